@@ -1,0 +1,26 @@
+#pragma once
+// What the load and save actions ask of the window, so tests can answer.
+
+#include <QString>
+#include <optional>
+
+class FolderPrompt {
+public:
+    virtual ~FolderPrompt() = default;
+    // The chosen folder, or nothing on Cancel. startFolder may be empty.
+    virtual std::optional<QString> askFolder(const QString& startFolder) = 0;
+};
+
+class NumberPrompt {
+public:
+    virtual ~NumberPrompt() = default;
+    // The text exactly as confirmed with OK, or nothing on Cancel/Escape/close.
+    virtual std::optional<QString> askNumber(const QString& defaultNumber) = 0;
+};
+
+class ActionReporter {
+public:
+    virtual ~ActionReporter() = default;
+    virtual void showError(const QString& message) = 0;   // a stop-icon box in the window
+    virtual void showSuccess(const QString& message) = 0; // a short note that goes away by itself
+};

@@ -1,0 +1,39 @@
+#pragma once
+// Runs the player's codec tool (l2encdec.exe) and checks what it left.
+//
+// The tool runs as a separate process in the program folder, with its
+// arguments as a list (never through a shell) and its standard input closed.
+// The wait for it runs a local event loop, so the window keeps repainting;
+// callers block input themselves. A Windows program ("MZ") on another system
+// runs through wine found on PATH.
+
+#include <QString>
+#include <QStringList>
+
+struct CodecRequest {
+    QString program;          // full path of the tool
+    QStringList arguments;    // e.g. {"-s", "l2.ini"} or {"-h", number, "dec-l2.ini"}
+    QString workingFolder;    // the program folder
+    QString outputFile;       // full path of the file the tool must leave
+    bool expectEncoded = false; // the output must begin with UTF-16LE "Lineage2Ver"
+    int timeLimitMs = 0;      // 0: DefaultCodecTimeLimitMs for this program
+};
+
+struct CodecResult {
+    bool ok = false;
+    QString message;          // for the player, in Russian; empty when ok
+    int exitCode = -1;        // -1 when the tool did not end by itself
+    QString output;           // the tool's last output lines
+};
+
+// 30 s for a native tool; longer when it runs through wine, whose first start
+// builds its prefix.
+int DefaultCodecTimeLimitMs(bool throughWine);
+
+// Removes a stale outputFile, runs the tool, waits for it to end (or kills it
+// at the time limit), then checks the output. Never throws.
+CodecResult RunCodecTool(const CodecRequest& request);
+
+// Decode: {"-s", "l2.ini"}. Encode: {"-h", number, "dec-l2.ini"}.
+QStringList DecodeArguments();
+QStringList EncodeArguments(const QString& number);

@@ -1,0 +1,18 @@
+#pragma once
+// What the load action keeps for the save action.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct ExchangeSession {
+    QString GameIniPath;          // the game's settings file after a completed load
+    QString LocalIniPath;         // ProgramFolder + "/l2.ini"
+    QStringList DecodeParameters; // {"-s", "l2.ini"}
+    QString CodecToolPath;        // ProgramFolder + "/l2encdec.exe"
+
+    QString lastChosenFolder;     // where the next folder prompt starts
+    bool loadCompleted = false;   // a save is refused until a load succeeds
+    QByteArray decodedBase;       // the decoded file's bytes from the last load
+    int codecTimeLimitMs = 0;     // 0: the default limit
+};
