@@ -14,6 +14,16 @@ QString FindGameIniFile(const QString& folder);
 // file, or "280" when the header is not there.
 QString EncodingNumberOf(const QString& gameIniPath);
 
+// True when bytes begin with the encoded form's header: UTF-16LE
+// "Lineage2Ver" followed by three digits.
+bool HasEncodedHeader(const QByteArray& bytes);
+
+// A cheap test of what the codec tool left as the decoded file: not the
+// encoded form, and at least one "[Section]" line (UTF-16 with a byte-order
+// mark or any 8-bit text). It cannot tell a file cut short after its first
+// section from a whole one.
+bool LooksLikeDecodedSettings(const QByteArray& bytes);
+
 struct ReplaceResult {
     bool ok = false;
     QString message;   // for the player, in Russian; empty when ok

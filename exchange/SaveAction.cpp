@@ -1,0 +1,123 @@
+#include "SaveAction.h"
+
+#include "CodecTool.h"
+#include "FileOps.h"
+#include "GameFile.h"
+#include "IniFile.h"
+#include "ProgramFolder.h"
+#include "SettingsCatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The decoded file always starts from the whole file of the last load, so a
+// save never encodes a file that holds only the sixteen keys. Written through
+// a temporary file, so a failure leaves no half file behind.
+void WriteBase(const QString& decodedFile, const QByteArray& base)
+{
+    QSaveFile file(decodedFile);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly) || file.write(base) != base.size() || !file.commit())
+        throw EIniFileException(decodedFile);
+}
+
+QByteArray ReadWhole(const QString& path, bool* ok)
+{
+    QFile file(path);
+    QByteArray bytes;
+    *ok = file.open(QIODevice::ReadOnly);
+    if (*ok) {
+        bytes = file.readAll();
+        *ok = file.error() == QFileDevice::NoError && bytes.size() == file.size();
+    }
+    return bytes;
+}
+
+// Both working files go after every save that got past writing the decoded
+// file, whether it succeeded or not: the next save rebuilds "dec-l2.ini" from
+// the kept base, and an "enc-dec-l2.ini" left behind could later pass for a
+// fresh result. The local copy "l2.ini" stays.
+void RemoveWorkingFiles()
+{
+    fileops::RemoveFile(ProgramFile(QString::fromLatin1(kDecodedIniName)));
+    fileops::RemoveFile(ProgramFile(QString::fromLatin1(kEncodedIniName)));
+}
+
+SaveOutcome Fail(ActionReporter& reporter, const QString& message)
+{
+    RemoveWorkingFiles();
+    reporter.showError(message);
+    return SaveOutcome::Failed;
+}
+
+} // namespace
+
+SaveOutcome RunSaveAction(ExchangeSession& session, NumberPrompt& prompt,
+                          ActionReporter& reporter, const SettingControls& controls)
+{
+    // Checked before the prompt: a number that cannot be used is not asked for.
+    if (!session.loadCompleted || session.decodedBase.isEmpty() || session.GameIniPath.isEmpty()) {
+        reporter.showError(QStringLiteral("Сначала загрузите настройки игры: нажмите «1.Укажите папку с игрой...» "
+                                          "и выберите папку игры. Сохранять пока нечего, файл игры не изменён."));
+        return SaveOutcome::Refused;
+    }
+
+    const std::optional<QString> number = prompt.askNumber(EncodingNumberOf(session.GameIniPath));
+    if (!number)
+        return SaveOutcome::Cancelled;
+
+    // Throws EIniFileException ("Unable to write to <dec-l2.ini>") for the
+    // caller to show; nothing has been started or replaced by then.
+    const QString decodedFile = ProgramFile(QString::fromLatin1(kDecodedIniName));
+    WriteBase(decodedFile, session.decodedBase);
+    WriteDecodedSettings(controls, decodedFile);
+
+    bool readOk = false;
+    const QByteArray saved = ReadWhole(decodedFile, &readOk);
+    if (!readOk || saved.isEmpty()) {
+        return Fail(reporter, QStringLiteral("Не удалось прочитать записанный файл %1, поэтому файл настроек игры "
+                                             "не изменён. Проверьте папку программы и сохраните ещё раз.")
+                                  .arg(Native(decodedFile)));
+    }
+
+    const QString encodedFile = ProgramFile(QString::fromLatin1(kEncodedIniName));
+    CodecRequest request;
+    request.program = session.CodecToolPath;
+    request.arguments = EncodeArguments(*number);
+    request.workingFolder = ProgramFolder();
+    request.outputFile = encodedFile;
+    request.expectEncoded = true;
+    request.timeLimitMs = session.codecTimeLimitMs;
+    const CodecResult encoded = RunCodecTool(request);
+    if (!encoded.ok) {
+        return Fail(reporter, QStringLiteral("Настройки не сохранены: l2encdec.exe не закодировал файл. %1 "
+                                             "Файл настроек игры не изменён.")
+                                  .arg(encoded.message));
+    }
+
+    const QByteArray content = ReadWhole(encodedFile, &readOk);
+    // Checked here once more, right before the game's file is replaced.
+    if (!readOk || !HasEncodedHeader(content)) {
+        return Fail(reporter, QStringLiteral("Закодированный файл %1 не удалось прочитать, или он не похож на "
+                                             "файл настроек игры, поэтому файл игры не изменён. Проверьте "
+                                             "l2encdec.exe и сохраните ещё раз.")
+                                  .arg(Native(encodedFile)));
+    }
+
+    const ReplaceResult replaced = ReplaceGameIniFile(session.GameIniPath, content);
+    if (!replaced.ok)
+        return Fail(reporter, QStringLiteral("Настройки не сохранены. %1").arg(replaced.message));
+
+    session.decodedBase = saved;
+    RemoveWorkingFiles();
+    reporter.showSuccess(QStringLiteral("Настройки сохранены в %1").arg(Native(session.GameIniPath)));
+    return SaveOutcome::Saved;
+}
