@@ -19,8 +19,24 @@ struct CodecRequest {
     int timeLimitMs = 0;      // 0: DefaultCodecTimeLimitMs for this program
 };
 
+// What went wrong, for callers and tests that need more than the message.
+enum class CodecFailure {
+    None,
+    ToolMissing,     // no tool file at the program path
+    NoWine,          // a Windows program, and no wine on PATH to run it
+    NotExecutable,   // neither a Windows program nor an executable file
+    StaleOutput,     // an old output file could not be removed first
+    FailedToStart,
+    TimedOut,        // still running at the time limit, and killed
+    Crashed,
+    NoOutput,        // ended by itself without leaving the output file
+    EmptyOutput,
+    NotEncoded,      // an encoded output without the "Lineage2Ver" header
+};
+
 struct CodecResult {
     bool ok = false;
+    CodecFailure failure = CodecFailure::None;
     QString message;          // for the player, in Russian; empty when ok
     int exitCode = -1;        // -1 when the tool did not end by itself
     QString output;           // the tool's last output lines

@@ -1,0 +1,323 @@
+#include "CodecTool.h"
+
+#include "FileOps.h"
+#include "ProgramFolder.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+constexpr int kOutputLines = 10;
+constexpr qsizetype kOutputTailBytes = 8 * 1024;
+constexpr qsizetype kOutputLineChars = 200;
+constexpr int kAfterKillMs = 5000;
+
+// "Lineage2Ver" in UTF-16LE: how every encoded settings file begins.
+QByteArray EncodedMagic()
+{
+    static const QByteArray magic = [] {
+        const QString text = QStringLiteral("Lineage2Ver");
+        QByteArray bytes;
+        for (QChar c : text) {
+            bytes.append(char(c.unicode() & 0xFF));
+            bytes.append(char(c.unicode() >> 8));
+        }
+        return bytes;
+    }();
+    return magic;
+}
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool SomethingIsAt(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+bool FileBeginsWith(const QString& path, const QByteArray& prefix)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(prefix.size()) == prefix;
+}
+
+// Whole seconds where they are whole, else tenths ("1,5").
+QString Seconds(int ms)
+{
+    if (ms % 1000 == 0)
+        return QString::number(ms / 1000);
+    return QString::number(ms / 1000.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Keeps only the end of what the tool prints, however much that is.
+class OutputTail {
+public:
+    void append(const QByteArray& bytes)
+    {
+        tail_.append(bytes);
+        if (tail_.size() > kOutputTailBytes) {
+            tail_ = tail_.right(kOutputTailBytes);
+            cut_ = true;
+        }
+    }
+
+    QString lastLines() const
+    {
+        QStringList lines = QString::fromLocal8Bit(tail_).split(QLatin1Char('\n'));
+        if (cut_ && !lines.isEmpty())
+            lines.removeFirst(); // the start of that line was dropped
+        QStringList kept;
+        for (qsizetype i = lines.size() - 1; i >= 0 && kept.size() < kOutputLines; --i) {
+            QString line = lines[i];
+            line.remove(QLatin1Char('\r'));
+            if (line.trimmed().isEmpty() && kept.isEmpty())
+                continue; // trailing blank lines
+            if (line.size() > kOutputLineChars)
+                line = line.left(kOutputLineChars) + QStringLiteral("…");
+            kept.prepend(line);
+        }
+        return kept.join(QLatin1Char('\n'));
+    }
+
+private:
+    QByteArray tail_;
+    bool cut_ = false;
+};
+
+struct Launch {
+    QString program;
+    QStringList arguments;
+    bool throughWine = false;
+    CodecFailure failure = CodecFailure::None;
+    QString message;
+};
+
+// How to start the tool on this system: directly, or through wine.
+Launch PlanLaunch(const QString& toolPath, const QStringList& arguments, const QString& toolName,
+                  const QString& toolFolder)
+{
+    Launch launch;
+    launch.program = toolPath;
+    launch.arguments = arguments;
+#ifndef Q_OS_WIN
+    if (FileBeginsWith(toolPath, QByteArrayLiteral("MZ"))) {
+        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+        if (wine.isEmpty()) {
+            launch.failure = CodecFailure::NoWine;
+            launch.message = QStringLiteral(
+                "Программа %1 сделана для Windows. Чтобы запустить её в этой системе, нужен wine, "
+                "но он не найден (его ищут в папках из PATH). Установите wine и повторите.")
+                .arg(toolName);
+            return launch;
+        }
+        launch.program = wine;
+        launch.arguments.prepend(toolPath);
+        launch.throughWine = true;
+        return launch;
+    }
+    if (!QFileInfo(toolPath).isExecutable()) {
+        launch.failure = CodecFailure::NotExecutable;
+        launch.message = QStringLiteral(
+            "Файл %1 в папке\n%2\nнельзя запустить: это не программа для Windows, и у него нет права "
+            "на выполнение. Положите в эту папку настоящую программу %1 и повторите.")
+            .arg(toolName, Native(toolFolder));
+    }
+#else
+    Q_UNUSED(toolName);
+    Q_UNUSED(toolFolder);
+#endif
+    return launch;
+}
+
+CodecResult Failure(CodecFailure failure, QString message, int exitCode = -1, const QString& output = {},
+                    const QString& toolName = {})
+{
+    CodecResult result;
+    result.failure = failure;
+    result.exitCode = exitCode;
+    result.output = output;
+    if (!output.isEmpty())
+        message += QStringLiteral("\n\nПоследние строки вывода %1:\n%2").arg(toolName, output);
+    result.message = message;
+    return result;
+}
+
+CodecResult Run(const CodecRequest& request)
+{
+    const QString folder = request.workingFolder;
+    QString toolPath = request.program;
+    if (!toolPath.isEmpty() && QFileInfo(toolPath).isRelative() && !folder.isEmpty())
+        toolPath = QDir(folder).absoluteFilePath(toolPath);
+    const QString toolName = toolPath.isEmpty() ? QString::fromLatin1(kCodecToolName) : QFileInfo(toolPath).fileName();
+    const QString toolFolder = toolPath.isEmpty() ? folder : QFileInfo(toolPath).absolutePath();
+
+    if (!fileops::FileExists(toolPath))
+        return Failure(CodecFailure::ToolMissing,
+                       QStringLiteral("Программа кодирования %1 не найдена в папке программы:\n%2\n\n"
+                                      "Положите %1 в эту папку и повторите.")
+                           .arg(toolName, Native(toolFolder)));
+
+    const Launch launch = PlanLaunch(toolPath, request.arguments, toolName, toolFolder);
+    if (launch.failure != CodecFailure::None)
+        return Failure(launch.failure, launch.message);
+
+    // An output left by an earlier run must never pass for this run's result.
+    const QString outputName = QFileInfo(request.outputFile).fileName();
+    if (request.outputFile.isEmpty())
+        return Failure(CodecFailure::FailedToStart,
+                       QStringLiteral("Программа %1 не запущена: не задан файл, который она должна создать.")
+                           .arg(toolName));
+    if (SomethingIsAt(request.outputFile)) {
+        fileops::RemoveFile(request.outputFile);
+        if (SomethingIsAt(request.outputFile))
+            return Failure(CodecFailure::StaleOutput,
+                           QStringLiteral("Не удалось удалить старый файл %1 перед запуском %2. "
+                                          "Удалите его вручную и повторите.")
+                               .arg(Native(request.outputFile), toolName));
+    }
+
+    const int limitMs = request.timeLimitMs > 0 ? request.timeLimitMs : DefaultCodecTimeLimitMs(launch.throughWine);
+
+    QProcess process;
+    process.setProgram(launch.program);
+    process.setArguments(launch.arguments);
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+
+    OutputTail tail;
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
+                     [&] { tail.append(process.readAllStandardOutput()); });
+
+    // Wait in a local event loop, so timers and repaints go on meanwhile.
+    QEventLoop loop;
+    bool failedToStart = false;
+    bool timedOut = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            failedToStart = true;
+        loop.quit();
+    });
+
+    const QDeadlineTimer deadline(limitMs);
+    limit.start(limitMs);
+    process.start();
+    process.closeWriteChannel(); // a tool that waits for a key press gets end-of-input
+    while (process.state() != QProcess::NotRunning && !timedOut) {
+        if (loop.exec() == -1) {
+            // The application is quitting and nested loops no longer run:
+            // wait for the rest of the limit without one.
+            if (!process.waitForFinished(int(qMax<qint64>(deadline.remainingTime(), 1))))
+                timedOut = process.state() != QProcess::NotRunning;
+            break;
+        }
+    }
+
+    if (timedOut) {
+        process.kill();
+        QTimer afterKill;
+        afterKill.setSingleShot(true);
+        QObject::connect(&afterKill, &QTimer::timeout, &loop, &QEventLoop::quit);
+        afterKill.start(kAfterKillMs);
+        while (process.state() != QProcess::NotRunning && afterKill.isActive())
+            if (loop.exec() == -1)
+                process.waitForFinished(kAfterKillMs);
+        tail.append(process.readAllStandardOutput());
+        return Failure(CodecFailure::TimedOut,
+                       QStringLiteral("Программа %1 не закончила работу за %2 с и была остановлена. "
+                                      "Запустите её вручную в папке\n%3\nчтобы увидеть, что ей мешает, и повторите.")
+                           .arg(toolName, Seconds(limitMs), Native(folder)),
+                       -1, tail.lastLines(), toolName);
+    }
+    tail.append(process.readAllStandardOutput());
+    const QString output = tail.lastLines();
+
+    if (failedToStart)
+        return Failure(CodecFailure::FailedToStart,
+                       QStringLiteral("Не удалось запустить программу %1 (%2). "
+                                      "Проверьте, что это рабочая программа и что папка\n%3\nсуществует, и повторите.")
+                           .arg(toolName, process.errorString(), Native(folder)),
+                       -1, output, toolName);
+
+    if (process.exitStatus() == QProcess::CrashExit)
+        return Failure(CodecFailure::Crashed,
+                       QStringLiteral("Программа %1 завершилась аварийно и не доделала работу. "
+                                      "Проверьте, что это рабочая программа кодирования, и повторите.")
+                           .arg(toolName),
+                       -1, output, toolName);
+
+    const int exitCode = process.exitCode();
+    const QFileInfo result(request.outputFile);
+    if (!result.exists() || result.isDir())
+        return Failure(CodecFailure::NoOutput,
+                       QStringLiteral("Программа %1 завершилась (код выхода %2), но не создала файл %3. "
+                                      "Проверьте, что она подходит для этого файла, и повторите.")
+                           .arg(toolName, QString::number(exitCode), outputName),
+                       exitCode, output, toolName);
+    if (result.size() == 0)
+        return Failure(CodecFailure::EmptyOutput,
+                       QStringLiteral("Программа %1 завершилась (код выхода %2), но файл %3 пуст. "
+                                      "Проверьте, что она подходит для этого файла, и повторите.")
+                           .arg(toolName, QString::number(exitCode), outputName),
+                       exitCode, output, toolName);
+    if (request.expectEncoded && !FileBeginsWith(request.outputFile, EncodedMagic()))
+        return Failure(CodecFailure::NotEncoded,
+                       QStringLiteral("Программа %1 завершилась (код выхода %2), но файл %3 не закодирован: "
+                                      "в его начале нет заголовка Lineage2Ver. Проверьте номер ключа и повторите.")
+                           .arg(toolName, QString::number(exitCode), outputName),
+                       exitCode, output, toolName);
+
+    CodecResult success;
+    success.ok = true;
+    success.exitCode = exitCode;
+    success.output = output;
+    return success;
+}
+
+} // namespace
+
+int DefaultCodecTimeLimitMs(bool throughWine)
+{
+    return throughWine ? 180 * 1000 : 30 * 1000;
+}
+
+QStringList DecodeArguments()
+{
+    return {QStringLiteral("-s"), QString::fromLatin1(kLocalIniName)};
+}
+
+QStringList EncodeArguments(const QString& number)
+{
+    return {QStringLiteral("-h"), number, QString::fromLatin1(kDecodedIniName)};
+}
+
+CodecResult RunCodecTool(const CodecRequest& request)
+{
+    try {
+        return Run(request);
+    } catch (const std::exception&) {
+    } catch (...) {
+    }
+    CodecResult failed;
+    failed.failure = CodecFailure::FailedToStart;
+    failed.message = QStringLiteral("Не удалось выполнить программу кодирования: внутренняя ошибка. Повторите.");
+    return failed;
+}
