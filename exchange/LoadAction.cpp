@@ -23,8 +23,15 @@ LoadOutcome Fail(ExchangeSession& session, ActionReporter& reporter, const QStri
     session.loadCompleted = false;
     session.decodedBase.clear();
     session.GameIniPath.clear();
-    reporter.showError(message);
+    reporter.showError(QStringLiteral("Настройки игры не загружены.\n") + message);
     return LoadOutcome::Failed;
+}
+
+// The same, once the tool has run: what it left is not kept either.
+LoadOutcome FailAfterDecode(ExchangeSession& session, ActionReporter& reporter, const QString& message)
+{
+    fileops::RemoveFile(ProgramFile(QString::fromLatin1(kDecodedIniName)));
+    return Fail(session, reporter, message);
 }
 
 QString PromptStartFolder(const ExchangeSession& session)
@@ -118,9 +125,16 @@ LoadOutcome RunLoadAction(ExchangeSession& session, FolderPrompt& prompt,
     request.timeLimitMs = session.codecTimeLimitMs;
     const CodecResult decoded = RunCodecTool(request);
     if (!decoded.ok) {
-        return Fail(session, reporter,
-                    QStringLiteral("Настройки игры не загружены: l2encdec.exe не раскодировал файл. %1")
-                        .arg(decoded.message));
+        return FailAfterDecode(session, reporter,
+                               QStringLiteral("l2encdec.exe не раскодировал файл настроек. %1").arg(decoded.message));
+    }
+    // A tool that reports failure may have written only part of its output.
+    if (decoded.exitCode != 0) {
+        return FailAfterDecode(session, reporter,
+                               QStringLiteral("l2encdec.exe сообщил об ошибке (код выхода %1), поэтому то, что он "
+                                              "записал, не используется. Проверьте, что l2encdec.exe подходит к "
+                                              "вашей версии игры, и загрузите настройки снова.")
+                                   .arg(decoded.exitCode));
     }
 
     QFile output(decodedFile);
@@ -128,13 +142,13 @@ LoadOutcome RunLoadAction(ExchangeSession& session, FolderPrompt& prompt,
     if (output.open(QIODevice::ReadOnly))
         bytes = output.readAll();
     if (output.error() != QFileDevice::NoError || bytes.isEmpty()) {
-        return Fail(session, reporter,
+        return FailAfterDecode(session, reporter,
                     QStringLiteral("Не удалось прочитать раскодированный файл %1. Проверьте, что его не держит "
                                    "другая программа, и загрузите настройки снова.")
                         .arg(Native(decodedFile)));
     }
     if (!LooksLikeDecodedSettings(bytes)) {
-        return Fail(session, reporter,
+        return FailAfterDecode(session, reporter,
                     QStringLiteral("Файл %1, который оставил l2encdec.exe, не похож на раскодированные настройки "
                                    "игры: в нём нет ни одного раздела вида [Имя]. Проверьте, что l2encdec.exe "
                                    "подходит к вашей версии игры, и загрузите настройки снова.")

@@ -54,7 +54,7 @@ void RemoveWorkingFiles()
 SaveOutcome Fail(ActionReporter& reporter, const QString& message)
 {
     RemoveWorkingFiles();
-    reporter.showError(message);
+    reporter.showError(QStringLiteral("Настройки не сохранены.\n") + message);
     return SaveOutcome::Failed;
 }
 
@@ -98,9 +98,16 @@ SaveOutcome RunSaveAction(ExchangeSession& session, NumberPrompt& prompt,
     request.timeLimitMs = session.codecTimeLimitMs;
     const CodecResult encoded = RunCodecTool(request);
     if (!encoded.ok) {
-        return Fail(reporter, QStringLiteral("Настройки не сохранены: l2encdec.exe не закодировал файл. %1 "
+        return Fail(reporter, QStringLiteral("l2encdec.exe не закодировал файл настроек. %1\n"
                                              "Файл настроек игры не изменён.")
                                   .arg(encoded.message));
+    }
+    // A tool that reports failure may have written only part of its output.
+    if (encoded.exitCode != 0) {
+        return Fail(reporter, QStringLiteral("l2encdec.exe сообщил об ошибке (код выхода %1), поэтому то, что он "
+                                             "записал, не используется. Проверьте номер ключа и сохраните ещё раз.\n"
+                                             "Файл настроек игры не изменён.")
+                                  .arg(encoded.exitCode));
     }
 
     const QByteArray content = ReadWhole(encodedFile, &readOk);
@@ -114,7 +121,7 @@ SaveOutcome RunSaveAction(ExchangeSession& session, NumberPrompt& prompt,
 
     const ReplaceResult replaced = ReplaceGameIniFile(session.GameIniPath, content);
     if (!replaced.ok)
-        return Fail(reporter, QStringLiteral("Настройки не сохранены. %1").arg(replaced.message));
+        return Fail(reporter, replaced.message);
 
     session.decodedBase = saved;
     RemoveWorkingFiles();

@@ -1,0 +1,220 @@
+#include "ActionTestKit.h"
+
+#include "FakeCodec.h"
+#include "GameIniFixture.h"
+#include "ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr QFileDevice::Permissions kEveryone =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+    | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+    | QFileDevice::ExeOther;
+
+} // namespace
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+bool Exists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QByteArray WithValue(QByteArray text, const QByteArray& section, const QByteArray& key, const QByteArray& value)
+{
+    const QByteArray header = "\r\n[" + section + "]\r\n";
+    qsizetype start = text.indexOf(header);
+    if (!text.startsWith(header.mid(2)) && start < 0) {
+        ADD_FAILURE() << "no section " << section.toStdString();
+        return text;
+    }
+    start = start < 0 ? 0 : start + header.size();
+    qsizetype end = text.indexOf("\r\n[", start);
+    if (end < 0)
+        end = text.size();
+    const qsizetype line = text.indexOf("\r\n" + key + "=", start - 2);
+    if (line < 0 || line >= end) {
+        ADD_FAILURE() << "no key " << key.toStdString() << " in " << section.toStdString();
+        return text;
+    }
+    const qsizetype valueStart = line + 2 + key.size() + 1;
+    const qsizetype valueEnd = text.indexOf("\r\n", valueStart);
+    return text.replace(valueStart, valueEnd - valueStart, value);
+}
+
+Scratch::Scratch()
+    : m_root(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quellmark-actions-XXXXXX")))
+{
+    if (m_root->isValid())
+        QFile::setPermissions(m_root->path(), kEveryone);
+}
+
+QString Scratch::path(const QString& relative) const
+{
+    return QDir(m_root->path()).filePath(relative);
+}
+
+QString Scratch::makeGame(const QString& gameFolder, const QByteArray& plain, const QString& number,
+                          const QString& systemName, const QString& iniName)
+{
+    const QString systemFolder = QDir(path(gameFolder)).filePath(systemName);
+    EXPECT_TRUE(QDir().mkpath(systemFolder));
+    QFile::setPermissions(path(gameFolder), kEveryone);
+    QFile::setPermissions(systemFolder, kEveryone);
+    const QString gameFile = QDir(systemFolder).filePath(iniName);
+    const QByteArray encoded = fakecodec::Encode(plain, number);
+    EXPECT_FALSE(encoded.isEmpty());
+    WriteBytes(gameFile, encoded);
+    return gameFile;
+}
+
+void Scratch::installTool(const QString& folder)
+{
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, kEveryone);
+    const QString tool = QDir(folder).filePath(QString::fromLatin1(kCodecToolName));
+    QFile::remove(tool);
+    ASSERT_TRUE(QFile::copy(fakecodec::DoublePath(), tool)) << fakecodec::DoublePath().toStdString();
+    QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                    | QFileDevice::ReadOther | QFileDevice::ExeOther);
+}
+
+void ActionTest::SetUp()
+{
+    ASSERT_TRUE(scratch.valid());
+    programFolder = scratch.path("program");
+    gameFolder = scratch.path("game");
+    logPath = scratch.path("tool-runs.log");
+    scratch.installTool(programFolder);
+    gameIni = scratch.makeGame("game", GameIniFixture());
+    gameEncoded = ReadBytes(gameIni);
+    setTool({});
+    SetProgramFolderOverride(programFolder);
+    session.codecTimeLimitMs = 20000;
+}
+
+void ActionTest::TearDown()
+{
+    SetProgramFolderOverride(QString());
+}
+
+LoadOutcome ActionTest::load(const std::optional<QString>& folder)
+{
+    folderPrompt.answer = folder;
+    return RunLoadAction(session, folderPrompt, reporter, controls,
+                         [this](const QString& caption) { captions << caption; });
+}
+
+SaveOutcome ActionTest::save(const std::optional<QString>& number)
+{
+    numberPrompt.answer = number;
+    return RunSaveAction(session, numberPrompt, reporter, controls);
+}
+
+void ActionTest::setTool(const QMap<QString, QString>& knobs)
+{
+    QMap<QString, QString> all = knobs;
+    all.insert(QStringLiteral("log"), logPath);
+    ASSERT_TRUE(fakecodec::WriteConfig(programFolder, all));
+}
+
+QList<QStringList> ActionTest::toolRuns() const
+{
+    QList<QStringList> runs;
+    for (const fakecodec::Run& run : fakecodec::ReadLog(logPath))
+        runs << run.arguments;
+    return runs;
+}
+
+QStringList ActionTest::toolFolders() const
+{
+    QStringList folders;
+    for (const fakecodec::Run& run : fakecodec::ReadLog(logPath))
+        folders << QFileInfo(run.workingFolder).canonicalFilePath();
+    return folders;
+}
+
+QString ActionTest::programFile(const QString& name) const
+{
+    return QDir(programFolder).filePath(name);
+}
+
+MapControls ActionTest::FixtureControls()
+{
+    MapControls c;
+    c.texts = {
+        {"LabeledEdit1", "64"},     {"LabeledEdit2", "12000"},  {"LabeledEdit3", "-0.500000"},
+        {"ComboBox1", "Normal"},    {"ComboBox2", "Higher"},    {"ComboBox3", "Hight"},
+        {"ComboBox4", "Low"},       {"ComboBox5", "Lower"},     {"ComboBox6", "Normal"},
+    };
+    c.checks = {
+        {"CheckBox1", true},  {"CheckBox2", true},  {"CheckBox3", true}, {"CheckBox4", true},
+        {"CheckBox5", false}, {"CheckBox6", false}, {"CheckBox7", false},
+    };
+    return c;
+}
+
+MapControls ActionTest::MarkerControls()
+{
+    MapControls c;
+    for (const SettingRow& row : SettingsCatalogue) {
+        const QString name = QString::fromLatin1(row.control);
+        if (row.kind == SettingKind::Flag)
+            c.checks[name] = row.readOrder % 2 == 0;  // the fixture disagrees with some of these
+        else
+            c.texts[name] = QStringLiteral("before-") + name;
+    }
+    return c;
+}
+
+bool RanAsUnprivilegedChild()
+{
+    if (geteuid() != 0)
+        return false;
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty()) {
+        ADD_FAILURE() << "setpriv is needed to run this test as an unprivileged user";
+        return true;
+    }
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QStringLiteral("--gtest_filter=%1.%2")
+                               .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                          QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(), filter});
+    child.closeWriteChannel();
+    const bool ended = child.waitForFinished(120000);
+    const QByteArray output = child.readAll();
+    EXPECT_TRUE(ended) << output.toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    // A filter that matched nothing would also end with 0.
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+    return true;
+}
