@@ -282,6 +282,26 @@ TEST_F(LoadActionTest, FailedLoadAfterACompletedOneForgetsIt)
     expectForgotten();
 }
 
+TEST_F(LoadActionTest, CopyThatFailsTwiceStopsTheLoad)
+{
+    // Injected for any user: a folder where the local copy goes, which
+    // neither the delete before the copy nor the one before the retry removes.
+    ASSERT_TRUE(QDir().mkpath(programFile("l2.ini")));
+    controls = MarkerControls();
+    EXPECT_EQ(load(gameFolder), LoadOutcome::Failed);
+    EXPECT_EQ(controls, MarkerControls());
+    ASSERT_EQ(reporter.errors.size(), 1);
+    EXPECT_TRUE(reporter.errors[0].contains("скопировать")) << reporter.errors[0].toStdString();
+    EXPECT_TRUE(toolRuns().isEmpty());
+    EXPECT_TRUE(QFileInfo(programFile("l2.ini")).isDir());
+    expectForgotten();
+
+    ASSERT_TRUE(QDir().rmdir(programFile("l2.ini")));
+    reporter.errors.clear();
+    EXPECT_EQ(load(gameFolder), LoadOutcome::Loaded);
+    EXPECT_EQ(controls, FixtureControls());
+}
+
 TEST_F(LoadActionTest, DecodedFileThatCannotBeRemovedStopsTheLoad)
 {
     // A folder in the decoded file's place: removing it as a file fails for

@@ -91,6 +91,25 @@ TEST_F(UnprivilegedTest, ProgramFolderNotWritableStopsTheLoad)
     EXPECT_EQ(controls, FixtureControls());
 }
 
+TEST_F(UnprivilegedTest, GameFileUnreadableStopsTheLoad)
+{
+    if (delegated)
+        return;
+    ASSERT_TRUE(QFile::setPermissions(gameIni, QFileDevice::WriteOwner));
+    controls = MarkerControls();
+    EXPECT_EQ(load(gameFolder), LoadOutcome::Failed);
+    ASSERT_EQ(reporter.errors.size(), 1);
+    EXPECT_TRUE(reporter.errors[0].contains("скопировать")) << reporter.errors[0].toStdString();
+    EXPECT_EQ(controls, MarkerControls());
+    EXPECT_TRUE(toolRuns().isEmpty());
+
+    ASSERT_TRUE(QFile::setPermissions(gameIni, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
+    reporter.errors.clear();
+    EXPECT_EQ(load(gameFolder), LoadOutcome::Loaded);
+    EXPECT_EQ(controls, FixtureControls());
+}
+
 TEST_F(UnprivilegedTest, GameSystemFolderNotWritable)
 {
     if (delegated)

@@ -145,6 +145,11 @@ TEST_P(NumberArgumentTest, PassesAsOneArgument)
     EXPECT_EQ(toolRuns().last(), QStringList({"-h", number, "dec-l2.ini"}));
     EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
     EXPECT_EQ(reporter.errors.size(), 1);
+
+    // A number the tool takes then saves as usual.
+    editControls();
+    EXPECT_EQ(save("413"), SaveOutcome::Saved);
+    EXPECT_EQ(Text(gameDecoded()), Text(EditedFixture()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, NumberArgumentTest,
