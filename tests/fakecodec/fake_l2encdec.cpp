@@ -194,8 +194,11 @@ fs::path OutputName(const fs::path& input, const std::string& prefix)
 [[noreturn]] void Crash(const std::string& how)
 {
     std::cout << "fake_l2encdec: crashing (" << how << ")" << std::endl;
-    if (how == "segfault")
+    if (how == "segfault") {
+        // The default action, even under a sanitizer that would catch it.
+        std::signal(SIGSEGV, SIG_DFL);
         std::raise(SIGSEGV);
+    }
     std::abort();
 }
 
