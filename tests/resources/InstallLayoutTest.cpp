@@ -1,0 +1,98 @@
+// What `cmake --install` puts into a prefix: the program, its desktop entry
+// and icons, and never the codec test double.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+#if defined(Q_OS_LINUX)
+
+class InstallLayout : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_prefix = new QTemporaryDir;
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(QStringLiteral(QUELLMARK_CMAKE_COMMAND),
+                      {"--install", QUELLMARK_BINARY_DIR, "--prefix", s_prefix->path()});
+        install.closeWriteChannel();
+        const bool finished = install.waitForFinished(120000);
+        s_output = QString::fromLocal8Bit(install.readAll());
+        s_installed = finished && install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_prefix;
+        s_prefix = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(s_installed) << s_output.toStdString(); }
+
+    static QString Path(const QString& relative) { return QDir(s_prefix->path()).filePath(relative); }
+
+    static QTemporaryDir* s_prefix;
+    static QString s_output;
+    static bool s_installed;
+};
+
+QTemporaryDir* InstallLayout::s_prefix = nullptr;
+QString InstallLayout::s_output;
+bool InstallLayout::s_installed = false;
+
+TEST_F(InstallLayout, DesktopEntryStartsQuellmarkWithItsIcon)
+{
+    const QString path = Path(QStringLiteral("share/applications/quellmark.desktop"));
+    ASSERT_TRUE(QFile::exists(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), "[Desktop Entry]");
+    std::map<std::string, std::string> keys;
+    for (const QString& line : lines) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            keys[line.left(equals).toStdString()] = line.mid(equals + 1).toStdString();
+    }
+    EXPECT_EQ(keys["Type"], "Application");
+    EXPECT_EQ(keys["Name"], "Quellmark");
+    EXPECT_EQ(keys["Exec"], "quellmark");
+    EXPECT_EQ(keys["Icon"], "quellmark");
+    EXPECT_EQ(keys["Categories"], "Game;Settings;");
+}
+
+TEST_F(InstallLayout, IconThemeHasEverySize)
+{
+    for (int size : {16, 24, 32, 48, 64, 96, 128}) {
+        const QString path = Path(QStringLiteral("share/icons/hicolor/%1x%1/apps/quellmark.png").arg(size));
+        const QImage image(path);
+        ASSERT_FALSE(image.isNull()) << path.toStdString();
+        EXPECT_EQ(image.size(), QSize(size, size));
+        EXPECT_TRUE(image.hasAlphaChannel());
+    }
+}
+
+TEST_F(InstallLayout, ProgramIsInstalledButNeverTheCodecDouble)
+{
+    if (QUELLMARK_PROGRAM_BUILT)
+        EXPECT_TRUE(QFileInfo(Path(QStringLiteral("quellmark"))).isExecutable()) << s_output.toStdString();
+    QDirIterator it(s_prefix->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        EXPECT_FALSE(name.contains(QStringLiteral("l2encdec"), Qt::CaseInsensitive))
+            << "installed " << it.filePath().toStdString();
+    }
+}
+
+#endif
+
+}  // namespace
