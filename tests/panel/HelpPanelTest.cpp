@@ -1,0 +1,354 @@
+// The help panel in the speech bubble: what each "?" mark and action link
+// shows while the pointer moves over it, the welcome text at rest, and how
+// the panel lays out and repaints.
+
+#include "FormFixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+struct HoverCase {
+    const char* source;
+    const char* text;  // exactly as the program words it, slips included
+};
+
+const HoverCase kHoverCases[] = {
+    {"Label1", "Укажите корневую папку игры."},
+    {"Label9",
+     "Перед сохранением, будет выведен диалог с запросом номера кодировки, его можно посмотреть "
+     "если просто открыть стандартный ини файл и посмотреть 3 последнии цифры."},
+    {"Label10",
+     "выставляем 1/2 от RAM, будет меньше грузить зоны, в которых уже побывали. Если выставить "
+     "больше, линейка вылетит с ошибкой."},
+    {"Label11",
+     "(для медленных видюх)в минус - более резкие текстуры на более дальних объектах, больше "
+     "тормозов. в плюс - наоборот. ниже -1.5 (было по умолчанию ) ставить нет смысла. больше "
+     "1.0 тоже, уж слишком всё размывается."},
+    {"Label12",
+     "Я только уменьшил Terrain с 8.0 до 6.0 - уменьшились тормоза при повороте камеры в "
+     "горизонт. При этом, визуально вроде бы не уменьшилась дальность (в отл. от пунктов меню "
+     "в самой игре)."},
+    {"Label13",
+     "не видел в Lineage2 ничего, стоившего включение этой опции, а ресурсы жрёт, FALSE"},
+    {"Label14", "если видеопамяти 128 и более - ускоряет значительно!"},
+    {"Label15", "для медленных видюх FALSE"},
+    {"Label16",
+     "подробнее о том, что это такое - на форумах, посвящённых видеокартам. Если fps не больше "
+     "30 - наоборот, True зрительно снизит тормоза. Если больше - однозначно false"},
+};
+
+void PrintTo(const HoverCase& c, std::ostream* out)
+{
+    *out << c.source;
+}
+
+QString expectedText(const char* source)
+{
+    for (const HoverCase& c : kHoverCases) {
+        if (qstrcmp(c.source, source) == 0)
+            return QString::fromUtf8(c.text);
+    }
+    ADD_FAILURE() << "no hover text for " << source;
+    return {};
+}
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Lets pending repaints of the offscreen window happen.
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+}  // namespace
+
+class HoverSource : public FormFixture, public ::testing::WithParamInterface<HoverCase> {};
+
+TEST_P(HoverSource, ShowsItsTextFromTheFirstMovementUntilThePointerLeaves)
+{
+    const HoverCase& c = GetParam();
+    ASSERT_EQ(panelText(), WelcomeText);
+
+    pointTo(centreOf(c.source));
+    EXPECT_EQ(panelText(), QString::fromUtf8(c.text)) << "after the first movement over " << c.source;
+
+    // Resting: no further event, the text stays.
+    settle();
+    EXPECT_EQ(panelText(), QString::fromUtf8(c.text)) << "while resting on " << c.source;
+
+    // Small movements within the source keep it.
+    moveBy({1, 1});
+    moveBy({-2, 0});
+    EXPECT_EQ(panelText(), QString::fromUtf8(c.text));
+
+    pointTo(pictureSpot());
+    EXPECT_EQ(panelText(), WelcomeText) << "after leaving " << c.source;
+
+    // Coming back shows the same text again.
+    pointTo(centreOf(c.source));
+    EXPECT_EQ(panelText(), QString::fromUtf8(c.text)) << "after returning to " << c.source;
+}
+
+INSTANTIATE_TEST_SUITE_P(NineSources, HoverSource, ::testing::ValuesIn(kHoverCases),
+                         [](const ::testing::TestParamInfo<HoverCase>& info) {
+                             return std::string(info.param.source);
+                         });
+
+using HelpPanel = FormFixture;
+
+TEST_F(HelpPanel, WelcomeTextIsMadeOfItsPiecesInOrder)
+{
+    const QString greeting = QStringLiteral("Добро пожаловать в программу ");
+    const QString name = QStringLiteral("\"Quellmark\"");
+    const QString about = QStringLiteral(
+        " данная программа является оболочкой для более удобного редактирования ини файла игры "
+        "лайн адж. Написал: Tervane Сайт: ");
+    const QString invitation = QStringLiteral(" Предложения и пожелания пишите на: ");
+
+    const QString head = greeting + name + about;
+    ASSERT_TRUE(WelcomeText.startsWith(head)) << WelcomeText.toStdString();
+    const QString tail = WelcomeText.mid(head.size());
+    const qsizetype at = tail.indexOf(invitation);
+    ASSERT_GT(at, 0) << "no web address before the invitation: " << tail.toStdString();
+    const QString site = tail.left(at);
+    const QString mail = tail.mid(at + invitation.size());
+
+    const QRegularExpression word(QStringLiteral("^\\S+$"));
+    EXPECT_TRUE(word.match(site).hasMatch()) << site.toStdString();
+    EXPECT_TRUE(word.match(mail).hasMatch()) << mail.toStdString();
+    EXPECT_TRUE(site.endsWith(QLatin1String(".example.org"))) << site.toStdString();
+    EXPECT_TRUE(mail.endsWith(QLatin1String("@example.org"))) << mail.toStdString();
+    EXPECT_EQ(mail.count(QLatin1Char('@')), 1);
+    EXPECT_FALSE(WelcomeText.contains(QLatin1Char('\n')));
+}
+
+TEST_F(HelpPanel, ShowsTheWelcomeTextAtStart)
+{
+    EXPECT_EQ(panelText(), WelcomeText);
+}
+
+TEST_F(HelpPanel, PanelIsLaidOutInsideTheBubble)
+{
+    QLabel* label8 = panel();
+    ASSERT_NE(label8, nullptr);
+    EXPECT_EQ(label8->geometry(), QRect(531, 32, 235, 105));
+    EXPECT_TRUE(label8->wordWrap());
+    EXPECT_EQ(label8->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask),
+              Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_FALSE(label8->autoFillBackground());
+}
+
+TEST_F(HelpPanel, PanelIsTransparentOverTheBubble)
+{
+    // The shortest text leaves the panel's lower part empty: there the
+    // window must show the picture itself.
+    pointTo(centreOf("Label15"));
+    ASSERT_EQ(panelText(), expectedText("Label15"));
+    settle();
+
+    const QRect emptyPart(531, 32 + 60, 235, 45);
+    const QImage window = form().grab(emptyPart).toImage().convertToFormat(QImage::Format_RGB32);
+    // The picture lies at (-2, -2), so window point p is picture point p + 2.
+    const QImage picture = control("Image1")
+                               ->grab(emptyPart.translated(2, 2))
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(window, picture);
+}
+
+TEST_F(HelpPanel, LongTextsWrapWithinThePanel)
+{
+    QLabel* label8 = panel();
+    ASSERT_NE(label8, nullptr);
+    settle();
+    const QRect below(531, 137, 235, 60);
+    const QImage before = form().grab(below).toImage();
+    const int oneLine = label8->fontMetrics().height();
+
+    for (const char* source : {"Label9", "Label11", "Label12", "Label16"}) {
+        pointTo(centreOf(source));
+        ASSERT_EQ(panelText(), expectedText(source));
+        settle();
+        EXPECT_GT(label8->heightForWidth(235), 2 * oneLine) << source << " is not wrapped";
+        EXPECT_EQ(label8->geometry(), QRect(531, 32, 235, 105)) << "the panel changed for " << source;
+        EXPECT_EQ(form().grab(below).toImage(), before)
+            << "something was drawn below the panel for " << source;
+    }
+}
+
+TEST_F(HelpPanel, TextBeyondThePanelsBottomIsCutThere)
+{
+    QLabel* label8 = panel();
+    ASSERT_NE(label8, nullptr);
+    settle();
+    const QRect below(531, 137, 235, 60);
+    const QImage before = form().grab(below).toImage();
+
+    // A text of many more lines than fit: the panel keeps its size, draws
+    // up to its bottom edge and nothing beyond it.
+    const QString overlong = (expectedText("Label11") + QLatin1Char(' ')).repeated(4);
+    label8->setText(overlong);
+    settle();
+    ASSERT_GT(label8->heightForWidth(235), 2 * 105);
+    EXPECT_EQ(label8->geometry(), QRect(531, 32, 235, 105));
+    EXPECT_EQ(form().grab(below).toImage(), before);
+
+    const QRect lowestRows(531, 32 + 105 - 12, 235, 12);
+    const QImage shown = form().grab(lowestRows).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage bare = control("Image1")
+                            ->grab(lowestRows.translated(2, 2))
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(shown, bare) << "the text should reach the panel's bottom edge";
+}
+
+TEST_F(HelpPanel, MovingFromOneMarkToAnotherShowsTheWelcomeTextBetween)
+{
+    pointTo(centreOf("Label10"));
+    ASSERT_EQ(panelText(), expectedText("Label10"));
+
+    // Label10 (118, 88) and Label11 (118, 136) lie one above the other with
+    // picture between them.
+    const QPoint between(centreOf("Label10").x(), 124);
+    ASSERT_EQ(form().childAt(between), control("Image1"));
+    pointTo(between);
+    EXPECT_EQ(panelText(), WelcomeText);
+
+    pointTo(centreOf("Label11"));
+    EXPECT_EQ(panelText(), expectedText("Label11"));
+}
+
+TEST_F(HelpPanel, OneStepStraightOntoAnotherSourceShowsThatSourcesText)
+{
+    pointTo(centreOf("Label10"));
+    ASSERT_EQ(panelText(), expectedText("Label10"));
+    pointTo(centreOf("Label13"));
+    EXPECT_EQ(panelText(), expectedText("Label13"));
+    pointTo(centreOf("Label9"));
+    EXPECT_EQ(panelText(), expectedText("Label9"));
+}
+
+TEST_F(HelpPanel, ExitLinkShowsNoTextOfItsOwn)
+{
+    pointTo(centreOf("Label17"));
+    EXPECT_EQ(panelText(), WelcomeText);
+    moveBy({3, 1});
+    EXPECT_EQ(panelText(), WelcomeText);
+
+    // Straight from a mark onto the link: the mark is left.
+    pointTo(centreOf("Label14"));
+    ASSERT_EQ(panelText(), expectedText("Label14"));
+    pointTo(centreOf("Label17"));
+    EXPECT_EQ(panelText(), WelcomeText);
+    pointTo(pictureSpot());
+    EXPECT_EQ(panelText(), WelcomeText);
+}
+
+TEST_F(HelpPanel, OtherControlsLeaveThePanelAlone)
+{
+    for (const char* name : {"Label5", "Label18", "Label22", "Bevel2", "LabeledEdit1", "CheckBox3"}) {
+        pointTo(centreOf(name));
+        EXPECT_EQ(panelText(), WelcomeText) << "hovering " << name;
+    }
+    pointTo(centreOf("Label12"));
+    ASSERT_EQ(panelText(), expectedText("Label12"));
+    // From a mark onto a windowed control beside it.
+    pointTo(centreOf("LabeledEdit2"));
+    EXPECT_EQ(panelText(), WelcomeText);
+}
+
+TEST_F(HelpPanel, RepeatedMovesOverOneSourceDoNotRepaintThePanel)
+{
+    QLabel* label8 = panel();
+    ASSERT_NE(label8, nullptr);
+    settle();
+    PaintCounter paints(label8);
+
+    pointTo(centreOf("Label16"));
+    ASSERT_EQ(panelText(), expectedText("Label16"));
+    settle();
+    ASSERT_GT(paints.count, 0) << "a new text must repaint the panel";
+
+    const int afterFirst = paints.count;
+    for (int step = 0; step < 20; ++step) {
+        moveBy({(step % 2) ? 1 : -1, 0});
+        settle();
+    }
+    EXPECT_EQ(paints.count, afterFirst);
+
+    // Leaving and moving over the picture: the welcome text once, then no
+    // more repaints however the pointer moves there.
+    pointTo(pictureSpot());
+    settle();
+    const int afterLeave = paints.count;
+    EXPECT_GT(afterLeave, afterFirst);
+    for (int step = 0; step < 10; ++step) {
+        moveBy({2, 1});
+        settle();
+    }
+    EXPECT_EQ(paints.count, afterLeave);
+
+    // Hovering the exit link sets the welcome text again: nothing to paint.
+    pointTo(centreOf("Label17"));
+    pointTo(pictureSpot());
+    settle();
+    EXPECT_EQ(paints.count, afterLeave);
+}
+
+TEST_F(HelpPanel, PressOnAMarkKeepsItsTextWhileHeldAndMovesNothing)
+{
+    const QPoint startPos = form().pos();
+    pointTo(centreOf("Label12"));
+    ASSERT_EQ(panelText(), expectedText("Label12"));
+
+    press(Qt::LeftButton);
+    moveBy({40, 30});   // over the picture
+    moveBy({600, 400}); // far outside the window
+    EXPECT_EQ(form().pos(), startPos);
+    EXPECT_EQ(Dragging, 0);
+    EXPECT_EQ(panelText(), expectedText("Label12"));
+
+    release(Qt::LeftButton);
+    pointTo(pictureSpot());
+    EXPECT_EQ(form().pos(), startPos);
+    EXPECT_EQ(panelText(), WelcomeText);
+}
+
+TEST_F(HelpPanel, DragOfThePictureChangesNothingOnThePanel)
+{
+    // Press on the picture just right of the mark beside the cache size, then
+    // drag left over where the mark was: the window follows, the picture
+    // keeps the pointer, the panel keeps the welcome text.
+    const QPoint nearMark(centreOf("Label10").x() + 14, centreOf("Label10").y());
+    ASSERT_EQ(form().childAt(nearMark), control("Image1"));
+    pointTo(nearMark);
+    press(Qt::LeftButton);
+    for (int step = 0; step < 5; ++step) {
+        moveBy({-5, 0});
+        EXPECT_EQ(panelText(), WelcomeText);
+    }
+    release(Qt::LeftButton);
+    EXPECT_EQ(panelText(), WelcomeText);
+}
