@@ -59,6 +59,10 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permi
         return false;
     if (file.write(bytes) != bytes.size())
         return false;  // the destructor drops the temporary file
+    // Qt 6.4's commit() does not notice when the last buffered bytes fail to
+    // reach the disk (a full disk): it would rename a cut temporary file.
+    if (!file.flush())
+        return false;
     if (permissions && !file.setPermissions(permissions))
         return false;
     return file.commit();
@@ -137,6 +141,7 @@ bool LooksLikeDecodedSettings(const QByteArray& bytes)
         ascii.remove(0, 3);
     if (ascii.startsWith("Lineage2Ver"))
         return false;  // the encoded form, not the decoded text
+    ascii.replace('\r', '\n');  // a line may end at CR alone, as the INI reader takes it
 
     for (const QByteArray& line : ascii.split('\n')) {
         const QByteArray trimmed = line.trimmed();

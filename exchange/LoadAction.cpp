@@ -111,7 +111,7 @@ LoadOutcome RunLoadAction(ExchangeSession& session, FolderPrompt& prompt,
             return Fail(session, reporter,
                         QStringLiteral("Не удалось скопировать файл настроек игры %1 в папку программы %2. "
                                        "Проверьте, что файл игры можно прочитать, а в папку программы можно "
-                                       "записывать, и загрузите настройки снова.")
+                                       "записывать и на диске есть место, и загрузите настройки снова.")
                             .arg(Native(gameIniFile), Native(ProgramFolder())));
         }
     }

@@ -25,7 +25,9 @@ void WriteBase(const QString& decodedFile, const QByteArray& base)
 {
     QSaveFile file(decodedFile);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(base) != base.size() || !file.commit())
+    // flush() first: Qt 6.4's commit() misses a failed write of the last
+    // buffered bytes (a full disk) and would rename a cut file into place.
+    if (!file.open(QIODevice::WriteOnly) || file.write(base) != base.size() || !file.flush() || !file.commit())
         throw EIniFileException(decodedFile);
 }
 
@@ -49,6 +51,28 @@ void RemoveWorkingFiles()
 {
     fileops::RemoveFile(ProgramFile(QString::fromLatin1(kDecodedIniName)));
     fileops::RemoveFile(ProgramFile(QString::fromLatin1(kEncodedIniName)));
+}
+
+// A tool that stops half way yet ends with exit code 0 (a full disk it does
+// not notice) leaves a good header over half a body. Decoding the result
+// back must then give exactly the file that was encoded. Only a decode that
+// works and gives something else counts against the result: a tool that
+// cannot decode its own output proves nothing either way.
+bool DecodesBackToSomethingElse(const ExchangeSession& session, const QByteArray& encodedFrom)
+{
+    const QString encodedName = QString::fromLatin1(kEncodedIniName);
+    const QString checkFile = ProgramFile(QStringLiteral("dec-") + encodedName);
+    CodecRequest request;
+    request.program = session.CodecToolPath;
+    request.arguments = {QStringLiteral("-s"), encodedName};
+    request.workingFolder = ProgramFolder();
+    request.outputFile = checkFile;
+    request.timeLimitMs = session.codecTimeLimitMs;
+    const CodecResult decoded = RunCodecTool(request);
+    bool readOk = false;
+    const QByteArray back = decoded.ok && decoded.exitCode == 0 ? ReadWhole(checkFile, &readOk) : QByteArray();
+    fileops::RemoveFile(checkFile);
+    return readOk && back != encodedFrom;
 }
 
 SaveOutcome Fail(ActionReporter& reporter, const QString& message)
@@ -117,6 +141,12 @@ SaveOutcome RunSaveAction(ExchangeSession& session, NumberPrompt& prompt,
                                              "файл настроек игры, поэтому файл игры не изменён. Проверьте "
                                              "l2encdec.exe и сохраните ещё раз.")
                                   .arg(Native(encodedFile)));
+    }
+
+    if (DecodesBackToSomethingElse(session, saved)) {
+        return Fail(reporter, QStringLiteral("l2encdec.exe закодировал файл не полностью: раскодированный обратно, "
+                                             "он не совпадает с тем, что было записано. Проверьте, что на диске "
+                                             "есть место, и сохраните ещё раз.\nФайл настроек игры не изменён."));
     }
 
     const ReplaceResult replaced = ReplaceGameIniFile(session.GameIniPath, content);

@@ -66,8 +66,13 @@ TEST_F(SaveActionTest, RoundTripChangesOnlyTheEditedLines)
     EXPECT_EQ(Text(gameDecoded()), Text(EditedFixture()));
     EXPECT_EQ(ReadBytes(gameIni + ".bak"), gameEncoded);
 
-    EXPECT_EQ(toolRuns().last(), EncodeArguments("521"));
+    // The encode, then the decode of its result that checks it.
+    const QList<QStringList> runs = toolRuns();
+    ASSERT_GE(runs.size(), 2);
+    EXPECT_EQ(runs[runs.size() - 2], EncodeArguments("521"));
+    EXPECT_EQ(runs.last(), QStringList({"-s", "enc-dec-l2.ini"}));
     EXPECT_EQ(toolFolders().last(), QFileInfo(programFolder).canonicalFilePath());
+    EXPECT_FALSE(Exists(programFile("dec-enc-dec-l2.ini")));
 
     // Working files gone, local copy kept; controls and stored texts as they were.
     EXPECT_FALSE(Exists(programFile("dec-l2.ini")));

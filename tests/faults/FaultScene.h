@@ -1,0 +1,162 @@
+#pragma once
+// The ground every fault case stands on: a program folder holding the codec
+// double as l2encdec.exe, a game folder with an encoded system/l2.ini and a
+// few files of its own, the sixteen controls as a map, prompts that answer as
+// scripted, a reporter that records what the player would read, and the
+// checks that must hold after any fault:
+//
+//   - the game's settings file is byte for byte what it was, or completely
+//     the new content (the loaded file with the edited values, encoded);
+//   - nothing else in the game folder changed, except the backup l2.ini.bak,
+//     which holds the file as it was before the save;
+//   - the player was told what happened, in words that name the cause;
+//   - once the fault is mended, the next load and save work.
+
+#include "ActionPrompts.h"
+#include "ExchangeSession.h"
+#include "LoadAction.h"
+#include "SaveAction.h"
+#include "SettingsCatalogue.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace faults {
+
+class MapControls : public SettingControls {
+public:
+    QString text(const QString& control) const override { return texts.value(control); }
+    void setText(const QString& control, const QString& text) override { texts[control] = text; }
+    bool isChecked(const QString& control) const override { return checks.value(control); }
+    void setChecked(const QString& control, bool checked) override { checks[control] = checked; }
+
+    QMap<QString, QString> texts;
+    QMap<QString, bool> checks;
+};
+
+class AnswerFolder : public FolderPrompt {
+public:
+    std::optional<QString> askFolder(const QString&) override { return answer; }
+    std::optional<QString> answer;
+};
+
+class AnswerNumber : public NumberPrompt {
+public:
+    std::optional<QString> askNumber(const QString& defaultNumber) override
+    {
+        offered = defaultNumber;
+        return answer ? answer : std::optional<QString>(defaultNumber);
+    }
+    std::optional<QString> answer;  // nothing: confirm what was offered
+    QString offered;
+};
+
+// What the player saw: the window shows errors in a box and successes as a
+// short note; an EIniFileException that leaves the save reaches the player
+// through the window's own error box, so the scene records it here too.
+class RecordingReporter : public ActionReporter {
+public:
+    void showError(const QString& message) override { errors << message; }
+    void showSuccess(const QString& message) override { successes << message; }
+    void clear() { errors.clear(); successes.clear(); }
+    QStringList errors;
+    QStringList successes;
+};
+
+QByteArray ReadBytes(const QString& path);
+bool WriteBytes(const QString& path, const QByteArray& bytes);
+
+// A decoded settings file as the game keeps it: CRLF lines, the four sections
+// of the sixteen keys among others, repeated keys and a comment in code page
+// 1251.
+QByteArray DecodedGameIni();
+
+// Every entry under a folder (relative path -> kind, permissions and bytes),
+// to tell what an action changed there.
+using FolderState = QMap<QString, QByteArray>;
+FolderState CaptureFolder(const QString& folder);
+
+class FaultScene : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the game folder under gameRoot (default: a scratch folder) with
+    // system/l2.ini holding `decoded` encoded with kNumber, and the program
+    // folder under programRoot with the double as l2encdec.exe.
+    void buildScene(const QByteArray& decoded, const QString& gameRoot = {},
+                    const QString& programRoot = {});
+
+    LoadOutcome load();
+    // Catches EIniFileException as the window does and records its text.
+    SaveOutcome save();
+
+    // Sets the values the player "types" before a save.
+    void editControls(const QString& cacheSize);
+
+    // The double's misbehaviour, through its side file in the program folder.
+    void setTool(const QMap<QString, QString>& knobs);
+    void mendTool();  // side file gone, the double back in place and executable
+
+    // The game file as a correct save of the current controls would leave it:
+    // the decoded text of the last load with the controls written into it,
+    // encoded with the number the save uses. Computed before the save runs.
+    QByteArray expectedSavedGameFile() const;
+
+    // The checks after one faulty action.
+    void expectGameFileWholeOrNew(const QByteArray& before, const QByteArray& newContent);
+    void expectGameFolderUnchangedBesideGameFile(const FolderState& before, const QByteArray& oldGameFile);
+    void expectPlayerToldFailure(const QStringList& keywords);
+    void expectPlayerToldSuccess();
+
+    // Load, edit, save, load again: all must work and the game file must
+    // end up as the new content.
+    void expectNextLoadAndSaveWork(const QString& cacheSize = QStringLiteral("768"));
+
+    QString scratchPath(const QString& relative) const;
+
+    static constexpr const char* kNumber = "413";
+
+    std::unique_ptr<QTemporaryDir> scratch;
+    QString programFolder;
+    QString gameFolder;
+    QString gameIni;
+    QByteArray originalGameFile;
+
+    ExchangeSession session;
+    MapControls controls;
+    AnswerFolder folderPrompt;
+    AnswerNumber numberPrompt;
+    RecordingReporter reporter;
+};
+
+// Permission bits stop nobody who is root. Run as root, RunAsNobody runs the
+// current test again as user nobody (setpriv), from copies of this binary and
+// the double that nobody may read, and checks that it ran and passed there.
+enum class Privilege { RunHere, RanInChild, CannotDrop };
+Privilege RunAsNobody(std::string* whyNot);
+
+// First line of a test that needs permission bits to count.
+#define FAULTS_RUN_AS_NOBODY()                                              \
+    do {                                                                    \
+        std::string whyNot_;                                                \
+        switch (::faults::RunAsNobody(&whyNot_)) {                          \
+        case ::faults::Privilege::RanInChild: return;                       \
+        case ::faults::Privilege::CannotDrop: GTEST_SKIP() << whyNot_;      \
+        case ::faults::Privilege::RunHere: break;                           \
+        }                                                                   \
+    } while (false)
+
+// The double's path: the built one, or the copy the privileged parent made.
+QString DoublePath();
+
+} // namespace faults
