@@ -7,11 +7,15 @@
 // the two actions; Unit1Hover.cpp holds the help-panel handlers; Unit1Drag.cpp
 // holds moving and closing the window.
 
+#include "ActionPrompts.h"
 #include "ExchangeSession.h"
 
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +23,8 @@ class QLabel;
 class Bevel;
 class LabeledEdit;
 class PictureBox;
+class SettingControls;
+class TransientNote;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -72,8 +78,22 @@ public:
     QComboBox* ComboBox5 = nullptr;
     QComboBox* ComboBox6 = nullptr;
 
+    // The note that confirms a save for a few seconds (not one of the
+    // designer's controls).
+    TransientNote* SaveNote = nullptr;
+
     // True while a load or save runs (input blocked, busy cursor).
     bool actionRunning() const { return m_actionRunning; }
+
+    // The sixteen setting controls, found by object name, as the settings
+    // catalogue reads and writes them.
+    SettingControls& settingControls() { return *m_settingControls; }
+
+    // The prompts and the reporter the two actions use: the real dialogs
+    // unless a test puts its own in place.
+    void setFolderPrompt(std::unique_ptr<FolderPrompt> prompt);
+    void setNumberPrompt(std::unique_ptr<NumberPrompt> prompt);
+    void setActionReporter(std::unique_ptr<ActionReporter> reporter);
 
     // --- Handlers (Unit1.cpp) ---
     void FormShow();
@@ -110,6 +130,23 @@ protected:
 
 private:
     void setPanelText(const QString& text);  // changes and repaints only when different
+
+    // Unit1.cpp
+    void buildControls();
+    void wireEvents();
+    // Runs a load or save: input to the window blocked, busy cursor, close
+    // requests held back until it ends.
+    void runAction(const std::function<void(FolderPrompt&, NumberPrompt&, ActionReporter&)>& action);
+    bool linkEvent(QObject* watched, QEvent* event);
+    bool hoverEvent(QObject* watched, QEvent* event);
+    bool pictureEvent(QEvent* event);
+
+    std::unique_ptr<FolderPrompt> m_folderPrompt;
+    std::unique_ptr<NumberPrompt> m_numberPrompt;
+    std::unique_ptr<ActionReporter> m_reporter;
+    std::unique_ptr<SettingControls> m_settingControls;
+    QObject* m_inputBlocker = nullptr;
+    QObject* m_pressedLink = nullptr;   // link under a left press, for clicks
     bool m_actionRunning = false;
     bool m_shownOnce = false;
     bool m_closeRequested = false;

@@ -1,0 +1,342 @@
+// The two links run the load and the save on a sample game through the
+// codec test double, with the prompts answered by the test.
+
+#include "Controls.h"
+#include "ExchangeSession.h"
+#include "FakeCodec.h"
+#include "ProgramFolder.h"
+#include "UiTestSupport.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+class Actions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(game.ok()) << "the sample game could not be made";
+        ExchangeState = ExchangeSession{};
+        SetProgramFolderOverride(game.programFolder());
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void TearDown() override
+    {
+        if (Form1 == form.get())
+            Form1 = nullptr;
+        form.reset();
+        SetProgramFolderOverride(QString());
+        ExchangeState = ExchangeSession{};
+    }
+
+    // Puts scripted prompts (and, unless told otherwise, a recording
+    // reporter) in place of the real dialogs.
+    void scriptPrompts(std::optional<QString> folder, std::optional<QString> number, bool recordMessages = true)
+    {
+        auto folderPrompt = std::make_unique<ScriptedFolderPrompt>(std::move(folder));
+        auto numberPrompt = std::make_unique<ScriptedNumberPrompt>(std::move(number));
+        folders = folderPrompt.get();
+        numbers = numberPrompt.get();
+        form->setFolderPrompt(std::move(folderPrompt));
+        form->setNumberPrompt(std::move(numberPrompt));
+        if (recordMessages) {
+            auto reporter = std::make_unique<RecordingReporter>();
+            messages = reporter.get();
+            form->setActionReporter(std::move(reporter));
+        }
+    }
+
+    void load() { ClickOn(form->Label1); }
+    void save() { ClickOn(form->Label9); }
+
+    // The panel's text with the pointer resting on a link, as it is when
+    // the link is clicked.
+    QString panelOverLink(QLabel* link)
+    {
+        QTest::mouseMove(form->windowHandle(), link->geometry().center());
+        return form->Label8->text();
+    }
+
+    ScratchGame game;
+    std::unique_ptr<TForm1> form;
+    ScriptedFolderPrompt* folders = nullptr;
+    ScriptedNumberPrompt* numbers = nullptr;
+    RecordingReporter* messages = nullptr;
+};
+
+TEST_F(Actions, LoadLinkFillsTheSixteenControlsFromTheGame)
+{
+    scriptPrompts(game.gameFolder(), QStringLiteral("413"));
+    const QString panelBefore = panelOverLink(form->Label1);
+    load();
+
+    EXPECT_EQ(folders->asked.size(), 1);
+    EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_EQ(form->Label1->text(), QDir::toNativeSeparators(game.gameFolder()));
+    EXPECT_EQ(form->LabeledEdit1->text(), "64");
+    EXPECT_EQ(form->LabeledEdit2->text(), "8.0");
+    EXPECT_EQ(form->LabeledEdit3->text(), "-0.500000");
+    EXPECT_EQ(form->ComboBox1->currentText(), "Higher");
+    EXPECT_EQ(form->ComboBox2->currentText(), "Normal");
+    EXPECT_EQ(form->ComboBox3->currentText(), "Low");
+    EXPECT_EQ(form->ComboBox4->currentText(), "Higher");
+    EXPECT_EQ(form->ComboBox5->currentText(), "Normal");
+    EXPECT_EQ(form->ComboBox6->currentText(), "Lower");
+    EXPECT_TRUE(form->CheckBox1->isChecked());   // StartupFullscreen
+    EXPECT_TRUE(form->CheckBox2->isChecked());   // ScreenFlashes
+    EXPECT_TRUE(form->CheckBox3->isChecked());   // DetailTextures
+    EXPECT_FALSE(form->CheckBox4->isChecked());  // UseTripleBuffering
+    EXPECT_TRUE(form->CheckBox5->isChecked());   // UseTrilinear
+    EXPECT_FALSE(form->CheckBox6->isChecked());  // UseVSync
+    EXPECT_FALSE(form->CheckBox7->isChecked());  // UseWindowFrame
+
+    EXPECT_EQ(form->Label8->text(), panelBefore);
+    EXPECT_FALSE(form->actionRunning());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Actions, EditedValuesAreSavedIntoTheGamesFile)
+{
+    scriptPrompts(game.gameFolder(), QStringLiteral("413"));
+    load();
+    ASSERT_EQ(form->LabeledEdit1->text(), "64");
+
+    // Edit as a player does: click, select, type.
+    ClickOn(form->LabeledEdit1);
+    QTest::keyClick(form->LabeledEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->LabeledEdit1, "512");
+    form->ComboBox4->setFocus();
+    form->ComboBox4->lineEdit()->selectAll();
+    QTest::keyClicks(form->ComboBox4->lineEdit(), "UltraHigh");
+    ClickOn(form->CheckBox6);
+    ASSERT_TRUE(form->CheckBox6->isChecked());
+
+    save();
+    EXPECT_EQ(numbers->asked, QStringList({"413"}));  // the number in the game file's header
+    EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_EQ(messages->successes.size(), 1);
+
+    QByteArray expected = ScratchGame::samplePlainText();
+    expected.replace("CacheSizeMegs=64\r\n", "CacheSizeMegs=512\r\n");
+    expected.replace("TextureDetailWorld=Higher\r\n", "TextureDetailWorld=UltraHigh\r\n");
+    expected.replace("UseVSync=False\r\n", "UseVSync=True\r\n");
+    EXPECT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
+    EXPECT_EQ(fakecodec::HeaderNumber(game.gameFileBytes()), "413");
+
+    const QDir program(game.programFolder());
+    EXPECT_FALSE(program.exists("dec-l2.ini"));
+    EXPECT_FALSE(program.exists("enc-dec-l2.ini"));
+    EXPECT_FALSE(form->actionRunning());
+}
+
+TEST_F(Actions, CancelledFolderPromptChangesNothing)
+{
+    scriptPrompts(std::nullopt, QStringLiteral("413"));
+    load();
+    EXPECT_EQ(folders->asked.size(), 1);
+    EXPECT_EQ(form->Label1->text(), "1.Укажите папку с игрой...");
+    EXPECT_TRUE(form->LabeledEdit1->text().isEmpty());
+    EXPECT_TRUE(messages->errors.isEmpty());
+    EXPECT_FALSE(form->actionRunning());
+}
+
+TEST_F(Actions, OnlyALeftClickInsideALinkRunsIt)
+{
+    scriptPrompts(std::nullopt, QStringLiteral("413"));
+    QWindow* window = form->windowHandle();
+    const QPoint onLink = form->Label1->geometry().center();
+
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, onLink);
+    QTest::mouseClick(window, Qt::MiddleButton, Qt::NoModifier, onLink);
+    EXPECT_TRUE(folders->asked.isEmpty());
+
+    // Pressed on the link, released off it: no click.
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, onLink);
+    QTest::mouseMove(window, QPoint(600, 300));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+    EXPECT_TRUE(folders->asked.isEmpty());
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onLink);
+    EXPECT_EQ(folders->asked.size(), 1);
+}
+
+TEST_F(Actions, SaveBeforeAnyLoadAsksNothingAndSaysWhy)
+{
+    scriptPrompts(game.gameFolder(), QStringLiteral("413"));
+    const QByteArray before = game.gameFileBytes();
+    save();
+    EXPECT_TRUE(numbers->asked.isEmpty());
+    EXPECT_EQ(messages->errors.size(), 1);
+    EXPECT_EQ(game.gameFileBytes(), before);
+}
+
+TEST_F(Actions, WriteFailureShowsTheErrorBoxAndLeavesTheGameAlone)
+{
+    scriptPrompts(game.gameFolder(), QStringLiteral("413"), /*recordMessages=*/false);
+    load();
+    ASSERT_EQ(form->LabeledEdit1->text(), "64");
+    const QByteArray before = game.gameFileBytes();
+
+    // A program folder below a regular file: nothing can be written there,
+    // whoever runs the test.
+    const QString plainFile = game.scratchPath("plain-file");
+    {
+        QFile file(plainFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a folder");
+    }
+    SetProgramFolderOverride(plainFile + "/program");
+    const QString expectedText = "Unable to write to " + ProgramFile("dec-l2.ini") + ".";
+
+    ModalAnswer box([&](QWidget* modal) {
+        auto* message = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->windowTitle(), "Quellmark");
+        EXPECT_EQ(message->icon(), QMessageBox::Critical);
+        EXPECT_EQ(message->text(), expectedText);
+        EXPECT_EQ(message->standardButtons(), QMessageBox::Ok);
+        // No busy cursor over the box.
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        QTest::keyClick(message, Qt::Key_Return);
+    });
+    save();
+    EXPECT_TRUE(box.done());
+    EXPECT_EQ(numbers->asked.size(), 1);
+    EXPECT_EQ(game.gameFileBytes(), before);
+
+    // The window stays usable.
+    EXPECT_FALSE(form->actionRunning());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    const bool wasChecked = form->CheckBox4->isChecked();
+    ClickOn(form->CheckBox4);
+    EXPECT_NE(form->CheckBox4->isChecked(), wasChecked);
+}
+
+TEST_F(Actions, WindowTakesNoInputButRepaintsWhileTheCodecRuns)
+{
+    scriptPrompts(game.gameFolder(), QStringLiteral("413"));
+    load();
+    ASSERT_FALSE(form->CheckBox6->isChecked());
+    ASSERT_TRUE(fakecodec::WriteConfig(game.programFolder(), {{"delay_ms", "1500"}}));
+
+    PaintCounter counter(form->Image1);
+    bool ranDuringAction = false;
+    bool busyCursor = false;
+    bool paintedDuringAction = false;
+    WhenTrue during([&] { return form->actionRunning(); },
+                    [&] {
+                        ranDuringAction = true;
+                        busyCursor = QGuiApplication::overrideCursor()
+                                     && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                        ClickOn(form->CheckBox6);
+                        QTest::keyClicks(form->LabeledEdit1, "999");
+                        ClickOn(form->Label17);  // the exit link
+                        ClickOn(form->Label9);   // a second save
+                        counter.paints = 0;
+                        form->Image1->update();
+                        QTest::qWaitFor([&] { return counter.paints > 0 || !form->actionRunning(); }, 20000);
+                        paintedDuringAction = counter.paints > 0 && form->actionRunning();
+                    });
+    save();
+
+    EXPECT_TRUE(ranDuringAction);
+    EXPECT_TRUE(busyCursor);
+    EXPECT_TRUE(paintedDuringAction);
+    EXPECT_FALSE(form->CheckBox6->isChecked());
+    EXPECT_EQ(form->LabeledEdit1->text(), "64");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(numbers->asked.size(), 1);
+    EXPECT_EQ(messages->successes.size(), 1);
+    EXPECT_TRUE(game.decodedGameFile().contains("UseVSync=False\r\n"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Actions, CloseRequestDuringAnActionWaitsForItsEnd)
+{
+    scriptPrompts(game.gameFolder(), QStringLiteral("413"));
+    ASSERT_TRUE(fakecodec::WriteConfig(game.programFolder(), {{"delay_ms", "1000"}}));
+    bool closedAtOnce = true;
+    WhenTrue during([&] { return form->actionRunning(); },
+                    [&] {
+                        form->close();
+                        closedAtOnce = !form->isVisible();
+                    });
+    load();
+    EXPECT_TRUE(during.done());
+    EXPECT_FALSE(closedAtOnce);
+    EXPECT_EQ(form->LabeledEdit1->text(), "64");  // the load went to its end
+    EXPECT_FALSE(form->isVisible());              // and then the window closed
+}
+
+TEST_F(Actions, RealDialogsCarryALoadAndASave)
+{
+    // Only the real prompts and messages: the test answers them as a player.
+    ModalAnswer folder([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(game.gameFolder());
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    load();
+    EXPECT_TRUE(folder.done());
+    ASSERT_EQ(form->LabeledEdit2->text(), "8.0");
+
+    form->LabeledEdit2->setFocus();
+    form->LabeledEdit2->selectAll();
+    QTest::keyClicks(form->LabeledEdit2, "6.0");
+    const QString panelBefore = panelOverLink(form->Label9);
+
+    ModalAnswer number([](QWidget* modal) {
+        auto* field = modal->findChild<QLineEdit*>("NumberField");
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), "413");
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    save();
+    EXPECT_TRUE(number.done());
+    EXPECT_TRUE(game.decodedGameFile().contains("\r\nTerrain=6.0\r\n"));
+
+    // Confirmed by a note beside the link, never in the help panel.
+    EXPECT_TRUE(form->SaveNote->isVisible());
+    EXPECT_TRUE(form->SaveNote->text().contains(QDir::toNativeSeparators(game.gameIniFile())))
+        << form->SaveNote->text().toStdString();
+    EXPECT_EQ(form->Label8->text(), panelBefore);
+    EXPECT_GT(form->SaveNote->x(), form->Label9->geometry().right());
+    EXPECT_LE(form->SaveNote->geometry().right(), form->width());
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+// The window as it first shows: empty settings, the welcome text, the
+// program folder, the focus, the place on the desktop and the picture.
+
+#include "Controls.h"
+#include "ProgramFolder.h"
+#include "Unit1.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class FirstView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(FirstView, SettingsAreEmptyAndUnchecked)
+{
+    for (LabeledEdit* edit : {form->LabeledEdit1, form->LabeledEdit2, form->LabeledEdit3})
+        EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
+    for (QComboBox* list : {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->ComboBox4,
+                            form->ComboBox5, form->ComboBox6}) {
+        EXPECT_TRUE(list->currentText().isEmpty()) << list->objectName().toStdString();
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+    }
+    for (QCheckBox* box : {form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4,
+                           form->CheckBox5, form->CheckBox6, form->CheckBox7})
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+}
+
+TEST_F(FirstView, PanelLinksAndProgramFolderShow)
+{
+    EXPECT_EQ(form->Label8->text(), WelcomeText);
+    EXPECT_EQ(form->Label1->text(), "1.Укажите папку с игрой...");
+    EXPECT_EQ(form->Label3->text(), QDir::toNativeSeparators(ProgramFolder()));
+    EXPECT_EQ(form->Label3->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+    // One line, as wide as the folder's text.
+    EXPECT_EQ(form->Label3->width(), form->Label3->fontMetrics().horizontalAdvance(form->Label3->text()));
+    EXPECT_EQ(form->Label3->height(), form->Label3->fontMetrics().height());
+    EXPECT_FALSE(form->Label3->wordWrap());
+}
+
+TEST_F(FirstView, FocusIsInTheCacheSizeField)
+{
+    EXPECT_EQ(QApplication::focusWidget(), form->LabeledEdit1);
+}
+
+TEST_F(FirstView, WindowIsCentredOnTheVirtualDesktop)
+{
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+    EXPECT_EQ(form->pos(), CentredWindowPosition(desktop, QSize(798, 531)));
+    EXPECT_EQ(form->size(), QSize(798, 531));
+}
+
+TEST_F(FirstView, CentringHappensAtTheFirstShowingOnly)
+{
+    form->move(40, 50);
+    form->hide();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->pos(), QPoint(40, 50));
+}
+
+struct CentringCase {
+    QSize desktop;
+    QPoint expected;
+};
+
+TEST(WindowPlacement, CentresWithFractionsDroppedAndNeverBelowZero)
+{
+    const CentringCase cases[] = {
+        {{1920, 1080}, {561, 274}},
+        {{1921, 1081}, {561, 275}},   // half pixels dropped
+        {{1024, 768}, {113, 118}},
+        {{3840, 1080}, {1521, 274}},  // two monitors side by side: the whole span
+        {{798, 531}, {0, 0}},         // exactly the window
+        {{799, 532}, {0, 0}},
+        {{800, 600}, {1, 34}},
+        {{640, 480}, {0, 0}},         // smaller than the window
+        {{797, 1000}, {0, 234}},      // narrower only
+        {{1000, 500}, {101, 0}},      // lower only
+        {{0, 0}, {0, 0}},
+    };
+    for (const CentringCase& c : cases) {
+        EXPECT_EQ(CentredWindowPosition(c.desktop, QSize(798, 531)), c.expected)
+            << c.desktop.width() << " x " << c.desktop.height();
+    }
+}
+
+// --- The picture ---
+
+TEST(BackgroundPicture, HeaderAtCreationPixelsAtTheFirstPaintOnly)
+{
+    TForm1 form;
+    const JpegPicture& picture = form.Image1->picture();
+    EXPECT_TRUE(picture.isLoaded());
+    EXPECT_EQ(picture.size(), QSize(800, 535));
+    EXPECT_EQ(picture.decodeCount(), 0);
+    EXPECT_EQ(form.Image1->geometry(), QRect(-2, -2, 800, 535));
+
+    const QImage first = form.grab().toImage();
+    EXPECT_EQ(picture.decodeCount(), 1);
+    const QImage second = form.grab().toImage();
+    EXPECT_EQ(picture.decodeCount(), 1);
+    EXPECT_EQ(first, second);
+}
+
+TEST(BackgroundPicture, PictureShowsFromItsThirdColumnAndRow)
+{
+    TForm1 form;
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = form.Image1->picture().image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    // Corners that no control covers.
+    for (QPoint at : {QPoint(0, 0), QPoint(5, 5), QPoint(797, 530), QPoint(0, 530), QPoint(600, 300)})
+        EXPECT_EQ(shot.pixel(at), picture.pixel(at + QPoint(2, 2))) << at.x() << ", " << at.y();
+}
+
+TEST(BackgroundPicture, UndecodablePicturePaintsWhiteInsideAGoldenFrame)
+{
+    QByteArray broken = EmbeddedBackgroundJpeg();
+    ASSERT_GT(broken.size(), 2000);
+    broken.truncate(1000);  // header whole, pixels missing
+    PictureBox box(broken);
+    const QImage shot = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), QSize(800, 535));
+    EXPECT_EQ(QColor(shot.pixel(400, 260)), QColor(Qt::white));
+    const QColor frame(shot.pixel(4, 260));
+    EXPECT_NE(frame, QColor(Qt::white));
+    EXPECT_GT(frame.red(), frame.blue());  // golden, not grey
+    EXPECT_EQ(QColor(shot.pixel(797, 260)), frame);   // right edge of the window
+    EXPECT_EQ(QColor(shot.pixel(400, 532)), frame);   // bottom edge of the window
+
+    PictureBox nothing(QByteArray("not a picture"));
+    EXPECT_EQ(nothing.size(), QSize(800, 535));
+    const QImage empty = nothing.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QColor(empty.pixel(400, 260)), QColor(Qt::white));
+    EXPECT_EQ(QColor(empty.pixel(4, 4)), frame);
+}
+
+// Run once more by CTest with QT_SCALE_FACTOR=1.5: the window grows as a
+// whole and the picture still fills it exactly.
+TEST(ScaledDisplay, PictureFillsTheWindowAtAnyScale)
+{
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QPixmap grabbed = form.grab();
+    const qreal ratio = grabbed.devicePixelRatio();
+    EXPECT_EQ(ratio, form.devicePixelRatioF());
+    EXPECT_EQ(form.size(), QSize(798, 531));
+
+    // Back to the window's own pixels, then compare uncovered patches with
+    // the picture shifted by 2.
+    const QImage shot = grabbed.toImage()
+                            .scaled(798, 531, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+    const QImage picture = form.Image1->picture().image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    const QRect patches[] = {{1, 1, 10, 10}, {786, 519, 10, 10}, {1, 519, 10, 10}, {560, 300, 120, 120}};
+    for (const QRect& patch : patches) {
+        double difference = 0;
+        for (int y = patch.top(); y <= patch.bottom(); ++y) {
+            for (int x = patch.left(); x <= patch.right(); ++x) {
+                const QColor a(shot.pixel(x, y));
+                const QColor b(picture.pixel(x + 2, y + 2));
+                difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+                              + std::abs(a.blue() - b.blue());
+            }
+        }
+        const double perChannel = difference / (3.0 * patch.width() * patch.height());
+        EXPECT_LT(perChannel, 20.0) << "patch at " << patch.x() << ", " << patch.y() << " (scale " << ratio << ")";
+    }
+}
+
+} // namespace

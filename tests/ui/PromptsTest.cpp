@@ -1,0 +1,208 @@
+// The real prompts and messages of the two actions, driven as a player
+// would: keys into the dialogs, which the test finds as the active modal
+// widget.
+
+#include "Controls.h"
+#include "Dialogs.h"
+#include "UiTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct NumberCase {
+    const char* what;
+    std::function<void(NumberDialog*)> answer;
+    std::optional<QString> expected;
+};
+
+TEST(NumberPromptDialog, LooksAsThePlayerKnowsIt)
+{
+    QWidget owner;
+    RealNumberPrompt prompt(&owner);
+    ModalAnswer look([](QWidget* modal) {
+        auto* dialog = qobject_cast<NumberDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Кодирование");
+        const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front()->text(), "Введите номер ключа");
+        EXPECT_EQ(dialog->field()->text(), "413");
+        EXPECT_EQ(dialog->field()->selectedText(), "413");
+        EXPECT_EQ(dialog->field()->maxLength(), 255);
+        EXPECT_EQ(dialog->okButton()->text(), "OK");
+        EXPECT_EQ(dialog->cancelButton()->text(), "Cancel");
+        EXPECT_TRUE(dialog->okButton()->isDefault());
+        EXPECT_FALSE(dialog->cancelButton()->isDefault());
+        EXPECT_EQ(QApplication::focusWidget(), dialog->field());
+        // Centred on the screen, not on its owner.
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+        const QPoint centre = dialog->frameGeometry().center();
+        EXPECT_LE((centre - screenCentre).manhattanLength(), 2);
+        dialog->reject();
+    });
+    EXPECT_EQ(prompt.askNumber("413"), std::nullopt);
+    EXPECT_TRUE(look.done());
+}
+
+TEST(NumberPromptDialog, AnswersOnlyWithOK)
+{
+    const NumberCase cases[] = {
+        {"Enter keeps the default", [](NumberDialog* d) { QTest::keyClick(d->field(), Qt::Key_Return); }, "280"},
+        {"typing replaces the selected default, Enter confirms",
+         [](NumberDialog* d) {
+             QTest::keyClicks(d->field(), "413");
+             QTest::keyClick(d->field(), Qt::Key_Enter);
+         },
+         "413"},
+        {"the OK button confirms",
+         [](NumberDialog* d) {
+             QTest::keyClicks(d->field(), "121");
+             QTest::mouseClick(d->okButton(), Qt::LeftButton);
+         },
+         "121"},
+        {"an empty field confirmed stays empty",
+         [](NumberDialog* d) {
+             QTest::keyClick(d->field(), Qt::Key_Delete);
+             QTest::keyClick(d->field(), Qt::Key_Return);
+         },
+         QString()},
+        {"Escape cancels whatever was typed",
+         [](NumberDialog* d) {
+             QTest::keyClicks(d->field(), "999");
+             QTest::keyClick(d->field(), Qt::Key_Escape);
+         },
+         std::nullopt},
+        {"the Cancel button cancels", [](NumberDialog* d) { QTest::mouseClick(d->cancelButton(), Qt::LeftButton); },
+         std::nullopt},
+        {"closing the dialog cancels", [](NumberDialog* d) { d->close(); }, std::nullopt},
+        {"at most 255 characters",
+         [](NumberDialog* d) {
+             QTest::keyClicks(d->field(), QString(300, QLatin1Char('4')));
+             QTest::keyClick(d->field(), Qt::Key_Return);
+         },
+         QString(255, QLatin1Char('4'))},
+    };
+    QWidget owner;
+    RealNumberPrompt prompt(&owner);
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModalAnswer answer([&](QWidget* modal) {
+            auto* dialog = qobject_cast<NumberDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            c.answer(dialog);
+        });
+        EXPECT_EQ(prompt.askNumber("280"), c.expected);
+        EXPECT_TRUE(answer.done());
+    }
+}
+
+TEST(NumberPromptDialog, ButtonsStayOKAndCancelUnderQtsRussianTranslation)
+{
+    QTranslator translator;
+    if (!translator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        GTEST_SKIP() << "Qt's Russian translation is not installed";
+    QApplication::installTranslator(&translator);
+    // The translation is in force: Qt's own Cancel reads differently now.
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+
+    QWidget owner;
+    RealNumberPrompt prompt(&owner);
+    ModalAnswer look([](QWidget* modal) {
+        auto* dialog = qobject_cast<NumberDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->okButton()->text(), "OK");
+        EXPECT_EQ(dialog->cancelButton()->text(), "Cancel");
+        dialog->accept();
+    });
+    EXPECT_EQ(prompt.askNumber("280"), "280");
+    QApplication::removeTranslator(&translator);
+}
+
+TEST(FolderPromptDialog, ChoosesOnlyFoldersFromTheStartFolder)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkpath("Lineage II/system"));
+    const QString game = QDir(root.path()).filePath("Lineage II");
+
+    QWidget owner;
+    RealFolderPrompt prompt(&owner);
+    ModalAnswer choose([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Укажите каталог lineageII");
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+        EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(root.path()).canonicalPath());
+        // Qt's own dialog: the name field has the focus; a full path and
+        // Enter choose it.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(game);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const std::optional<QString> chosen = prompt.askFolder(root.path());
+    EXPECT_TRUE(choose.done());
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QDir(*chosen).canonicalPath(), QDir(game).canonicalPath());
+
+    ModalAnswer cancel([](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(prompt.askFolder(root.path()), std::nullopt);
+    EXPECT_TRUE(cancel.done());
+}
+
+TEST(Messages, ErrorShowsAStopBoxWithTheProgramsCaption)
+{
+    QWidget owner;
+    TransientNote note(&owner);
+    MessageReporter reporter(&owner, &note);
+    ModalAnswer look([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Quellmark");
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->text(), "Настройки не сохранены.\nНет места.");
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    reporter.showError("Настройки не сохранены.\nНет места.");
+    EXPECT_TRUE(look.done());
+    EXPECT_FALSE(note.isVisible());
+}
+
+TEST(Messages, SuccessNoteGoesAwayByItself)
+{
+    QWidget owner;
+    owner.resize(400, 200);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    TransientNote note(&owner);
+    MessageReporter reporter(&owner, &note);
+    reporter.showSuccess("Настройки сохранены");
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_EQ(note.text(), "Настройки сохранены");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !note.isVisible(); }, 10000));
+}
+
+} // namespace

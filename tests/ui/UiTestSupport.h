@@ -1,0 +1,102 @@
+#pragma once
+// Helpers for driving the main window in tests: answering modal dialogs,
+// scripted prompts, and a scratch program folder with a sample game.
+
+#include "ActionPrompts.h"
+
+#include <QByteArray>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWindow;
+
+// Runs answer on the next modal widget as soon as one is open (polling from
+// the event loop, so it works inside exec()). done() tells whether it ran.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(QWidget*)> answer);
+    ~ModalAnswer();
+    bool done() const { return *m_done; }
+
+private:
+    std::shared_ptr<bool> m_done;
+    class QTimer* m_timer;
+};
+
+// Runs step once, from the event loop, as soon as condition holds.
+class WhenTrue {
+public:
+    WhenTrue(std::function<bool()> condition, std::function<void()> step);
+    ~WhenTrue();
+    bool done() const { return *m_done; }
+
+private:
+    std::shared_ptr<bool> m_done;
+    class QTimer* m_timer;
+};
+
+// A left click through the window, so Qt picks the control under the point.
+void ClickAt(QWindow* window, QPoint point);
+void ClickOn(QWidget* control);
+
+class ScriptedFolderPrompt : public FolderPrompt {
+public:
+    explicit ScriptedFolderPrompt(std::optional<QString> answer) : answer(std::move(answer)) {}
+    std::optional<QString> askFolder(const QString& startFolder) override
+    {
+        asked << startFolder;
+        return answer;
+    }
+    std::optional<QString> answer;
+    QStringList asked;
+};
+
+class ScriptedNumberPrompt : public NumberPrompt {
+public:
+    explicit ScriptedNumberPrompt(std::optional<QString> answer) : answer(std::move(answer)) {}
+    std::optional<QString> askNumber(const QString& defaultNumber) override
+    {
+        asked << defaultNumber;
+        return answer;
+    }
+    std::optional<QString> answer;
+    QStringList asked;
+};
+
+class RecordingReporter : public ActionReporter {
+public:
+    void showError(const QString& message) override { errors << message; }
+    void showSuccess(const QString& message) override { successes << message; }
+    QStringList errors;
+    QStringList successes;
+};
+
+// A scratch program folder holding the codec test double as l2encdec.exe,
+// and a sample game folder made by tools/make-sample.sh (settings encoded
+// with number 413).
+class ScratchGame {
+public:
+    ScratchGame();
+    bool ok() const { return m_ok; }
+    QString programFolder() const;
+    QString gameFolder() const;
+    QString gameIniFile() const;
+    QString scratchPath(const QString& name) const;
+
+    QByteArray gameFileBytes() const;
+    // The game's file decoded by the test double's format; empty on failure.
+    QByteArray decodedGameFile() const;
+    // The sample as the tool left it in the game (Windows line ends).
+    static QByteArray samplePlainText();
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+};

@@ -1,0 +1,509 @@
+// Every control of the main window at its place, with its text, font,
+// colour, cursor, state, tab order and tooltip, checked from one table.
+
+#include "Controls.h"
+#include "SettingsCatalogue.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+enum class Kind { Picture, Label, Heading, Bevel, Caption, Edit, List, Box };
+enum class Font { None, Form, Link, Mark, Heading, Folder };
+
+struct ControlRow {
+    const char* name;
+    Kind kind;
+    int left, top;
+    int width, height;  // for a self-sizing label: the size its text had in the layout's own font
+    bool autoSize;
+    const char* text;
+    Font font;
+    Qt::CursorShape cursor;
+    int tab;            // place in tab order, -1 for controls that take no focus
+    const char* tip;
+};
+
+constexpr Qt::CursorShape Arrow = Qt::ArrowCursor;
+constexpr Qt::CursorShape Hand = Qt::PointingHandCursor;
+
+// Windowless controls bottom first, then the windowed ones in tab order.
+const ControlRow kControls[] = {
+    {"Image1", Kind::Picture, -2, -2, 800, 535, false, "", Font::None, Arrow, -1, ""},
+    {"Label1", Kind::Label, 16, 24, 353, 17, false, "1.Укажите папку с игрой...", Font::Link, Hand, -1, ""},
+    {"Label3", Kind::Label, 16, 40, 3, 13, true, "", Font::Folder, Arrow, -1, ""},
+    {"Label5", Kind::Label, 117, 269, 62, 13, true, "WeaponSkin", Font::Form, Arrow, -1, ""},
+    {"Label6", Kind::Label, 212, 268, 50, 13, true, "PlayerSkin", Font::Form, Arrow, -1, ""},
+    {"Label7", Kind::Label, 20, 268, 33, 13, true, "Terrain", Font::Form, Arrow, -1, ""},
+    {"Bevel1", Kind::Bevel, 20, 439, 505, 9, false, "", Font::None, Arrow, -1, ""},
+    {"Bevel2", Kind::Bevel, 67, 66, 302, 9, false, "", Font::None, Arrow, -1, ""},
+    {"Label9", Kind::Label, 24, 475, 213, 16, true, "2.Сохранить и закодировать", Font::Link, Hand, -1, ""},
+    {"Label8", Kind::Label, 531, 32, 235, 105, false, nullptr, Font::Form, Arrow, -1, ""},
+    {"Label10", Kind::Label, 118, 88, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"Label11", Kind::Label, 118, 136, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"Label12", Kind::Label, 118, 176, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"Label13", Kind::Label, 248, 90, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"Label14", Kind::Label, 248, 136, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"Label15", Kind::Label, 248, 176, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"Label16", Kind::Label, 247, 218, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"Label17", Kind::Label, 724, 6, 73, 19, false, "Выход", Font::Link, Hand, -1, ""},
+    {"Label4", Kind::Label, 299, 268, 28, 13, true, "World", Font::Form, Arrow, -1, ""},
+    {"Label18", Kind::Heading, 19, 252, 106, 13, true, "Качество текстур", Font::Heading, Arrow, -1, ""},
+    {"Bevel3", Kind::Bevel, 127, 262, 297, 9, false, "", Font::None, Arrow, -1, ""},
+    {"Label19", Kind::Label, 20, 324, 56, 13, true, "RenderMap", Font::Form, Arrow, -1, ""},
+    {"Label20", Kind::Label, 117, 325, 43, 13, true, "Lightmap", Font::Form, Arrow, -1, ""},
+    {"Label21", Kind::Heading, 19, 380, 97, 13, true, "Настройки окна", Font::Heading, Arrow, -1, ""},
+    {"Bevel4", Kind::Bevel, 119, 390, 407, 9, false, "", Font::None, Arrow, -1, ""},
+    {"Label22", Kind::Heading, 20, 56, 44, 13, true, "Разное", Font::Heading, Arrow, -1, ""},
+    {"LabeledEdit1.EditLabel", Kind::Caption, 23, 75, 90, 13, true, "Размер кеша(МБ)", Font::Form, Arrow, -1, ""},
+    {"LabeledEdit2.EditLabel", Kind::Caption, 23, 163, 33, 13, true, "Terrain", Font::Form, Arrow, -1, ""},
+    {"LabeledEdit3.EditLabel", Kind::Caption, 23, 123, 89, 13, true, "DefaultTexMipBias", Font::Form, Arrow, -1, ""},
+
+    {"LabeledEdit1", Kind::Edit, 23, 91, 89, 21, false, "", Font::Form, Qt::IBeamCursor, 0,
+     "Устанавливаем значение равное половине оперативки"},
+    {"LabeledEdit2", Kind::Edit, 23, 179, 89, 21, false, "", Font::Form, Qt::IBeamCursor, 1,
+     "Уменьшает тормоза при повороте камеры я ставлю 6.0"},
+    {"ComboBox1", Kind::List, 20, 284, 72, 21, false, "", Font::Form, Arrow, 2, ""},
+    {"ComboBox2", Kind::List, 116, 283, 72, 21, false, "", Font::Form, Arrow, 3, ""},
+    {"ComboBox3", Kind::List, 212, 283, 72, 21, false, "", Font::Form, Arrow, 4, ""},
+    {"ComboBox4", Kind::List, 299, 284, 72, 21, false, "", Font::Form, Arrow, 5, ""},
+    {"LabeledEdit3", Kind::Edit, 23, 139, 89, 21, false, "", Font::Form, Qt::IBeamCursor, 6, ""},
+    {"CheckBox1", Kind::Box, 19, 408, 155, 17, false, "Запускать в полный экран", Font::Form, Arrow, 7, ""},
+    {"CheckBox2", Kind::Box, 339, 408, 155, 17, false, "Включить флеш окно", Font::Form, Arrow, 8, ""},
+    {"CheckBox3", Kind::Box, 152, 93, 97, 17, false, "DetailTextures", Font::Form, Arrow, 9, ""},
+    {"CheckBox4", Kind::Box, 152, 140, 97, 17, false, "TripleBuffering", Font::Form, Arrow, 10, ""},
+    {"CheckBox5", Kind::Box, 152, 181, 97, 17, false, "UseTrilinear", Font::Form, Arrow, 11, ""},
+    {"CheckBox6", Kind::Box, 152, 222, 97, 17, false, "UseVSync", Font::Form, Arrow, 12, ""},
+    {"CheckBox7", Kind::Box, 187, 408, 139, 17, false, "Использовать рамку", Font::Form, Arrow, 13, ""},
+    {"ComboBox5", Kind::List, 20, 340, 72, 21, false, "", Font::Form, Arrow, 14, ""},
+    {"ComboBox6", Kind::List, 116, 339, 72, 21, false, "", Font::Form, Arrow, 15, ""},
+};
+
+QFont ExpectedFont(Font font)
+{
+    switch (font) {
+    case Font::Link: return LinkFont();
+    case Font::Mark: return MarkFont();
+    case Font::Heading: return HeadingFont();
+    case Font::Folder: return FolderFont();
+    default: return FormFont();
+    }
+}
+
+QColor ExpectedTextColour(Font font, const QWidget* widget)
+{
+    switch (font) {
+    case Font::Link: return QColor(0, 0, 255);
+    case Font::Mark: return QColor(0, 128, 0);
+    case Font::Folder: return QColor(192, 192, 192);
+    default: return QApplication::palette(widget).color(QPalette::Active, QPalette::WindowText);
+    }
+}
+
+bool IsWindowed(Kind kind)
+{
+    return kind == Kind::Edit || kind == Kind::List || kind == Kind::Box;
+}
+
+QString TextOf(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text();
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        return list->currentText();
+    if (auto* box = qobject_cast<QCheckBox*>(widget))
+        return box->text();
+    return {};
+}
+
+class WindowLayout : public ::testing::Test {
+protected:
+    void SetUp() override { form = std::make_unique<TForm1>(); }
+    QWidget* control(const char* name) const
+    {
+        return form->findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    }
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(WindowLayout, WindowIsFramelessAndOfFixedSize)
+{
+    EXPECT_EQ(form->objectName(), "Form1");
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(form->size(), QSize(798, 531));
+    EXPECT_EQ(form->minimumSize(), QSize(798, 531));
+    EXPECT_EQ(form->maximumSize(), QSize(798, 531));
+    EXPECT_EQ(form->windowTitle(), "Quellmark");
+}
+
+TEST_F(WindowLayout, EveryControlHasItsPlaceSizeTextFontAndState)
+{
+    for (const ControlRow& row : kControls) {
+        SCOPED_TRACE(row.name);
+        QWidget* widget = control(row.name);
+        ASSERT_NE(widget, nullptr);
+
+        EXPECT_EQ(widget->pos(), QPoint(row.left, row.top));
+        if (row.autoSize) {
+            // Self-sizing: exactly its text in its font, and close to the
+            // size the layout was measured with.
+            auto* label = qobject_cast<QLabel*>(widget);
+            ASSERT_NE(label, nullptr);
+            const QFontMetrics metrics(label->font());
+            EXPECT_EQ(widget->width(), metrics.horizontalAdvance(label->text()));
+            EXPECT_EQ(widget->height(), metrics.height());
+            if (!label->text().isEmpty()) {
+                EXPECT_NEAR(widget->width(), row.width, 8);
+                EXPECT_NEAR(widget->height(), row.height, 3);
+            }
+        } else {
+            EXPECT_EQ(widget->size(), QSize(row.width, row.height));
+        }
+
+        if (row.text)
+            EXPECT_EQ(TextOf(widget), QString::fromUtf8(row.text));
+        if (row.font != Font::None) {
+            const QFont expected = ExpectedFont(row.font);
+            EXPECT_EQ(widget->font().family(), expected.family());
+            EXPECT_EQ(widget->font().pixelSize(), expected.pixelSize());
+            EXPECT_EQ(widget->font().bold(), expected.bold());
+            EXPECT_EQ(widget->font().underline(), expected.underline());
+            if (!IsWindowed(row.kind))
+                EXPECT_EQ(widget->palette().color(QPalette::Active, QPalette::WindowText).rgb(),
+                          ExpectedTextColour(row.font, widget).rgb());
+        }
+        EXPECT_EQ(widget->cursor().shape(), row.cursor);
+        EXPECT_EQ(widget->isEnabled(), row.kind != Kind::Heading);
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.tip));
+        EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, row.tab >= 0);
+    }
+}
+
+TEST_F(WindowLayout, EveryControlOfTheWindowIsInTheTable)
+{
+    QStringList named;
+    for (QWidget* child : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->objectName() != "SaveNote")
+            named << child->objectName();
+    }
+    QStringList listed;
+    for (const ControlRow& row : kControls)
+        listed << QString::fromUtf8(row.name);
+    named.sort();
+    listed.sort();
+    EXPECT_EQ(named, listed);
+}
+
+TEST_F(WindowLayout, StackingFollowsTheTableWithWindowedControlsOnTop)
+{
+    const QObjectList children = form->children();
+    qsizetype lastWindowless = -1;
+    qsizetype firstWindowed = children.size();
+    qsizetype previous = -1;
+    for (const ControlRow& row : kControls) {
+        SCOPED_TRACE(row.name);
+        const qsizetype place = children.indexOf(control(row.name));
+        ASSERT_GE(place, 0);
+        if (IsWindowed(row.kind)) {
+            firstWindowed = std::min(firstWindowed, place);
+        } else {
+            EXPECT_GT(place, previous) << "drawn below a control listed before it";
+            previous = place;
+            lastWindowless = std::max(lastWindowless, place);
+        }
+    }
+    EXPECT_LT(lastWindowless, firstWindowed);
+    // Nothing windowless covers a windowed control.
+    for (const ControlRow& row : kControls) {
+        if (!IsWindowed(row.kind))
+            continue;
+        SCOPED_TRACE(row.name);
+        QWidget* widget = control(row.name);
+        QWidget* top = form->childAt(widget->geometry().center());
+        EXPECT_TRUE(top == widget || widget->isAncestorOf(top));
+    }
+}
+
+TEST_F(WindowLayout, TabVisitsTheSixteenSettingControlsInOrder)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    std::vector<const ControlRow*> order;
+    for (const ControlRow& row : kControls) {
+        if (row.tab >= 0)
+            order.push_back(&row);
+    }
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
+    ASSERT_EQ(order.size(), 16u);
+
+    control(order.front()->name)->setFocus();
+    for (size_t step = 1; step <= order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const ControlRow* expected = order[step % order.size()];
+        EXPECT_EQ(QApplication::focusWidget(), control(expected->name)) << "after Tab number " << step;
+    }
+    for (size_t step = 1; step <= order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        const ControlRow* expected = order[(order.size() - step) % order.size()];
+        EXPECT_EQ(QApplication::focusWidget(), control(expected->name)) << "after Shift+Tab number " << step;
+    }
+}
+
+TEST_F(WindowLayout, EveryCaptionFitsItsControl)
+{
+    for (const ControlRow& row : kControls) {
+        SCOPED_TRACE(row.name);
+        QWidget* widget = control(row.name);
+        ASSERT_NE(widget, nullptr);
+        const QFontMetrics metrics(widget->font());
+        switch (row.kind) {
+        case Kind::Label:
+        case Kind::Heading:
+        case Kind::Caption: {
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (label->wordWrap())
+                break;  // the help panel wraps; its texts are checked with the panel
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
+            EXPECT_LE(metrics.height(), label->height());
+            break;
+        }
+        case Kind::Box:
+            EXPECT_LE(widget->sizeHint().width(), widget->width());
+            EXPECT_LE(metrics.height(), widget->height());
+            break;
+        case Kind::List: {
+            auto* list = qobject_cast<QComboBox*>(widget);
+            for (const QString& item : DetailItems())
+                EXPECT_LE(metrics.horizontalAdvance(item), list->lineEdit()->width()) << item.toStdString();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+TEST_F(WindowLayout, HelpPanelIsAFixedTopLeftWrappingLabel)
+{
+    QLabel* panel = form->Label8;
+    EXPECT_EQ(panel->text(), WelcomeText);
+    EXPECT_TRUE(panel->wordWrap());
+    EXPECT_EQ(panel->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(panel->geometry(), QRect(531, 32, 235, 105));
+    panel->setText(WelcomeText.repeated(6));  // far more than fits
+    EXPECT_EQ(panel->geometry(), QRect(531, 32, 235, 105));
+}
+
+TEST_F(WindowLayout, LinksAndMarksDrawInTheirColoursOverThePicture)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QImage shot = form->grab().toImage();
+    const auto hasColour = [&](QWidget* widget, QColor colour) {
+        const QRect area = widget->geometry().intersected(form->rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (shot.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hasColour(form->Label1, QColor(0, 0, 255)));
+    EXPECT_TRUE(hasColour(form->Label9, QColor(0, 0, 255)));
+    EXPECT_TRUE(hasColour(form->Label17, QColor(0, 0, 255)));
+    for (QLabel* mark : {form->Label10, form->Label11, form->Label12, form->Label13, form->Label14,
+                         form->Label15, form->Label16})
+        EXPECT_TRUE(hasColour(mark, QColor(0, 128, 0))) << mark->objectName().toStdString();
+}
+
+TEST_F(WindowLayout, LinkTextsStayOnOneLineAndTheExitLinkIsCentred)
+{
+    EXPECT_FALSE(form->Label1->wordWrap());
+    EXPECT_FALSE(form->Label9->wordWrap());
+    EXPECT_EQ(form->Label17->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+    const QString longFolder = QStringLiteral("/home/player/Games/").repeated(20);
+    form->Label1->setText(longFolder);
+    EXPECT_EQ(form->Label1->size(), QSize(353, 17));  // cut at its right edge, no wrap
+}
+
+TEST_F(WindowLayout, HeadingsAreGreyedEmbossedAndLetPressesThrough)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QLabel* heading : {form->Label18, form->Label21, form->Label22}) {
+        SCOPED_TRACE(heading->objectName().toStdString());
+        EXPECT_FALSE(heading->isEnabled());
+        EXPECT_TRUE(heading->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_EQ(form->childAt(heading->geometry().center()), form->Image1);
+
+        // Embossed: the shadow colour and the highlight colour both appear
+        // in the text.
+        const QRgb shadow = heading->palette().color(QPalette::Active, QPalette::Dark).rgb();
+        bool sawShadow = false;
+        const QRect area = heading->geometry();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                sawShadow = sawShadow || shot.pixel(x, y) == shadow;
+        EXPECT_TRUE(sawShadow);
+    }
+}
+
+TEST_F(WindowLayout, BevelsDrawOnlyTheirTopLineAndCatchPresses)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QImage withBevels = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (Bevel* bevel : {form->Bevel1, form->Bevel2, form->Bevel3, form->Bevel4}) {
+        SCOPED_TRACE(bevel->objectName().toStdString());
+        const QRect area = bevel->geometry();
+        const int midX = area.center().x();
+        EXPECT_EQ(withBevels.pixel(midX, area.top()), bevel->palette().color(QPalette::Dark).rgb());
+        EXPECT_EQ(withBevels.pixel(midX, area.top() + 1), bevel->palette().color(QPalette::Light).rgb());
+        for (int y = area.top() + 2; y <= area.bottom(); ++y)
+            EXPECT_EQ(withBevels.pixel(midX, y), picture.pixel(midX + 2, y + 2)) << "row " << y;
+        EXPECT_EQ(form->childAt(area.center()), bevel);
+    }
+}
+
+TEST_F(WindowLayout, EditCaptionsStandSixteenPixelsAboveTheirEdits)
+{
+    for (LabeledEdit* edit : {form->LabeledEdit1, form->LabeledEdit2, form->LabeledEdit3}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        ASSERT_NE(edit->EditLabel, nullptr);
+        EXPECT_EQ(edit->EditLabel->objectName(), edit->objectName() + ".EditLabel");
+        EXPECT_EQ(edit->EditLabel->x(), edit->x());
+        EXPECT_EQ(edit->EditLabel->y(), edit->y() - 16);
+    }
+    // A shown field that moves takes its caption along.
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (LabeledEdit* edit : {form->LabeledEdit1, form->LabeledEdit2, form->LabeledEdit3}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->move(edit->x() + 5, edit->y() + 7);
+        EXPECT_EQ(edit->EditLabel->pos(), edit->pos() - QPoint(0, 16));
+    }
+}
+
+TEST_F(WindowLayout, EditFieldsTakeValuesOfAnyLength)
+{
+    const QString longValue(40000, QLatin1Char('7'));
+    for (LabeledEdit* edit : {form->LabeledEdit1, form->LabeledEdit2, form->LabeledEdit3}) {
+        edit->setText(longValue);
+        EXPECT_EQ(edit->text(), longValue) << edit->objectName().toStdString();
+    }
+    for (QComboBox* list : {form->ComboBox1, form->ComboBox6}) {
+        form->settingControls().setText(list->objectName(), longValue);
+        EXPECT_EQ(list->currentText(), longValue) << list->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowLayout, ListsOfferTheFiveItemsAndKeepAnyTypedText)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (QComboBox* list : {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->ComboBox4,
+                            form->ComboBox5, form->ComboBox6}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_TRUE(list->isEditable());
+        EXPECT_EQ(list->insertPolicy(), QComboBox::NoInsert);
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        EXPECT_EQ(items, QStringList({"Higher", "Hight", "Normal", "Low", "Lower"}));
+        EXPECT_EQ(list->currentIndex(), -1);
+        EXPECT_TRUE(list->currentText().isEmpty());
+
+        // Typed text that is no item stays as typed and adds no item.
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), "UltraHigh");
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(list->currentText(), "UltraHigh");
+        EXPECT_EQ(list->count(), 5);
+
+        // Another letter case is kept, not completed into an item.
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), "normal");
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(list->currentText(), "normal");
+        EXPECT_EQ(list->count(), 5);
+
+        // The same case completes from the items.
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), "Nor");
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(list->currentText(), "Normal");
+        EXPECT_EQ(list->count(), 5);
+    }
+}
+
+TEST_F(WindowLayout, OnlyTheTwoEditsHaveTooltipsWithTheirTiming)
+{
+    for (LabeledEdit* edit : {form->LabeledEdit1, form->LabeledEdit2}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        EXPECT_EQ(edit->toolTipDuration(), 2500);
+        EXPECT_EQ(edit->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, edit), 500);
+    }
+    // The other controls were checked to have none in the table test.
+}
+
+TEST_F(WindowLayout, CheckBoxesHaveTwoStatesAndWhiteBackgrounds)
+{
+    for (QCheckBox* box : {form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4,
+                           form->CheckBox5, form->CheckBox6, form->CheckBox7}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_FALSE(box->isTristate());
+        EXPECT_TRUE(box->autoFillBackground());
+        const QColor expected = box == form->CheckBox3 ? box->palette().color(QPalette::Base) : QColor(Qt::white);
+        EXPECT_EQ(box->palette().color(QPalette::Window), expected);
+    }
+}
+
+TEST_F(WindowLayout, SettingControlsReachTheSixteenControlsByName)
+{
+    SettingControls& controls = form->settingControls();
+    for (const SettingRow& row : SettingsCatalogue) {
+        SCOPED_TRACE(row.control);
+        const QString name = QString::fromLatin1(row.control);
+        if (row.kind == SettingKind::Flag) {
+            controls.setChecked(name, true);
+            EXPECT_TRUE(controls.isChecked(name));
+            EXPECT_TRUE(form->findChild<QCheckBox*>(name)->isChecked());
+            controls.setChecked(name, false);
+            EXPECT_FALSE(controls.isChecked(name));
+        } else {
+            for (const QString value : {QStringLiteral("Hight"), QStringLiteral(" 6.0 "), QString(),
+                                        QStringLiteral("none"), QStringLiteral("normal")}) {
+                controls.setText(name, value);
+                EXPECT_EQ(controls.text(name), value);
+            }
+        }
+    }
+    // An item's exact text selects that item; anything else selects none.
+    controls.setText("ComboBox3", "Low");
+    EXPECT_EQ(form->ComboBox3->currentIndex(), 3);
+    controls.setText("ComboBox3", "low");
+    EXPECT_EQ(form->ComboBox3->currentIndex(), -1);
+    EXPECT_EQ(form->ComboBox3->currentText(), "low");
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+#include "Controls.h"
+
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QTimer>
+
+#include <limits>
+
+QString FormFontFamily()
+{
+    // Liberation Sans at 11 px has nearly the same advances as the bitmap
+    // font the layout was measured with, and carries Cyrillic letters.
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char* wanted : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial"}) {
+            if (installed.contains(QLatin1String(wanted), Qt::CaseInsensitive))
+                return QString::fromLatin1(wanted);
+        }
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+namespace {
+
+// The layout's own font draws bold letters one overstruck pixel wider than
+// regular ones; a stand-in with a real bold face is narrower, so its bold
+// letters get that room back as spacing.
+QFont MakeFont(int pixelSize, bool bold, bool underline, qreal boldSpacing = 0)
+{
+    QFont font(FormFontFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    if (bold && FormFontFamily() != QLatin1String("MS Sans Serif"))
+        font.setLetterSpacing(QFont::AbsoluteSpacing, boldSpacing);
+    return font;
+}
+
+} // namespace
+
+QFont FormFont() { return MakeFont(11, false, false); }
+QFont LinkFont() { return MakeFont(13, true, true, 1.0); }
+QFont MarkFont() { return MakeFont(19, true, false); }
+QFont HeadingFont() { return MakeFont(11, true, false, 0.75); }
+QFont FolderFont() { return MakeFont(11, false, false); }
+
+void SetTextColour(QWidget* widget, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void AutoSize(QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+}
+
+// --- PictureBox ---
+
+PictureBox::PictureBox(const QByteArray& jpeg, QWidget* parent)
+    : QWidget(parent)
+{
+    m_picture.load(jpeg);  // header only; a failure paints the fallback
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(pictureSize());
+}
+
+QSize PictureBox::pictureSize() const
+{
+    return m_picture.isLoaded() ? m_picture.size() : QSize(800, 535);
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_picture.isLoaded()) {
+        const QImage& image = m_picture.image();
+        if (!image.isNull()) {
+            // Logical pixels: at any display scale the picture covers the
+            // same part of the window.
+            painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), image);
+            return;
+        }
+    }
+    paintFallback(painter);
+}
+
+void PictureBox::paintFallback(QPainter& painter) const
+{
+    painter.fillRect(rect(), Qt::white);
+    // The frame sits where the real picture has its own: inside the part
+    // that shows through the window (the box lies 2 px up and left of it).
+    const QRect visible = rect().adjusted(2, 2, 0, -2);
+    const int frameWidth = 5;
+    const QColor gold(212, 175, 55);
+    painter.fillRect(QRect(visible.left(), visible.top(), visible.width(), frameWidth), gold);
+    painter.fillRect(QRect(visible.left(), visible.bottom() - frameWidth + 1, visible.width(), frameWidth), gold);
+    painter.fillRect(QRect(visible.left(), visible.top(), frameWidth, visible.height()), gold);
+    painter.fillRect(QRect(visible.right() - frameWidth + 1, visible.top(), frameWidth, visible.height()), gold);
+}
+
+// --- Bevel ---
+
+Bevel::Bevel(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void Bevel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(0, 1, width() - 1, 1);
+}
+
+// The bevel's rectangle takes presses for itself: nothing beneath it (the
+// picture in particular) sees them.
+void Bevel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Bevel::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void Bevel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+// --- HeadingLabel ---
+
+HeadingLabel::HeadingLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+    setEnabled(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void HeadingLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    const QRect area = contentsRect();
+    const int flags = int(alignment()) | Qt::TextSingleLine;
+    painter.setPen(palette().color(QPalette::Active, QPalette::Light));
+    painter.drawText(area.translated(1, 1), flags, text());
+    painter.setPen(palette().color(QPalette::Active, QPalette::Dark));
+    painter.drawText(area, flags, text());
+}
+
+// --- LabeledEdit ---
+
+LabeledEdit::LabeledEdit(const QString& name, const QString& caption, QWidget* parent)
+    : QLineEdit(parent)
+{
+    setObjectName(name);
+    // QLineEdit would silently cut anything past 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
+    EditLabel = new QLabel(caption, parent);
+    EditLabel->setObjectName(name + QStringLiteral(".EditLabel"));
+    EditLabel->setBuddy(this);
+    placeEditLabel();
+}
+
+void LabeledEdit::setBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+    placeEditLabel();  // a hidden widget gets its move event only when shown
+}
+
+void LabeledEdit::moveEvent(QMoveEvent* event)
+{
+    QLineEdit::moveEvent(event);
+    placeEditLabel();
+}
+
+void LabeledEdit::placeEditLabel()
+{
+    if (!EditLabel)
+        return;
+    AutoSize(EditLabel);
+    EditLabel->move(x(), y() - kEditLabelOffset);
+}
+
+// --- TransientNote ---
+
+TransientNote::TransientNote(QWidget* parent)
+    : QLabel(parent)
+{
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setForegroundRole(QPalette::ToolTipText);
+    setFrameShape(QFrame::Box);
+    setMargin(2);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &QWidget::hide);
+}
+
+void TransientNote::showFor(const QString& text, int milliseconds)
+{
+    setText(text);
+    resize(sizeHint());
+    raise();
+    show();
+    m_timer->start(milliseconds);
+}
+
+// --- Tooltips ---
+
+namespace {
+
+class FormStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return kToolTipWakeUpMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // A 13-pixel box with its caption close beside it, so every caption
+    // fits the width its check box was laid out with.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+            return 13;
+        case PM_CheckBoxLabelSpacing:
+            return 3;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+} // namespace
+
+QProxyStyle* NewFormStyle(QObject* owner)
+{
+    auto* style = new FormStyle;
+    style->setParent(owner);
+    return style;
+}

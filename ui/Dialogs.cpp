@@ -1,0 +1,115 @@
+#include "Dialogs.h"
+#include "Controls.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+// --- Folder prompt ---
+
+std::optional<QString> RealFolderPrompt::askFolder(const QString& startFolder)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(
+        m_owner, QString::fromUtf8(kFolderPromptTitle), startFolder,
+        QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
+// --- Number prompt ---
+
+NumberDialog::NumberDialog(const QString& defaultText, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("NumberDialog"));
+    setWindowTitle(QString::fromUtf8(kNumberPromptTitle));
+    setModal(true);
+
+    m_prompt = new QLabel(QString::fromUtf8(kNumberPromptText), this);
+    m_field = new QLineEdit(this);
+    m_field->setObjectName(QStringLiteral("NumberField"));
+    m_field->setMaxLength(kNumberMaxLength);
+    m_field->setText(defaultText);
+    m_field->selectAll();
+    m_prompt->setBuddy(m_field);
+
+    // Plain buttons with fixed texts: a button box would translate them.
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("OkButton"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("CancelButton"));
+    m_cancel->setAutoDefault(false);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_prompt);
+    layout->addWidget(m_field);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_field->setMinimumWidth(220);
+}
+
+QString NumberDialog::text() const
+{
+    return m_field->text();
+}
+
+void NumberDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Centred on the screen, not over the window.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+    m_field->setFocus();
+    m_field->selectAll();
+}
+
+std::optional<QString> RealNumberPrompt::askNumber(const QString& defaultNumber)
+{
+    NumberDialog dialog(defaultNumber, m_owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text();
+}
+
+// --- Messages ---
+
+QMessageBox* NewErrorBox(const QString& message, QWidget* owner)
+{
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Quellmark"), message,
+                                QMessageBox::Ok, owner);
+    box->setObjectName(QStringLiteral("ErrorBox"));
+    return box;
+}
+
+void MessageReporter::showError(const QString& message)
+{
+    QMessageBox* box = NewErrorBox(message, m_owner);
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    box->exec();
+    delete box;
+}
+
+void MessageReporter::showSuccess(const QString& message)
+{
+    if (m_note)
+        m_note->showFor(message, kSuccessNoteMs);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The prompts and messages the two actions show: the game-folder prompt, the
+// encoding-number prompt, the error box and the short note after a save.
+
+#include "ActionPrompts.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+inline constexpr const char* kFolderPromptTitle = "Укажите каталог lineageII";
+inline constexpr const char* kNumberPromptTitle = "Кодирование";
+inline constexpr const char* kNumberPromptText = "Введите номер ключа";
+inline constexpr int kNumberMaxLength = 255;
+inline constexpr int kSuccessNoteMs = 3000;
+
+// A folder-only file dialog, starting at startFolder.
+class RealFolderPrompt : public FolderPrompt {
+public:
+    explicit RealFolderPrompt(QWidget* owner) : m_owner(owner) {}
+    std::optional<QString> askFolder(const QString& startFolder) override;
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
+// The one-line number prompt: caption, prompt text, an entry field of at most
+// 255 characters that starts with the default text selected, and the buttons
+// "OK" (default, Enter) and "Cancel" (Escape). Their texts are fixed and not
+// translated. The dialog is centred on the screen.
+class NumberDialog : public QDialog {
+    Q_OBJECT
+public:
+    NumberDialog(const QString& defaultText, QWidget* parent);
+
+    QString text() const;
+    QLineEdit* field() const { return m_field; }
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* cancelButton() const { return m_cancel; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* m_prompt = nullptr;
+    QLineEdit* m_field = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
+
+class RealNumberPrompt : public NumberPrompt {
+public:
+    explicit RealNumberPrompt(QWidget* owner) : m_owner(owner) {}
+    // The text confirmed with OK; nothing on Cancel, Escape or close.
+    std::optional<QString> askNumber(const QString& defaultNumber) override;
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
+class TransientNote;
+
+// Errors in a modal box (caption "Quellmark", stop icon, OK); a successful
+// save as a tooltip-style note that goes away by itself.
+class MessageReporter : public ActionReporter {
+public:
+    MessageReporter(QWidget* owner, TransientNote* note) : m_owner(owner), m_note(note) {}
+    void showError(const QString& message) override;
+    void showSuccess(const QString& message) override;
+
+private:
+    QPointer<QWidget> m_owner;
+    QPointer<TransientNote> m_note;
+};
+
+// The box that showError shows, built but not run (tests look at it).
+class QMessageBox;
+QMessageBox* NewErrorBox(const QString& message, QWidget* owner);
