@@ -254,6 +254,16 @@ bool IniDocument::setValue(const QString& sectionName, const QString& key, const
     return true;
 }
 
+QString IniDocument::lineEndBefore(qsizetype at) const
+{
+    // A lone CR right before an LF of the file would read as one CRLF and
+    // swallow the line that follows. An LF there ends the line before the
+    // insertion point, and that line's ending (LF or CRLF) is safe to repeat.
+    if (m_lineEnd == u"\r" && at < m_text.size() && m_text.at(at) == u'\n')
+        return at >= 2 && m_text.at(at - 2) == u'\r' ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    return m_lineEnd;
+}
+
 QByteArray IniDocument::encodedLine(const QString& text) const
 {
     return m_text.encode(QString(text + m_lineEnd));
@@ -264,7 +274,8 @@ QByteArray IniDocument::toBytes() const
     struct Edit {
         qsizetype from;
         qsizetype to;          // == from for an insertion
-        QByteArray bytes;
+        QByteArray bytes;      // the new line, for a replacement
+        const Section* section = nullptr;   // whose added keys go here, for an insertion
     };
     std::vector<Edit> edits;
     for (const Section& section : m_sections) {
@@ -277,12 +288,8 @@ QByteArray IniDocument::toBytes() const
                 edits.push_back({entry.lineStart, entry.contentEnd, std::move(line)});
             }
         }
-        if (!section.addedKeys.isEmpty()) {
-            QByteArray block;
-            for (const auto& [key, value] : section.addedKeys)
-                block += encodedLine(key + u'=' + value);
-            edits.push_back({section.insertAt, section.insertAt, std::move(block)});
-        }
+        if (!section.addedKeys.isEmpty())
+            edits.push_back({section.insertAt, section.insertAt, {}, &section});
     }
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
         return a.from != b.from ? a.from < b.from : a.to < b.to;
@@ -302,10 +309,12 @@ QByteArray IniDocument::toBytes() const
     };
     for (const Edit& edit : edits) {
         copyUpTo(edit.from);
-        if (edit.from == edit.to) {
+        if (edit.section) {
             if (!endsLine)
                 out.append(lineEnd);
-            out.append(edit.bytes);
+            const QString ending = lineEndBefore(edit.from);
+            for (const auto& [key, value] : edit.section->addedKeys)
+                out.append(m_text.encode(QString(key + u'=' + value + ending)));
             endsLine = true;
         } else {
             out.append(edit.bytes);

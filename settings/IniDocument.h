@@ -25,6 +25,10 @@
 // - A missing key goes after the last non-blank line of its section; a
 //   missing section goes at the end of the file, with no blank line before
 //   it. A last line without a line ending gets one before anything follows it.
+// - Added lines end with the file's first line ending (CRLF when it has
+//   none), except that a lone CR is never put right before an LF of the
+//   file: the two would read as one line ending. There the added lines end
+//   as the line before them does.
 // - A value is written as given, except that each CR, LF or CRLF in it
 //   becomes one blank, so that a value can never break the file's lines.
 
@@ -89,6 +93,7 @@ private:
     std::optional<std::pair<qsizetype, qsizetype>> sectionName(const Line& line) const;
     int findSection(const QString& name);
     void indexSection(Section& section);
+    QString lineEndBefore(qsizetype at) const;
     QByteArray encodedLine(const QString& text) const;
 
     IniText m_text;

@@ -97,6 +97,12 @@ INSTANTIATE_TEST_SUITE_P(AddKey, IniWrite, ::testing::Values(
     WriteCase{"WithTheFilesLfEnding", "[S]\na=1\n", {{"S", "k", "9"}}, "[S]\na=1\nk=9\n"},
     WriteCase{"WithTheFilesCrEnding", "[S]\ra=1\r", {{"S", "k", "9"}}, "[S]\ra=1\rk=9\r"},
     WriteCase{"WithTheFilesFirstEnding", "[S]\na=1\r\n", {{"S", "k", "9"}}, "[S]\na=1\r\nk=9\n"},
+    // A CR put before the LF of the blank line would make one CRLF of them
+    // and the blank line would be lost.
+    WriteCase{"CrFileNeverPutsCrBeforeAnLf", "[S]\ra=1\n\n[T]\r", {{"S", "k", "9"}, {"S", "j", "8"}},
+              "[S]\ra=1\nk=9\nj=8\n\n[T]\r"},
+    WriteCase{"CrFileBeforeLfAfterCrLfLine", "[S]\ra=1\r\n\n[T]\r", {{"S", "k", "9"}},
+              "[S]\ra=1\r\nk=9\r\n\n[T]\r"},
     WriteCase{"LineWithoutEqualsDoesNotCountAsTheKey", "[S]\r\nk\r\n", {{"S", "k", "9"}}, "[S]\r\nk\r\nk=9\r\n"},
     WriteCase{"KeyBeforeAnySectionIsNotTheKey", "k=1\r\n[S]\r\n", {{"S", "k", "9"}}, "k=1\r\n[S]\r\nk=9\r\n"},
     WriteCase{"AddedKeyThenReplaced", "[S]\r\n", {{"S", "k", "1"}, {"S", "K", "2"}}, "[S]\r\nk=2\r\n"},
