@@ -36,7 +36,9 @@ void saveAtomically(const QString& fileName, const IniDocument& document)
     if (!file.open(QIODevice::WriteOnly))
         throw EIniFileException(fileName);
     const QByteArray bytes = document.toBytes();
-    if (file.write(bytes) != bytes.size()) {
+    // flush() before commit(): Qt 6.4's commit() misses a failed write of
+    // the last buffered bytes (a full disk) and would rename a cut file.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         throw EIniFileException(fileName);
     }

@@ -6,6 +6,7 @@
 #include "FaultScene.h"
 
 #include "FakeCodec.h"
+#include "IniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,39 +76,37 @@ constexpr QFileDevice::Permissions kReadOnlyFile =
     QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 constexpr QFileDevice::Permissions kOpenFile = kReadOnlyFile | QFileDevice::WriteOwner;
 
-class FolderFaultTest : public FaultScene, public ::testing::WithParamInterface<FolderFault> {
-protected:
-    void TearDown() override
+// A small tmpfs at a folder, unmounted again when done; root only.
+class SmallDisk {
+public:
+    ~SmallDisk()
     {
-        if (!m_mountPoint.isEmpty())
-            umount2(m_mountPoint.toLocal8Bit().constData(), MNT_DETACH);
-        FaultScene::TearDown();
+        if (!m_point.isEmpty())
+            umount2(m_point.toLocal8Bit().constData(), MNT_DETACH);
     }
 
-    // A tmpfs of `size` at a scratch folder; false (and why) when this
-    // machine does not allow it.
-    bool mountSmallDisk(const char* size, std::string* whyNot)
+    // False (and why) when this machine does not allow it.
+    bool mount(const QString& point, const char* size, std::string* whyNot)
     {
-        const QString point = scratchPath(QStringLiteral("disk"));
         QDir().mkpath(point);
         if (geteuid() != 0) {
             *whyNot = "a full disk is a small tmpfs, and only root may mount one";
             return false;
         }
         const QByteArray options = QByteArray("size=") + size + ",mode=0755";
-        if (mount("tmpfs", point.toLocal8Bit().constData(), "tmpfs", 0, options.constData()) != 0) {
+        if (::mount("tmpfs", point.toLocal8Bit().constData(), "tmpfs", 0, options.constData()) != 0) {
             *whyNot = std::string("cannot mount a small tmpfs here: ") + std::strerror(errno);
             return false;
         }
-        m_mountPoint = point;
+        m_point = point;
         return true;
     }
 
-    // Fills the small disk to the last byte, with a file outside the folders
-    // the actions use.
-    void fillDisk()
+    // Fills the disk to the last byte with a file of its own, then gives
+    // back `spareBytes` (whole pages).
+    void fill(qint64 spareBytes = 0)
     {
-        QFile filler(m_mountPoint + QStringLiteral("/filler"));
+        QFile filler(fillerPath());
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Append));
         const QByteArray big(1 << 20, 'f');
         const QByteArray small(512, 'f');
@@ -120,13 +119,24 @@ protected:
         while (filler.write("f", 1) == 1 && filler.flush()) {
         }
         filler.close();
-        QFile probe(m_mountPoint + QStringLiteral("/probe"));
+        QFile probe(m_point + QStringLiteral("/probe"));
         const bool full = !probe.open(QIODevice::WriteOnly) || probe.write("x", 1) != 1 || !probe.flush();
         probe.close();
         QFile::remove(probe.fileName());
         ASSERT_TRUE(full) << "the small disk is not full";
+        if (spareBytes > 0)
+            ASSERT_TRUE(filler.resize(filler.size() - spareBytes));
     }
 
+    void empty() { ASSERT_TRUE(QFile::remove(fillerPath())); }
+
+private:
+    QString fillerPath() const { return m_point + QStringLiteral("/filler"); }
+    QString m_point;
+};
+
+class FolderFaultTest : public FaultScene, public ::testing::WithParamInterface<FolderFault> {
+protected:
     void inject(Fault fault)
     {
         const QString system = gameFolder + QStringLiteral("/system");
@@ -149,7 +159,7 @@ protected:
             break;
         case Fault::GameDiskFull:
         case Fault::ProgramDiskFull:
-            fillDisk();
+            disk.fill();
             break;
         }
     }
@@ -183,13 +193,12 @@ protected:
             break;
         case Fault::GameDiskFull:
         case Fault::ProgramDiskFull:
-            ASSERT_TRUE(QFile::remove(m_mountPoint + QStringLiteral("/filler")));
+            disk.empty();
             break;
         }
     }
 
-private:
-    QString m_mountPoint;
+    SmallDisk disk;
 };
 
 TEST_P(FolderFaultTest, GameFileSafePlayerToldNextActionsWork)
@@ -203,7 +212,8 @@ TEST_P(FolderFaultTest, GameFileSafePlayerToldNextActionsWork)
         std::string whyNot;
         // The program folder holds the codec double, which is large in a
         // sanitizer build.
-        if (!mountSmallDisk(row.fault == Fault::ProgramDiskFull ? "64m" : "1m", &whyNot))
+        if (!disk.mount(scratchPath(QStringLiteral("disk")), row.fault == Fault::ProgramDiskFull ? "64m" : "1m",
+                        &whyNot))
             GTEST_SKIP() << whyNot;
         (row.fault == Fault::GameDiskFull ? gameRoot : programRoot) = scratchPath(QStringLiteral("disk"));
     }
@@ -252,6 +262,42 @@ INSTANTIATE_TEST_SUITE_P(Faults, FolderFaultTest, ::testing::ValuesIn(kFolderFau
                          [](const ::testing::TestParamInfo<FolderFault>& info) {
                              return std::string(info.param.name);
                          });
+
+} // namespace
+} // namespace faults
+
+namespace faults {
+namespace {
+
+// The INI writer's own replacement of a file on a disk with room for only
+// part of the new text: it must fail, and the old file must stay whole.
+// (Qt 6.4's QSaveFile::commit() misses a failed flush of buffered bytes.)
+class IniWriteOnFullDiskTest : public FaultScene {
+protected:
+    SmallDisk disk;
+};
+
+TEST_F(IniWriteOnFullDiskTest, FailsAndKeepsTheOldFile)
+{
+    std::string whyNot;
+    const QString point = scratchPath(QStringLiteral("disk"));
+    if (!disk.mount(point, "256k", &whyNot))
+        GTEST_SKIP() << whyNot;
+    const QString file = point + QStringLiteral("/dec-l2.ini");
+    const QByteArray old = DecodedGameIni();
+    ASSERT_TRUE(WriteBytes(file, old));
+    disk.fill(8192);  // two pages: less than the new text, which stays in Qt's write buffer
+
+    IniFile ini(file);
+    ini.writeString(QStringLiteral("Engine.GameEngine"), QStringLiteral("CacheSizeMegs"),
+                    QString(12000, QLatin1Char('9')));
+    EXPECT_THROW(ini.release(), EIniFileException);
+    const QByteArray now = ReadBytes(file);
+    EXPECT_TRUE(now == old) << "the INI file was changed on a full disk: " << now.size() << " bytes, was "
+                            << old.size();
+    EXPECT_EQ(QDir(point).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "a temporary file was left behind: " << QDir(point).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+}
 
 } // namespace
 } // namespace faults
