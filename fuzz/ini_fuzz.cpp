@@ -53,12 +53,17 @@ QString asReadBack(const QString& written)
     return written.mid(a, b - a);
 }
 
+// The folder for the file under test: $INI_FUZZ_SCRATCH (run-fuzz.sh makes
+// it, on tmpfs when it can, as every save syncs the file, and removes it:
+// libFuzzer ends the process without running static destructors), or else
+// a temporary folder of our own.
 const QString& scratchFile()
 {
-    // tmpfs when there is one: every save syncs the file to disk.
-    static QTemporaryDir dir(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/ini_fuzz-XXXXXX")
-                                                       : QDir::tempPath() + QStringLiteral("/ini_fuzz-XXXXXX"));
-    static const QString path = dir.filePath("dec-l2.ini");
+    static QTemporaryDir own;
+    static const QString folder = qEnvironmentVariableIsSet("INI_FUZZ_SCRATCH")
+        ? qEnvironmentVariable("INI_FUZZ_SCRATCH")
+        : own.path();
+    static const QString path = QDir(folder).filePath("dec-l2.ini");
     return path;
 }
 

@@ -26,7 +26,9 @@ fi
 cmake --build "$build" -j2 --target ini_fuzz
 
 corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
+INI_FUZZ_SCRATCH=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+export INI_FUZZ_SCRATCH
+trap 'rm -rf "$corpus" "$INI_FUZZ_SCRATCH"' EXIT
 cp "$root"/fuzz/corpus/* "$corpus"/
 mkdir -p "$build/fuzz-findings"
 
