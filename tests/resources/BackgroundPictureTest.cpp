@@ -56,7 +56,7 @@ std::string Describe(const QColor& c)
         + std::to_string(c.blue()) + ")";
 }
 
-TEST(BackgroundPicture, IsABaselineJfifOf800By535)
+TEST(EmbeddedBackground, IsABaselineJfifOf800By535)
 {
     const JpegMarkers m = ParseJpegMarkers(EmbeddedBackgroundJpeg());
     ASSERT_TRUE(m.valid);
@@ -80,7 +80,7 @@ TEST(BackgroundPicture, IsABaselineJfifOf800By535)
     }
 }
 
-TEST(BackgroundPicture, DecodesToItsFullSize)
+TEST(EmbeddedBackground, DecodesToItsFullSize)
 {
     ASSERT_FALSE(DecodedBackground().isNull());
     EXPECT_EQ(DecodedBackground().size(), QSize(800, 535));
@@ -125,7 +125,7 @@ const SamplePoint SamplePoints[] = {
     {"bubble, panel bottom right", {Offset + 763, Offset + 134}, IsPaleYellow},
 };
 
-INSTANTIATE_TEST_SUITE_P(BackgroundPicture, BackgroundSample, ::testing::ValuesIn(SamplePoints));
+INSTANTIATE_TEST_SUITE_P(EmbeddedBackground, BackgroundSample, ::testing::ValuesIn(SamplePoints));
 
 // Every control of the window and the stretch of picture it stands on.
 struct ControlArea {
@@ -213,7 +213,7 @@ TEST_P(ControlOnWhite, StandsOnTheWhiteField)
         << Describe(At(n.firstMiss.x(), n.firstMiss.y()));
 }
 
-INSTANTIATE_TEST_SUITE_P(BackgroundPicture, ControlOnWhite, ::testing::ValuesIn(WhiteFieldControls),
+INSTANTIATE_TEST_SUITE_P(EmbeddedBackground, ControlOnWhite, ::testing::ValuesIn(WhiteFieldControls),
                          [](const auto& info) {
                              std::string name;
                              for (const char* p = info.param.name; *p; ++p)
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(BackgroundPicture, ControlOnWhite, ::testing::ValuesIn(
                              return name;
                          });
 
-TEST(BackgroundPicture, HelpPanelLiesWhollyInsideTheBubble)
+TEST(EmbeddedBackground, HelpPanelLiesWhollyInsideTheBubble)
 {
     ASSERT_FALSE(DecodedBackground().isNull());
     const AreaCount n = Count(InPicture({531, 32, 235, 105}), IsPaleYellow);
@@ -233,7 +233,7 @@ TEST(BackgroundPicture, HelpPanelLiesWhollyInsideTheBubble)
 // The exit link "Выход" is centred in window 724..797 x 6..25, right under
 // the frame, whose colour bleeds faintly into the first rows: light enough
 // for blue text is what counts there.
-TEST(BackgroundPicture, ExitLinkTextStandsOnALightGround)
+TEST(EmbeddedBackground, ExitLinkTextStandsOnALightGround)
 {
     ASSERT_FALSE(DecodedBackground().isNull());
     const AreaCount n = Count(InPicture({733, 6, 56, 19}), IsLight);
@@ -244,7 +244,7 @@ TEST(BackgroundPicture, ExitLinkTextStandsOnALightGround)
 
 // The artwork is there: the wordmark at the top centre and the character in
 // the lower right, not just a blank field.
-TEST(BackgroundPicture, CarriesArtworkAtTheTopCentreAndLowerRight)
+TEST(EmbeddedBackground, CarriesArtworkAtTheTopCentreAndLowerRight)
 {
     ASSERT_FALSE(DecodedBackground().isNull());
     const auto notWhite = [](const QColor& c) { return !IsWhite(c); };

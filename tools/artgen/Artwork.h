@@ -40,6 +40,13 @@ QPainterPath ShieldPath(const QRectF& rect);
 // barbs and outlines that only read at larger sizes.
 void DrawQuillMark(QPainter& painter, const QPointF& centre, qreal radius, bool detailed);
 
+// A blurred shadow of shape, moved by offset, on the painter's device.
+void DrawSoftShadow(QPainter& painter, const QPainterPath& shape, const QPointF& offset,
+                    int alpha, int radius);
+
+// The lower right of the picture: the character under its arch.
+void DrawScene(QPainter& painter);
+
 // The window's background picture, 800 x 535, opaque.
 QImage DrawBackground();
 
