@@ -343,8 +343,9 @@ void TForm1::buildControls()
         control->setObjectName(QLatin1String(name));
         control->setFont(FormFont());
         control->setTristate(false);
-        control->setStyle(formStyle);
+        control->setStyle(formStyle);  // before the palette: a new style brings its own
         control->setAutoFillBackground(true);
+        control->setBackgroundRole(QPalette::Window);
         QPalette palette = control->palette();
         palette.setColor(QPalette::Window, Qt::white);
         control->setPalette(palette);

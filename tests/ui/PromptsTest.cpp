@@ -49,6 +49,7 @@ TEST(NumberPromptDialog, LooksAsThePlayerKnowsIt)
         EXPECT_EQ(dialog->cancelButton()->text(), "Cancel");
         EXPECT_TRUE(dialog->okButton()->isDefault());
         EXPECT_FALSE(dialog->cancelButton()->isDefault());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         EXPECT_EQ(QApplication::focusWidget(), dialog->field());
         // Centred on the screen, not on its owner.
         const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();

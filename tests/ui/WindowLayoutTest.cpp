@@ -475,6 +475,9 @@ TEST_F(WindowLayout, CheckBoxesHaveTwoStatesAndWhiteBackgrounds)
         EXPECT_TRUE(box->autoFillBackground());
         const QColor expected = box == form->CheckBox3 ? box->palette().color(QPalette::Base) : QColor(Qt::white);
         EXPECT_EQ(box->palette().color(QPalette::Window), expected);
+        // As painted: the free room right of the caption.
+        const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shot.pixel(shot.width() - 2, shot.height() / 2), expected.rgb());
     }
 }
 
