@@ -19,7 +19,7 @@ if [ "${QUELLMARK_SKIP_SANITIZERS:-0}" != "1" ]; then
   echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUELLMARK_SANITIZE=ON >/dev/null
   cmake --build build-sanitize -j"$JOBS"
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:suppressions=$PWD/tools/sanitizers/lsan.supp"
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   ctest --test-dir build-sanitize --output-on-failure -j"$JOBS" -LE no-sanitize
