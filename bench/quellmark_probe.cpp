@@ -1,0 +1,117 @@
+// The real window, started the way the program starts it, for the start-up
+// and memory benchmarks. Not a program for players: the drivers start it.
+//
+//   quellmark_probe START_NS startup
+//       prints the time from START_NS (the driver's clock just before it
+//       started this process) to the end of the first painted frame
+//   quellmark_probe START_NS memory PROGRAM_FOLDER GAME_FOLDER
+//       after the first frame, runs a load and then a save through the
+//       window's own handlers (prompts answered in code) and prints the peak
+//       resident memory after each
+
+#include "FirstPaint.h"
+
+#include "Controls.h"
+#include "ProgramFolder.h"
+#include "Unit1.h"
+
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+// As the program's entry sets up its application.
+void SetUpLikeTheProgram(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("Quellmark"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quellmark"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quellmark"));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 96, 128})
+        icon.addFile(QStringLiteral(":/quellmark/icons/quellmark-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* name : {"qtbase_ru", "qt_ru"}) {
+        auto* translator = new QTranslator(&app);
+        if (translator->load(QLatin1String(name), folder)) {
+            QApplication::installTranslator(translator);
+            break;
+        }
+        delete translator;
+    }
+}
+
+class FixedFolder : public FolderPrompt {
+public:
+    explicit FixedFolder(QString folder) : m_folder(std::move(folder)) {}
+    std::optional<QString> askFolder(const QString&) override { return m_folder; }
+private:
+    QString m_folder;
+};
+
+class OfferedNumber : public NumberPrompt {
+public:
+    std::optional<QString> askNumber(const QString& offered) override { return offered; }
+};
+
+class Recorder : public ActionReporter {
+public:
+    void showError(const QString& message) override { errors << message; }
+    void showSuccess(const QString&) override { ++successes; }
+    QStringList errors;
+    int successes = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::int64_t startNs = bench::StartNsFromArgs(argc, argv);
+    const std::string mode = argc > 2 ? argv[2] : "startup";
+
+    bench::FirstPaintApplication app(argc, argv);
+    SetUpLikeTheProgram(app);
+    TForm1 window;
+    Form1 = &window;
+
+    int status = 0;
+    app.onFirstFrame = [&](std::int64_t frameEndNs) {
+        if (mode == "startup") {
+            std::printf("first_frame_ms %.3f\n", double(frameEndNs - startNs) / 1e6);
+            std::printf("picture_decoded %d\n", window.Image1 && window.Image1->picture().isDecoded() ? 1 : 0);
+        } else if (mode == "memory" && argc > 4) {
+            std::printf("after_first_frame_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));
+            SetProgramFolderOverride(QString::fromLocal8Bit(argv[3]));
+            auto reporter = std::make_unique<Recorder>();
+            Recorder* seen = reporter.get();
+            window.setFolderPrompt(std::make_unique<FixedFolder>(QString::fromLocal8Bit(argv[4])));
+            window.setNumberPrompt(std::make_unique<OfferedNumber>());
+            window.setActionReporter(std::move(reporter));
+            window.Label1Click(nullptr);
+            const bool loaded = seen->errors.isEmpty() && window.findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"))
+                && !window.findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"))->text().isEmpty();
+            std::printf("after_load_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));
+            window.Label9Click(nullptr);
+            std::printf("after_save_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));
+            std::printf("current_rss_kb %ld\n", bench::ProcStatusKb("VmRSS"));
+            if (!loaded || !seen->errors.isEmpty() || seen->successes != 1) {
+                std::fprintf(stderr, "the load or save did not work: %s\n", qPrintable(seen->errors.join(" | ")));
+                status = 1;
+            }
+        } else {
+            std::fprintf(stderr, "usage: quellmark_probe START_NS startup|memory PROGRAM_FOLDER GAME_FOLDER\n");
+            status = 2;
+        }
+        std::fflush(stdout);
+        app.exit(status);
+    };
+
+    window.show();
+    app.exec();
+    Form1 = nullptr;
+    return status;
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, into build-bench or the folder given as $1)
+# and runs every one of them; each prints its own figures. Nothing here
+# passes or fails on a figure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR="${1:-build-bench}"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+
+cmake -S . -B "$BUILD_DIR" -DQUELLMARK_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$BUILD_DIR" -j2
+
+echo "== machine"
+echo "cores: $(nproc); CPU: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'); RAM: $(free -h | awk '/^Mem:/ {print $2}')"
+for program in action_latency_bench startup_bench memory_bench ini_engine_bench; do
+  if [ -x "$BUILD_DIR/bin/$program" ]; then
+    echo
+    echo "== $program"
+    "$BUILD_DIR/bin/$program"
+  fi
+done
