@@ -28,6 +28,7 @@ enum class Fault {
     GameFileReadOnly,
     GameFileIsAFolder,
     GameFolderGone,
+    BackupIsAFolder,
     GameDiskFull,
     ProgramDiskFull,
 };
@@ -52,6 +53,7 @@ const FolderFault kFolderFaults[] = {
     {"GameFileIsAFolder_Load", Fault::GameFileIsAFolder, Phase::Load, false, {"не найден"}},
     {"GameFileIsAFolder_Save", Fault::GameFileIsAFolder, Phase::Save, false, {"папка"}},
     {"GameFolderGone_Save", Fault::GameFolderGone, Phase::Save, false, {"не найден"}},
+    {"BackupIsAFolder_Save", Fault::BackupIsAFolder, Phase::Save, false, {"резервную копию"}},
     {"GameDiskFull_Load", Fault::GameDiskFull, Phase::Load, true, {}},
     {"GameDiskFull_Save", Fault::GameDiskFull, Phase::Save, false, {"мест"}},
     {"ProgramDiskFull_Load", Fault::ProgramDiskFull, Phase::Load, false, {"мест"}},
@@ -157,6 +159,9 @@ protected:
         case Fault::GameFolderGone:
             ASSERT_TRUE(QDir().rename(gameFolder, gameFolder + QStringLiteral("-moved")));
             break;
+        case Fault::BackupIsAFolder:
+            ASSERT_TRUE(QDir().mkpath(gameIni + QStringLiteral(".bak/inside")));
+            break;
         case Fault::GameDiskFull:
         case Fault::ProgramDiskFull:
             disk.fill();
@@ -190,6 +195,11 @@ protected:
             if (QFileInfo::exists(gameFolder))
                 QDir(gameFolder).removeRecursively();
             ASSERT_TRUE(QDir().rename(gameFolder + QStringLiteral("-moved"), gameFolder));
+            break;
+        case Fault::BackupIsAFolder:
+            EXPECT_TRUE(QFileInfo::exists(gameIni + QStringLiteral(".bak/inside")))
+                << "the save removed a folder of the player's";
+            ASSERT_TRUE(QDir(gameIni + QStringLiteral(".bak")).removeRecursively());
             break;
         case Fault::GameDiskFull:
         case Fault::ProgramDiskFull:
