@@ -1,22 +1,14 @@
 // The program's entry: the application, its title and icon, the one main
 // window, the event loop.
 
+#include "ProgramIcon.h"
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
-
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 96, 128})
-        icon.addFile(QStringLiteral(":/quellmark/icons/quellmark-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
 
 // Qt's own dialogs (the folder prompt) speak Russian like the window, where
 // the translation is installed.
