@@ -116,10 +116,10 @@ Bevel::Bevel(QWidget* parent)
 void Bevel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(0, 0, width() - 1, 0);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(0, 1, width() - 1, 1);
+    // Highlight first: on a scaled display the two rows may round onto the
+    // same device row, and the shadow must still show.
+    painter.fillRect(QRect(0, 1, width(), 1), palette().color(QPalette::Light));
+    painter.fillRect(QRect(0, 0, width(), 1), palette().color(QPalette::Dark));
 }
 
 // The bevel's rectangle takes presses for itself: nothing beneath it (the

@@ -189,6 +189,17 @@ TEST(ScaledDisplay, PictureFillsTheWindowAtAnyScale)
         const double perChannel = difference / (3.0 * patch.width() * patch.height());
         EXPECT_LT(perChannel, 20.0) << "patch at " << patch.x() << ", " << patch.y() << " (scale " << ratio << ")";
     }
+
+    // The bevels' etched lines survive the scaling: the shadow row shows.
+    const QImage device = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    for (Bevel* bevel : {form.Bevel1, form.Bevel2, form.Bevel3, form.Bevel4}) {
+        const QRgb shadow = bevel->palette().color(QPalette::Dark).rgb();
+        const int x = qRound(bevel->geometry().center().x() * ratio);
+        bool seen = false;
+        for (int y = int(bevel->y() * ratio); y <= int((bevel->y() + 2) * ratio) + 1; ++y)
+            seen = seen || device.pixel(x, y) == shadow;
+        EXPECT_TRUE(seen) << bevel->objectName().toStdString() << " (scale " << ratio << ")";
+    }
 }
 
 } // namespace
