@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 QString FormFontFamily()
@@ -56,10 +57,28 @@ void SetTextColour(QWidget* widget, QColor colour)
     widget->setPalette(palette);
 }
 
+namespace {
+
+// The line heights the layout was measured with, by character height: the
+// stand-in fonts have less leading, and the labels' rectangles (which catch
+// the pointer) keep the layout's size.
+int LayoutLineHeight(int pixelSize)
+{
+    switch (pixelSize) {
+    case 11: return 13;
+    case 13: return 16;
+    case 19: return 24;
+    default: return 0;
+    }
+}
+
+} // namespace
+
 void AutoSize(QLabel* label)
 {
     const QFontMetrics metrics(label->font());
-    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+    const int height = std::max(metrics.height(), LayoutLineHeight(label->font().pixelSize()));
+    label->resize(metrics.horizontalAdvance(label->text()), height);
 }
 
 // --- PictureBox ---

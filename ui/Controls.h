@@ -33,7 +33,8 @@ inline constexpr QRgb kFolderColour = 0xFFC0C0C0;  // 192, 192, 192
 void SetTextColour(QWidget* widget, QColor colour);
 
 // Sizes a one-line label to its text, as a self-sizing label does: the
-// text's advance wide and one line of its font high.
+// text's advance wide and one line high (at least the layout's line height
+// for that font size).
 void AutoSize(QLabel* label);
 
 // The background picture. The JPEG header is read when the box is made; the

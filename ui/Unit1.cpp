@@ -237,6 +237,7 @@ void TForm1::buildControls()
         auto* control = new QLabel(text, this);
         control->setObjectName(QLatin1String(name));
         control->setFont(font);
+        control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         control->move(left, top);
         AutoSize(control);
         return control;
@@ -256,6 +257,7 @@ void TForm1::buildControls()
         auto* control = new HeadingLabel(text, this);
         control->setObjectName(QLatin1String(name));
         control->setFont(HeadingFont());
+        control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         control->move(left, top);
         AutoSize(control);
         return control;
@@ -319,6 +321,7 @@ void TForm1::buildControls()
         auto* control = new LabeledEdit(QLatin1String(name), caption, this);
         control->setFont(FormFont());
         control->EditLabel->setFont(FormFont());
+        control->EditLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         control->setBounds(left, top, 89, 21);
         return control;
     };

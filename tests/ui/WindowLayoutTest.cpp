@@ -159,17 +159,18 @@ TEST_F(WindowLayout, EveryControlHasItsPlaceSizeTextFontAndState)
 
         EXPECT_EQ(widget->pos(), QPoint(row.left, row.top));
         if (row.autoSize) {
-            // Self-sizing: exactly its text in its font, and close to the
-            // size the layout was measured with.
+            // Self-sizing: exactly as wide as its text in its font, which
+            // is close to the width the layout was measured with, and of
+            // the layout's line height.
             auto* label = qobject_cast<QLabel*>(widget);
             ASSERT_NE(label, nullptr);
             const QFontMetrics metrics(label->font());
             EXPECT_EQ(widget->width(), metrics.horizontalAdvance(label->text()));
-            EXPECT_EQ(widget->height(), metrics.height());
-            if (!label->text().isEmpty()) {
+            if (!label->text().isEmpty())
                 EXPECT_NEAR(widget->width(), row.width, 8);
-                EXPECT_NEAR(widget->height(), row.height, 3);
-            }
+            EXPECT_EQ(widget->height(), row.height);
+            EXPECT_GE(widget->height(), metrics.height());
+            EXPECT_TRUE(label->alignment().testFlag(Qt::AlignTop));
         } else {
             EXPECT_EQ(widget->size(), QSize(row.width, row.height));
         }
