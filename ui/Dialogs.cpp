@@ -6,10 +6,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 // --- Folder prompt ---
@@ -90,6 +92,20 @@ std::optional<QString> RealNumberPrompt::askNumber(const QString& defaultNumber)
     return dialog.text();
 }
 
+// --- Translation ---
+
+QTranslator* InstallQtRussianTranslation()
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* name : {"qtbase_ru", "qt_ru"}) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(QLatin1String(name), folder) && QCoreApplication::installTranslator(translator))
+            return translator;
+        delete translator;
+    }
+    return nullptr;
+}
+
 // --- Messages ---
 
 QMessageBox* NewErrorBox(const QString& message, QWidget* owner)
@@ -98,6 +114,12 @@ QMessageBox* NewErrorBox(const QString& message, QWidget* owner)
                                 QMessageBox::Ok, owner);
     box->setObjectName(QStringLiteral("ErrorBox"));
     return box;
+}
+
+MessageReporter::MessageReporter(QWidget* owner, TransientNote* note)
+    : m_owner(owner)
+    , m_note(note)
+{
 }
 
 void MessageReporter::showError(const QString& message)

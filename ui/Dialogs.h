@@ -69,7 +69,7 @@ class TransientNote;
 // save as a tooltip-style note that goes away by itself.
 class MessageReporter : public ActionReporter {
 public:
-    MessageReporter(QWidget* owner, TransientNote* note) : m_owner(owner), m_note(note) {}
+    MessageReporter(QWidget* owner, TransientNote* note);
     void showError(const QString& message) override;
     void showSuccess(const QString& message) override;
 
@@ -77,6 +77,12 @@ private:
     QPointer<QWidget> m_owner;
     QPointer<TransientNote> m_note;
 };
+
+// Installs Qt's own Russian translation (for the folder dialog) where it is
+// installed, and returns it (owned by the application); null when there is
+// none. The number prompt's button texts are fixed and stay as they are.
+class QTranslator;
+QTranslator* InstallQtRussianTranslation();
 
 // The box that showError shows, built but not run (tests look at it).
 class QMessageBox;

@@ -105,6 +105,7 @@ TEST_F(Actions, LoadLinkFillsTheSixteenControlsFromTheGame)
     EXPECT_EQ(folders->asked.size(), 1);
     EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     EXPECT_EQ(form->Label1->text(), QDir::toNativeSeparators(game.gameFolder()));
+    EXPECT_EQ(form->Label1->size(), QSize(353, 17));  // a long folder is cut, the link never grows
     EXPECT_EQ(form->LabeledEdit1->text(), "64");
     EXPECT_EQ(form->LabeledEdit2->text(), "8.0");
     EXPECT_EQ(form->LabeledEdit3->text(), "-0.500000");

@@ -115,12 +115,11 @@ TEST(NumberPromptDialog, AnswersOnlyWithOK)
 
 TEST(NumberPromptDialog, ButtonsStayOKAndCancelUnderQtsRussianTranslation)
 {
-    QTranslator translator;
-    if (!translator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QTranslator* translator = InstallQtRussianTranslation();
+    if (!translator)
         GTEST_SKIP() << "Qt's Russian translation is not installed";
-    QApplication::installTranslator(&translator);
-    // The translation is in force: Qt's own Cancel reads differently now.
-    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    // The translation is in force: Qt's own Cancel reads in Russian now.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
 
     QWidget owner;
     RealNumberPrompt prompt(&owner);
@@ -132,7 +131,8 @@ TEST(NumberPromptDialog, ButtonsStayOKAndCancelUnderQtsRussianTranslation)
         dialog->accept();
     });
     EXPECT_EQ(prompt.askNumber("280"), "280");
-    QApplication::removeTranslator(&translator);
+    QApplication::removeTranslator(translator);
+    delete translator;
 }
 
 TEST(FolderPromptDialog, ChoosesOnlyFoldersFromTheStartFolder)
