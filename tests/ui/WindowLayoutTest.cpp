@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -187,11 +189,27 @@ TEST_F(WindowLayout, EveryControlHasItsPlaceSizeTextFontAndState)
                 EXPECT_EQ(widget->palette().color(QPalette::Active, QPalette::WindowText).rgb(),
                           ExpectedTextColour(row.font, widget).rgb());
         }
+        if (row.kind != Kind::Picture && !IsWindowed(row.kind))
+            EXPECT_FALSE(widget->autoFillBackground()) << "windowless controls are see-through";
         EXPECT_EQ(widget->cursor().shape(), row.cursor);
         EXPECT_EQ(widget->isEnabled(), row.kind != Kind::Heading);
         EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.tip));
         EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, row.tab >= 0);
     }
+}
+
+TEST(WindowFonts, LayoutFontOrAStandInWithCyrillicLetters)
+{
+    const QString family = FormFontFamily();
+    if (QFontDatabase::families().contains("MS Sans Serif"))
+        EXPECT_EQ(family, "MS Sans Serif");
+    EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)) << family.toStdString();
+    // The stand-in measures close to the layout's own font.
+    const QFontMetrics form(FormFont());
+    EXPECT_NEAR(form.horizontalAdvance("WeaponSkin"), 62, 3);
+    EXPECT_NEAR(form.horizontalAdvance("Размер кеша(МБ)"), 90, 3);
+    for (const QFont& font : {FormFont(), LinkFont(), MarkFont(), HeadingFont(), FolderFont()})
+        EXPECT_EQ(QFontInfo(font).family(), family);
 }
 
 TEST_F(WindowLayout, EveryControlOfTheWindowIsInTheTable)
