@@ -15,6 +15,7 @@ if [ ! -x "$CODEC" ]; then
   echo "make-sample: no codec test double at $CODEC (build the project first)" >&2
   exit 1
 fi
+CODEC="$(cd "$(dirname "$CODEC")" && pwd)/$(basename "$CODEC")"  # it runs in a scratch folder
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
