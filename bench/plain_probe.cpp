@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     const std::string mode = argc > 2 ? argv[2] : "startup";
 
     bench::FirstPaintApplication app(argc, argv);
+    const double appMs = bench::MsSince(startNs);
     QWidget window;
     window.setWindowFlags(Qt::FramelessWindowHint);
     window.setFixedSize(798, 531);
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
         if (mode == "memory")
             std::printf("after_first_frame_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));
         else
-            std::printf("first_frame_ms %.3f\n", double(frameEndNs - startNs) / 1e6);
+            std::printf("application_ms %.3f\nfirst_frame_ms %.3f\n", appMs, double(frameEndNs - startNs) / 1e6);
         std::fflush(stdout);
         app.exit(0);
     };

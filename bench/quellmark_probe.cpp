@@ -74,13 +74,19 @@ int main(int argc, char** argv)
     const std::string mode = argc > 2 ? argv[2] : "startup";
 
     bench::FirstPaintApplication app(argc, argv);
+    const double appMs = bench::MsSince(startNs);
     SetUpLikeTheProgram(app);
+    const double setUpMs = bench::MsSince(startNs);
     TForm1 window;
     Form1 = &window;
+    const double builtMs = bench::MsSince(startNs);
 
     int status = 0;
     app.onFirstFrame = [&](std::int64_t frameEndNs) {
         if (mode == "startup") {
+            // Where the time went: application object, title/icon/translation,
+            // building the window, then showing and painting it.
+            std::printf("application_ms %.3f\nset_up_ms %.3f\nwindow_built_ms %.3f\n", appMs, setUpMs, builtMs);
             std::printf("first_frame_ms %.3f\n", double(frameEndNs - startNs) / 1e6);
             std::printf("picture_decoded %d\n", window.Image1 && window.Image1->picture().isDecoded() ? 1 : 0);
         } else if (mode == "memory" && argc > 4) {

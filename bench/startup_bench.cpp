@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     bench::RunProbe("plain_probe", {"startup"});
     bench::RunProbe("quellmark_probe", {"startup"});
 
-    std::vector<double> plain, real, ratio;
+    std::vector<double> plain, real, ratio, plainApp, realApp, realSetUp, realBuilt;
     int decodedAtFirstFrame = 0;
     for (int round = 0; round < rounds; ++round) {
         const auto p = bench::RunProbe("plain_probe", {"startup"});
@@ -34,6 +34,10 @@ int main(int argc, char** argv)
         plain.push_back(p["first_frame_ms"]);
         real.push_back(q["first_frame_ms"]);
         ratio.push_back(real.back() / plain.back());
+        plainApp.push_back(p["application_ms"]);
+        realApp.push_back(q["application_ms"]);
+        realSetUp.push_back(q["set_up_ms"]);
+        realBuilt.push_back(q["window_built_ms"]);
         decodedAtFirstFrame += q.value("picture_decoded") > 0 ? 1 : 0;
     }
 
@@ -61,6 +65,11 @@ int main(int argc, char** argv)
     std::printf("  ratio of the medians: %.2fx (target: at most 1.3x)\n",
                 bench::Summarise(real).median / bench::Summarise(plain).median);
     std::printf("  picture decoded by the first frame in %d of %d runs\n", decodedAtFirstFrame, rounds);
+    std::printf("\nWhere the time goes (from process start, medians)\n");
+    row("minimal: application object made", plainApp, "ms");
+    row("Quellmark: application object made", realApp, "ms");
+    row("Quellmark: title, icon, translation set", realSetUp, "ms");
+    row("Quellmark: window built", realBuilt, "ms");
     std::printf("\nBackground picture decode (%dx%d JPEG, %lld bytes), 50 runs in process\n", size.width(),
                 size.height(), static_cast<long long>(jpeg.size()));
     row("header read + full decode", decode, "ms");
