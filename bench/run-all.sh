@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release, into build-bench or the folder given as $1)
-# and runs every one of them; each prints its own figures. Nothing here
-# passes or fails on a figure.
+# Builds the benchmarks (Release, into build-bench or the folder given as $1;
+# QUELLMARK_BENCH_BUILD_TYPE picks another build type) and runs every one of
+# them; each prints its own figures. Nothing here passes or fails on a figure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${1:-build-bench}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
-cmake -S . -B "$BUILD_DIR" -DQUELLMARK_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$BUILD_DIR" -DQUELLMARK_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE="${QUELLMARK_BENCH_BUILD_TYPE:-Release}" >/dev/null
 cmake --build "$BUILD_DIR" -j2
 
 echo "== machine"
