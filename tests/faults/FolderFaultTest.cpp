@@ -81,10 +81,14 @@ constexpr QFileDevice::Permissions kOpenFile = kReadOnlyFile | QFileDevice::Writ
 // A small tmpfs at a folder, unmounted again when done; root only.
 class SmallDisk {
 public:
-    ~SmallDisk()
+    ~SmallDisk() { unmount(); }
+
+    // Before the scratch folder goes: a mount point cannot be removed.
+    void unmount()
     {
         if (!m_point.isEmpty())
             umount2(m_point.toLocal8Bit().constData(), MNT_DETACH);
+        m_point.clear();
     }
 
     // False (and why) when this machine does not allow it.
@@ -139,6 +143,12 @@ private:
 
 class FolderFaultTest : public FaultScene, public ::testing::WithParamInterface<FolderFault> {
 protected:
+    void TearDown() override
+    {
+        disk.unmount();
+        FaultScene::TearDown();
+    }
+
     void inject(Fault fault)
     {
         const QString system = gameFolder + QStringLiteral("/system");
@@ -284,6 +294,11 @@ namespace {
 // (Qt 6.4's QSaveFile::commit() misses a failed flush of buffered bytes.)
 class IniWriteOnFullDiskTest : public FaultScene {
 protected:
+    void TearDown() override
+    {
+        disk.unmount();
+        FaultScene::TearDown();
+    }
     SmallDisk disk;
 };
 
