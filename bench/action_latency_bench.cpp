@@ -202,7 +202,7 @@ int main(int argc, char** argv)
 
     std::printf("Action latency: %d load+save rounds per tool delay, times in ms\n", rounds);
     std::printf("(action minus the tool's own run; targets: overhead <= 30 ms, event-loop gap <= 50 ms;\n"
-                " the fixed waits of the old design cost 1500 ms per action)\n");
+                " a fixed 1.5 s sleep would cost 1500 ms per action)\n");
     for (int delay : {0, 300}) {
         Figures f;
         if (!Measure(delay, rounds, f))
