@@ -12,6 +12,7 @@
 
 #include "BenchScene.h"
 
+#include "ActionDoubles.h"
 #include "CodecTool.h"
 #include "LoadAction.h"
 #include "ProgramFolder.h"
@@ -20,43 +21,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMap>
 #include <QProcess>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
-
-class MapControls : public SettingControls {
-public:
-    QString text(const QString& control) const override { return texts.value(control); }
-    void setText(const QString& control, const QString& text) override { texts[control] = text; }
-    bool isChecked(const QString& control) const override { return checks.value(control); }
-    void setChecked(const QString& control, bool checked) override { checks[control] = checked; }
-    QMap<QString, QString> texts;
-    QMap<QString, bool> checks;
-};
-
-class Folder : public FolderPrompt {
-public:
-    explicit Folder(QString folder) : m_folder(std::move(folder)) {}
-    std::optional<QString> askFolder(const QString&) override { return m_folder; }
-private:
-    QString m_folder;
-};
-
-class Number : public NumberPrompt {
-public:
-    std::optional<QString> askNumber(const QString& offered) override { return offered; }
-};
-
-class Reporter : public ActionReporter {
-public:
-    void showError(const QString& message) override { errors << message; }
-    void showSuccess(const QString&) override {}
-    QStringList errors;
-};
 
 // A 1 ms repeating timer; the longest time between two of its runs, or
 // between the start or end of the measured stretch and the nearest run, is
@@ -136,9 +106,10 @@ bool Measure(int delayMs, int rounds, Figures& f)
     SetProgramFolderOverride(scene.programFolder);
     ExchangeSession session;
     MapControls controls;
-    Folder folder(scene.gameFolder);
-    Number number;
-    Reporter reporter;
+    ScriptedFolderPrompt folder(scene.gameFolder);
+    ScriptedNumberPrompt number;
+    number.confirmOffered = true;
+    RecordingReporter reporter;
     GapProbe probe;
 
     for (int round = 0; round < rounds; ++round) {

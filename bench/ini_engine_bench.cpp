@@ -5,27 +5,16 @@
 //   build/bin/ini_engine_bench [--benchmark_repetitions=3 ...]
 
 #include "IniFile.h"
+#include "MapControls.h"
 #include "SettingsCatalogue.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class MapControls : public SettingControls {
-public:
-    QString text(const QString& control) const override { return m_texts.value(control); }
-    void setText(const QString& control, const QString& text) override { m_texts[control] = text; }
-    bool isChecked(const QString& control) const override { return m_checked.value(control); }
-    void setChecked(const QString& control, bool checked) override { m_checked[control] = checked; }
-private:
-    QMap<QString, QString> m_texts;
-    QMap<QString, bool> m_checked;
-};
 
 // A file like the game's, grown to the wanted size by other sections full
 // of repeated keys and comments. The four sections sit at the start, in the

@@ -1,17 +1,17 @@
 # Whole-program measurements: action latency, start-up and memory. Included
 # from bench/CMakeLists.txt. They start the codec test double, so they need
 # the tests' targets (QUELLMARK_BUILD_TESTS, on by default).
-if(NOT TARGET fakecodec_support)
+if(NOT TARGET fakecodec_support OR NOT TARGET quellmark_test_support)
   message(WARNING "action_latency_bench, startup_bench and memory_bench need QUELLMARK_BUILD_TESTS=ON")
   return()
 endif()
 
 add_executable(action_latency_bench ${CMAKE_CURRENT_LIST_DIR}/action_latency_bench.cpp)
-target_link_libraries(action_latency_bench PRIVATE quellmark_exchange fakecodec_support Qt6::Core)
+target_link_libraries(action_latency_bench PRIVATE quellmark_exchange quellmark_test_support fakecodec_support Qt6::Core)
 
 # The probes are what the drivers start: the real window, and a minimal one.
 add_executable(quellmark_probe ${CMAKE_CURRENT_LIST_DIR}/quellmark_probe.cpp)
-target_link_libraries(quellmark_probe PRIVATE quellmark_ui fakecodec_support)
+target_link_libraries(quellmark_probe PRIVATE quellmark_ui quellmark_test_support fakecodec_support)
 add_executable(plain_probe ${CMAKE_CURRENT_LIST_DIR}/plain_probe.cpp)
 target_link_libraries(plain_probe PRIVATE fakecodec_support Qt6::Widgets)
 

@@ -11,6 +11,7 @@
 
 #include "FirstPaint.h"
 
+#include "ActionDoubles.h"
 #include "Controls.h"
 #include "ProgramFolder.h"
 #include "Unit1.h"
@@ -45,27 +46,6 @@ void SetUpLikeTheProgram(QApplication& app)
     }
 }
 
-class FixedFolder : public FolderPrompt {
-public:
-    explicit FixedFolder(QString folder) : m_folder(std::move(folder)) {}
-    std::optional<QString> askFolder(const QString&) override { return m_folder; }
-private:
-    QString m_folder;
-};
-
-class OfferedNumber : public NumberPrompt {
-public:
-    std::optional<QString> askNumber(const QString& offered) override { return offered; }
-};
-
-class Recorder : public ActionReporter {
-public:
-    void showError(const QString& message) override { errors << message; }
-    void showSuccess(const QString&) override { ++successes; }
-    QStringList errors;
-    int successes = 0;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,10 +72,12 @@ int main(int argc, char** argv)
         } else if (mode == "memory" && argc > 4) {
             std::printf("after_first_frame_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));
             SetProgramFolderOverride(QString::fromLocal8Bit(argv[3]));
-            auto reporter = std::make_unique<Recorder>();
-            Recorder* seen = reporter.get();
-            window.setFolderPrompt(std::make_unique<FixedFolder>(QString::fromLocal8Bit(argv[4])));
-            window.setNumberPrompt(std::make_unique<OfferedNumber>());
+            auto reporter = std::make_unique<RecordingReporter>();
+            RecordingReporter* seen = reporter.get();
+            window.setFolderPrompt(std::make_unique<ScriptedFolderPrompt>(QString::fromLocal8Bit(argv[4])));
+            auto number = std::make_unique<ScriptedNumberPrompt>();
+            number->confirmOffered = true;
+            window.setNumberPrompt(std::move(number));
             window.setActionReporter(std::move(reporter));
             window.Label1Click(nullptr);
             const bool loaded = seen->errors.isEmpty() && window.findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"))
@@ -104,7 +86,7 @@ int main(int argc, char** argv)
             window.Label9Click(nullptr);
             std::printf("after_save_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));
             std::printf("current_rss_kb %ld\n", bench::ProcStatusKb("VmRSS"));
-            if (!loaded || !seen->errors.isEmpty() || seen->successes != 1) {
+            if (!loaded || !seen->errors.isEmpty() || seen->successes.size() != 1) {
                 std::fprintf(stderr, "the load or save did not work: %s\n", qPrintable(seen->errors.join(" | ")));
                 status = 1;
             }

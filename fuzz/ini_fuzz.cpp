@@ -7,30 +7,19 @@
 // Any violation aborts, which libFuzzer reports with the input.
 
 #include "IniFile.h"
+#include "MapControls.h"
 #include "PreservedLines.h"
 #include "SettingsCatalogue.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-class MapControls : public SettingControls {
-public:
-    QString text(const QString& control) const override { return m_texts.value(control); }
-    void setText(const QString& control, const QString& text) override { m_texts[control] = text; }
-    bool isChecked(const QString& control) const override { return m_checked.value(control); }
-    void setChecked(const QString& control, bool checked) override { m_checked[control] = checked; }
-private:
-    QMap<QString, QString> m_texts;
-    QMap<QString, bool> m_checked;
-};
 
 [[noreturn]] void fail(const char* what, const std::string& detail = {})
 {

@@ -143,6 +143,22 @@ void ActionTest::setTool(const QMap<QString, QString>& knobs)
     ASSERT_TRUE(fakecodec::WriteConfig(programFolder, all));
 }
 
+void ActionTest::breakTool(const ToolFault& fault)
+{
+    if (fault.removeTool)
+        ASSERT_TRUE(QFile::remove(programFile("l2encdec.exe")));
+    setTool(fault.knobs);
+    session.codecTimeLimitMs = fault.timeLimitMs;
+}
+
+void ActionTest::mendTool(const ToolFault& fault)
+{
+    if (fault.removeTool)
+        scratch.installTool(programFolder);
+    setTool({});
+    session.codecTimeLimitMs = 20000;
+}
+
 QList<QStringList> ActionTest::toolRuns() const
 {
     QList<QStringList> runs;

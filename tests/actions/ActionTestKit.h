@@ -4,7 +4,7 @@
 // system/l2.ini, the sixteen controls as a map, prompts that answer as the
 // test says, and a reporter that records what it was asked to show.
 
-#include "ActionPrompts.h"
+#include "ActionDoubles.h"
 #include "ExchangeSession.h"
 #include "LoadAction.h"
 #include "SaveAction.h"
@@ -20,52 +20,8 @@
 
 #include <memory>
 #include <optional>
-
-class MapControls : public SettingControls {
-public:
-    QString text(const QString& control) const override { return texts.value(control); }
-    void setText(const QString& control, const QString& text) override { texts[control] = text; }
-    bool isChecked(const QString& control) const override { return checks.value(control); }
-    void setChecked(const QString& control, bool checked) override { checks[control] = checked; }
-
-    bool operator==(const MapControls& other) const
-    {
-        return texts == other.texts && checks == other.checks;
-    }
-
-    QMap<QString, QString> texts;
-    QMap<QString, bool> checks;
-};
-
-class ScriptedFolderPrompt : public FolderPrompt {
-public:
-    std::optional<QString> askFolder(const QString& startFolder) override
-    {
-        startFolders << startFolder;
-        return answer;
-    }
-    std::optional<QString> answer;
-    QStringList startFolders;
-};
-
-class ScriptedNumberPrompt : public NumberPrompt {
-public:
-    std::optional<QString> askNumber(const QString& defaultNumber) override
-    {
-        defaults << defaultNumber;
-        return answer;
-    }
-    std::optional<QString> answer = QStringLiteral("413");
-    QStringList defaults;
-};
-
-class RecordingReporter : public ActionReporter {
-public:
-    void showError(const QString& message) override { errors << message; }
-    void showSuccess(const QString& message) override { successes << message; }
-    QStringList errors;
-    QStringList successes;
-};
+#include <ostream>
+#include <string>
 
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
@@ -99,6 +55,26 @@ private:
     std::unique_ptr<QTemporaryDir> m_root;
 };
 
+// One way the codec tool fails: its side file's knobs, or the tool gone, and
+// the time limit the action gets.
+struct ToolFault {
+    const char* name;
+    QMap<QString, QString> knobs;
+    bool removeTool = false;
+    int timeLimitMs = 20000;
+};
+
+inline void PrintTo(const ToolFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+// Names a parameterised case after its fault.
+inline std::string ToolFaultName(const ::testing::TestParamInfo<ToolFault>& info)
+{
+    return info.param.name;
+}
+
 // The common ground of the load and save tests: one game folder "game" and a
 // program folder "program" with the codec double, the program folder set as
 // ProgramFolder, a fresh session with a generous time limit, and the double
@@ -114,6 +90,9 @@ protected:
     // Switches the double's misbehaviour on ("mode", "delay_ms", ...); the
     // log stays on.
     void setTool(const QMap<QString, QString>& knobs);
+    // Puts fault in place, and puts the tool and the time limit right again.
+    void breakTool(const ToolFault& fault);
+    void mendTool(const ToolFault& fault);
     QList<QStringList> toolRuns() const;        // arguments of each run
     QStringList toolFolders() const;            // working folder of each run
 
@@ -135,7 +114,7 @@ protected:
     ExchangeSession session;
     MapControls controls;
     ScriptedFolderPrompt folderPrompt;
-    ScriptedNumberPrompt numberPrompt;
+    ScriptedNumberPrompt numberPrompt{QStringLiteral("413")};
     RecordingReporter reporter;
     QStringList captions;
 };

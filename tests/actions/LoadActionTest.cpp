@@ -23,9 +23,9 @@ protected:
         EXPECT_EQ(reporter.errors.size(), 1);
         EXPECT_FALSE(session.loadCompleted);
         EXPECT_TRUE(session.decodedBase.isEmpty());
-        const int asked = numberPrompt.defaults.size();
+        const int asked = numberPrompt.asked.size();
         EXPECT_EQ(save("413"), SaveOutcome::Refused);
-        EXPECT_EQ(numberPrompt.defaults.size(), asked);
+        EXPECT_EQ(numberPrompt.asked.size(), asked);
         EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
     }
 };
@@ -39,7 +39,7 @@ TEST_F(LoadActionTest, FillsControlsAndKeepsWhatTheSaveNeeds)
     EXPECT_EQ(controls.texts, FixtureControls().texts);
     EXPECT_EQ(controls.checks, FixtureControls().checks);
     EXPECT_EQ(captions, QStringList{gameFolder});
-    EXPECT_EQ(folderPrompt.startFolders, QStringList{QDir::homePath()});
+    EXPECT_EQ(folderPrompt.asked, QStringList{QDir::homePath()});
 
     EXPECT_EQ(session.GameIniPath, gameIni);
     EXPECT_EQ(session.LocalIniPath, programFile("l2.ini"));
@@ -67,27 +67,12 @@ TEST_F(LoadActionTest, WaitsForASlowTool)
     EXPECT_EQ(controls.checks, FixtureControls().checks);
 }
 
-struct ToolFault {
-    const char* name;
-    QMap<QString, QString> knobs;
-    bool removeTool = false;
-    int timeLimitMs = 20000;
-};
-
-void PrintTo(const ToolFault& fault, std::ostream* out)
-{
-    *out << fault.name;
-}
-
 class LoadToolFaultTest : public LoadActionTest, public ::testing::WithParamInterface<ToolFault> {};
 
 TEST_P(LoadToolFaultTest, SaysSoAndKeepsTheControls)
 {
     const ToolFault& fault = GetParam();
-    if (fault.removeTool)
-        ASSERT_TRUE(QFile::remove(programFile("l2encdec.exe")));
-    setTool(fault.knobs);
-    session.codecTimeLimitMs = fault.timeLimitMs;
+    ASSERT_NO_FATAL_FAILURE(breakTool(fault));
     controls = MarkerControls();
 
     EXPECT_EQ(load(gameFolder), LoadOutcome::Failed);
@@ -99,10 +84,7 @@ TEST_P(LoadToolFaultTest, SaysSoAndKeepsTheControls)
     EXPECT_FALSE(QFileInfo::exists(programFile("dec-l2.ini"))) << "a decoded file the load rejected is still there";
 
     // With the tool put right, the next load works.
-    if (fault.removeTool)
-        scratch.installTool(programFolder);
-    setTool({});
-    session.codecTimeLimitMs = 20000;
+    mendTool(fault);
     reporter.errors.clear();
     EXPECT_EQ(load(gameFolder), LoadOutcome::Loaded);
     EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
@@ -122,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ToolFault{"WritesHalfAndExitsWithOne", {{"mode", "half"}, {"exit_code", "1"}}},
                       ToolFault{"Hangs", {{"mode", "hang"}}, false, 1000},
                       ToolFault{"SlowerThanTheLimit", {{"delay_ms", "5000"}}, false, 1000}),
-    [](const ::testing::TestParamInfo<ToolFault>& info) { return std::string(info.param.name); });
+    ToolFaultName);
 
 TEST_F(LoadActionTest, FolderWithoutTheGameFile)
 {
@@ -151,7 +133,7 @@ TEST_F(LoadActionTest, CancelChangesNothing)
     const auto runs = toolRuns().size();
 
     EXPECT_EQ(load(std::nullopt), LoadOutcome::Cancelled);
-    EXPECT_EQ(folderPrompt.startFolders.last(), gameFolder);
+    EXPECT_EQ(folderPrompt.asked.last(), gameFolder);
     EXPECT_EQ(session.GameIniPath, before.GameIniPath);
     EXPECT_EQ(session.LocalIniPath, before.LocalIniPath);
     EXPECT_EQ(session.DecodeParameters, before.DecodeParameters);
@@ -181,7 +163,7 @@ TEST_F(LoadActionTest, SecondLoadStartsAtTheLastFolderAndReplacesTheCopy)
     const QString otherFolder = scratch.path("other-game");
     EXPECT_EQ(load(otherFolder), LoadOutcome::Loaded);
 
-    EXPECT_EQ(folderPrompt.startFolders, QStringList({QDir::homePath(), gameFolder}));
+    EXPECT_EQ(folderPrompt.asked, QStringList({QDir::homePath(), gameFolder}));
     EXPECT_EQ(captions, QStringList({gameFolder, otherFolder}));
     EXPECT_EQ(session.GameIniPath, otherIni);
     EXPECT_EQ(session.lastChosenFolder, otherFolder);
@@ -192,14 +174,14 @@ TEST_F(LoadActionTest, SecondLoadStartsAtTheLastFolderAndReplacesTheCopy)
 
     // The next prompt starts where the player chose last.
     EXPECT_EQ(load(std::nullopt), LoadOutcome::Cancelled);
-    EXPECT_EQ(folderPrompt.startFolders.last(), otherFolder);
+    EXPECT_EQ(folderPrompt.asked.last(), otherFolder);
 }
 
 TEST_F(LoadActionTest, PromptStartsAtHomeWhenTheLastFolderIsGone)
 {
     session.lastChosenFolder = scratch.path("removed-since");
     EXPECT_EQ(load(std::nullopt), LoadOutcome::Cancelled);
-    EXPECT_EQ(folderPrompt.startFolders, QStringList{QDir::homePath()});
+    EXPECT_EQ(folderPrompt.asked, QStringList{QDir::homePath()});
 }
 
 TEST_F(LoadActionTest, SystemFolderChosenDirectly)

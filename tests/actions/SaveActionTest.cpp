@@ -60,7 +60,7 @@ TEST_F(SaveActionTest, RoundTripChangesOnlyTheEditedLines)
     EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
     ASSERT_EQ(reporter.successes.size(), 1);
     EXPECT_TRUE(reporter.successes[0].contains(QDir::toNativeSeparators(gameIni)));
-    EXPECT_EQ(numberPrompt.defaults, QStringList{"413"});  // the number in the game file's header
+    EXPECT_EQ(numberPrompt.asked, QStringList{"413"});  // the number in the game file's header
 
     EXPECT_EQ(gameNumber(), "521");
     EXPECT_EQ(Text(gameDecoded()), Text(EditedFixture()));
@@ -99,7 +99,7 @@ TEST_F(SaveActionTest, SecondSaveStillWritesTheWholeFile)
     controls.setText("ComboBox1", "");
     EXPECT_EQ(save("521"), SaveOutcome::Saved);
     EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
-    EXPECT_EQ(numberPrompt.defaults, QStringList({"413", "521"}));
+    EXPECT_EQ(numberPrompt.asked, QStringList({"413", "521"}));
 
     QByteArray expected = EditedFixture();
     expected = WithValue(expected, "ClippingRange", "Terrain", "15000");
@@ -128,7 +128,7 @@ TEST_F(SaveActionTest, CancelAtTheNumberWritesNothing)
     editControls();
     const auto runs = toolRuns().size();
     EXPECT_EQ(save(std::nullopt), SaveOutcome::Cancelled);
-    EXPECT_EQ(numberPrompt.defaults.size(), 1);
+    EXPECT_EQ(numberPrompt.asked.size(), 1);
     EXPECT_TRUE(reporter.errors.isEmpty());
     EXPECT_TRUE(reporter.successes.isEmpty());
     EXPECT_EQ(toolRuns().size(), runs);
@@ -166,7 +166,7 @@ TEST_F(SaveWithoutLoadTest, IsRefusedBeforeTheNumberIsAsked)
 {
     controls = MarkerControls();
     EXPECT_EQ(save("413"), SaveOutcome::Refused);
-    EXPECT_TRUE(numberPrompt.defaults.isEmpty());
+    EXPECT_TRUE(numberPrompt.asked.isEmpty());
     ASSERT_EQ(reporter.errors.size(), 1);
     EXPECT_TRUE(reporter.errors[0].contains("загрузите")) << reporter.errors[0].toStdString();
     EXPECT_TRUE(toolRuns().isEmpty());
@@ -186,7 +186,7 @@ TEST_F(SaveActionTest, RefusedAfterAFailedLoad)
 
     EXPECT_EQ(save("413"), SaveOutcome::Refused);
     EXPECT_EQ(reporter.errors.size(), 1);
-    EXPECT_TRUE(numberPrompt.defaults.isEmpty());
+    EXPECT_TRUE(numberPrompt.asked.isEmpty());
     EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
     EXPECT_EQ(toolRuns().size(), 1);  // the first load's decode only
 

@@ -54,36 +54,18 @@ protected:
     }
 };
 
-struct ToolFault {
-    const char* name;
-    QMap<QString, QString> knobs;
-    bool removeTool = false;
-    int timeLimitMs = 20000;
-};
-
-void PrintTo(const ToolFault& fault, std::ostream* out)
-{
-    *out << fault.name;
-}
-
 class SaveToolFaultTest : public SaveFaultTest, public ::testing::WithParamInterface<ToolFault> {};
 
 TEST_P(SaveToolFaultTest, LeavesTheGameFile)
 {
     const ToolFault& fault = GetParam();
-    if (fault.removeTool)
-        ASSERT_TRUE(QFile::remove(programFile("l2encdec.exe")));
-    setTool(fault.knobs);
-    session.codecTimeLimitMs = fault.timeLimitMs;
+    ASSERT_NO_FATAL_FAILURE(breakTool(fault));
 
     EXPECT_EQ(save("413"), SaveOutcome::Failed);
     expectUntouched("Файл настроек игры не изменён");
     EXPECT_FALSE(Exists(gameIni + ".bak"));
 
-    if (fault.removeTool)
-        scratch.installTool(programFolder);
-    setTool({});
-    session.codecTimeLimitMs = 20000;
+    mendTool(fault);
     expectNextSaveWorks();
 }
 
@@ -104,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ToolFault{"WritesWholeAndExitsWithOne", {{"exit_code", "1"}}},
                       ToolFault{"Hangs", {{"mode", "hang"}}, false, 1000},
                       ToolFault{"SlowerThanTheLimit", {{"delay_ms", "5000"}}, false, 1000}),
-    [](const ::testing::TestParamInfo<ToolFault>& info) { return std::string(info.param.name); });
+    ToolFaultName);
 
 TEST_F(SaveFaultTest, StaleEncodedFileIsNeverUsed)
 {
@@ -132,7 +114,7 @@ TEST_F(SaveFaultTest, DecodedFileThatCannotBeWrittenThrows)
     } catch (const EIniFileException& e) {
         EXPECT_EQ(e.message(), "Unable to write to " + decoded);
     }
-    EXPECT_EQ(numberPrompt.defaults.size(), 1);
+    EXPECT_EQ(numberPrompt.asked.size(), 1);
     EXPECT_EQ(toolRuns().size(), runs);
     EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
     EXPECT_FALSE(Exists(gameIni + ".bak"));

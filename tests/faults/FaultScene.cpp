@@ -115,6 +115,8 @@ void FaultScene::SetUp()
 {
     scratch = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quellmark-faults-XXXXXX"));
     ASSERT_TRUE(scratch->isValid());
+    // The player confirms whatever number the save offers.
+    numberPrompt.confirmOffered = true;
 }
 
 void FaultScene::TearDown()
@@ -214,8 +216,8 @@ QByteArray FaultScene::expectedSavedGameFile() const
     if (!WriteBytes(oracle, session.decodedBase))
         return {};
     WriteDecodedSettings(controls, oracle);
-    const QString number = numberPrompt.answer.value_or(QString::fromLatin1(kNumber));
-    return fakecodec::Encode(ReadBytes(oracle), number);
+    // The save confirms the number it offers: the one the scene encoded with.
+    return fakecodec::Encode(ReadBytes(oracle), QString::fromLatin1(kNumber));
 }
 
 namespace {

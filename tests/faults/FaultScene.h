@@ -12,7 +12,7 @@
 //   - the player was told what happened, in words that name the cause;
 //   - once the fault is mended, the next load and save work.
 
-#include "ActionPrompts.h"
+#include "ActionDoubles.h"
 #include "ExchangeSession.h"
 #include "LoadAction.h"
 #include "SaveAction.h"
@@ -31,46 +31,6 @@
 #include <string>
 
 namespace faults {
-
-class MapControls : public SettingControls {
-public:
-    QString text(const QString& control) const override { return texts.value(control); }
-    void setText(const QString& control, const QString& text) override { texts[control] = text; }
-    bool isChecked(const QString& control) const override { return checks.value(control); }
-    void setChecked(const QString& control, bool checked) override { checks[control] = checked; }
-
-    QMap<QString, QString> texts;
-    QMap<QString, bool> checks;
-};
-
-class AnswerFolder : public FolderPrompt {
-public:
-    std::optional<QString> askFolder(const QString&) override { return answer; }
-    std::optional<QString> answer;
-};
-
-class AnswerNumber : public NumberPrompt {
-public:
-    std::optional<QString> askNumber(const QString& defaultNumber) override
-    {
-        offered = defaultNumber;
-        return answer ? answer : std::optional<QString>(defaultNumber);
-    }
-    std::optional<QString> answer;  // nothing: confirm what was offered
-    QString offered;
-};
-
-// What the player saw: the window shows errors in a box and successes as a
-// short note; an EIniFileException that leaves the save reaches the player
-// through the window's own error box, so the scene records it here too.
-class RecordingReporter : public ActionReporter {
-public:
-    void showError(const QString& message) override { errors << message; }
-    void showSuccess(const QString& message) override { successes << message; }
-    void clear() { errors.clear(); successes.clear(); }
-    QStringList errors;
-    QStringList successes;
-};
 
 QByteArray ReadBytes(const QString& path);
 bool WriteBytes(const QString& path, const QByteArray& bytes);
@@ -134,8 +94,11 @@ protected:
 
     ExchangeSession session;
     MapControls controls;
-    AnswerFolder folderPrompt;
-    AnswerNumber numberPrompt;
+    ScriptedFolderPrompt folderPrompt;
+    ScriptedNumberPrompt numberPrompt;  // confirms the number offered (SetUp)
+    // What the player saw: the window shows errors in a box and successes as
+    // a short note; an EIniFileException that leaves the save reaches the
+    // player through the window's own error box, so save() records it here too.
     RecordingReporter reporter;
 };
 

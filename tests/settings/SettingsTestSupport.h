@@ -3,6 +3,7 @@
 // done with Qt's own converters (independently of the engine), and a fake
 // set of controls.
 
+#include "MapControls.h"
 #include "SettingsCatalogue.h"
 
 #include <QByteArray>
@@ -94,26 +95,22 @@ private:
 };
 
 // The sixteen controls as two maps; records which controls were set.
-class FakeControls : public SettingControls {
+class FakeControls : public MapControls {
 public:
-    QString text(const QString& control) const override { return m_texts.value(control); }
     void setText(const QString& control, const QString& text) override
     {
-        m_texts[control] = text;
+        MapControls::setText(control, text);
         m_touched.insert(control);
     }
-    bool isChecked(const QString& control) const override { return m_checked.value(control); }
     void setChecked(const QString& control, bool checked) override
     {
-        m_checked[control] = checked;
+        MapControls::setChecked(control, checked);
         m_touched.insert(control);
     }
     const QSet<QString>& touched() const { return m_touched; }
     void forgetTouches() { m_touched.clear(); }
 
 private:
-    QMap<QString, QString> m_texts;
-    QMap<QString, bool> m_checked;
     QSet<QString> m_touched;
 };
 

@@ -2,7 +2,7 @@
 // Helpers for driving the main window in tests: answering modal dialogs,
 // scripted prompts, and a scratch program folder with a sample game.
 
-#include "ActionPrompts.h"
+#include "ActionDoubles.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -45,38 +45,6 @@ private:
 // A left click through the window, so Qt picks the control under the point.
 void ClickAt(QWindow* window, QPoint point);
 void ClickOn(QWidget* control);
-
-class ScriptedFolderPrompt : public FolderPrompt {
-public:
-    explicit ScriptedFolderPrompt(std::optional<QString> answer) : answer(std::move(answer)) {}
-    std::optional<QString> askFolder(const QString& startFolder) override
-    {
-        asked << startFolder;
-        return answer;
-    }
-    std::optional<QString> answer;
-    QStringList asked;
-};
-
-class ScriptedNumberPrompt : public NumberPrompt {
-public:
-    explicit ScriptedNumberPrompt(std::optional<QString> answer) : answer(std::move(answer)) {}
-    std::optional<QString> askNumber(const QString& defaultNumber) override
-    {
-        asked << defaultNumber;
-        return answer;
-    }
-    std::optional<QString> answer;
-    QStringList asked;
-};
-
-class RecordingReporter : public ActionReporter {
-public:
-    void showError(const QString& message) override { errors << message; }
-    void showSuccess(const QString& message) override { successes << message; }
-    QStringList errors;
-    QStringList successes;
-};
 
 // A scratch program folder holding the codec test double as l2encdec.exe,
 // and a sample game folder made by tools/make-sample.sh (settings encoded

@@ -1,0 +1,59 @@
+#pragma once
+// Stand-ins for what the load and save actions ask of the window: prompts
+// that answer as the test says and note what they were offered, and a
+// reporter that records what the player would read. The prompts' interfaces
+// come from the exchange library, so a user links quellmark_exchange too.
+
+#include "ActionPrompts.h"
+#include "MapControls.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+class ScriptedFolderPrompt : public FolderPrompt {
+public:
+    ScriptedFolderPrompt() = default;
+    explicit ScriptedFolderPrompt(std::optional<QString> answer) : answer(std::move(answer)) {}
+
+    std::optional<QString> askFolder(const QString& startFolder) override
+    {
+        asked << startFolder;
+        return answer;
+    }
+
+    std::optional<QString> answer;  // nothing: the player cancelled
+    QStringList asked;              // the start folder of each question
+};
+
+class ScriptedNumberPrompt : public NumberPrompt {
+public:
+    ScriptedNumberPrompt() = default;
+    explicit ScriptedNumberPrompt(std::optional<QString> answer) : answer(std::move(answer)) {}
+
+    std::optional<QString> askNumber(const QString& defaultNumber) override
+    {
+        asked << defaultNumber;
+        return confirmOffered ? std::optional<QString>(defaultNumber) : answer;
+    }
+
+    std::optional<QString> answer;  // nothing: the player cancelled
+    bool confirmOffered = false;    // true: OK on the number offered, whatever answer says
+    QStringList asked;              // the number offered each time
+};
+
+class RecordingReporter : public ActionReporter {
+public:
+    void showError(const QString& message) override { errors << message; }
+    void showSuccess(const QString& message) override { successes << message; }
+    void clear()
+    {
+        errors.clear();
+        successes.clear();
+    }
+
+    QStringList errors;
+    QStringList successes;
+};
