@@ -1,9 +1,10 @@
 #include "GameFile.h"
 
+#include "AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -47,25 +48,6 @@ QString GameIniIn(const QString& folder)
 QString Native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// Writes bytes to path through a temporary file renamed over it, so that
-// path holds either its old content or all of bytes, never a part.
-bool WriteWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size())
-        return false;  // the destructor drops the temporary file
-    // Qt 6.4's commit() does not notice when the last buffered bytes fail to
-    // reach the disk (a full disk): it would rename a cut temporary file.
-    if (!file.flush())
-        return false;
-    if (permissions && !file.setPermissions(permissions))
-        return false;
-    return file.commit();
 }
 
 constexpr QFileDevice::Permissions kAnyWriteBit =
@@ -191,13 +173,13 @@ ReplaceResult ReplaceGameIniFile(const QString& gameIniPath, const QByteArray& n
 
     const QString folder = Native(info.absolutePath());
     const QString backupPath = gameIniPath + QStringLiteral(".bak");
-    if (!WriteWhole(backupPath, previous, permissions)) {
+    if (!WriteFileAtomically(backupPath, previous, permissions)) {
         return {false, QStringLiteral("Не удалось записать резервную копию %1, поэтому файл настроек игры не изменён. "
                                       "Проверьте, что в папку %2 можно записывать и на диске есть место, "
                                       "и сохраните ещё раз.")
                            .arg(Native(backupPath), folder)};
     }
-    if (!WriteWhole(gameIniPath, newContent, permissions)) {
+    if (!WriteFileAtomically(gameIniPath, newContent, permissions)) {
         return {false, QStringLiteral("Не удалось записать новый файл настроек в папку %1, поэтому файл игры "
                                       "не изменён. Проверьте, что в эту папку можно записывать и на диске "
                                       "есть место, и сохраните ещё раз.")

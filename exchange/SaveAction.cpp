@@ -1,5 +1,7 @@
 #include "SaveAction.h"
 
+#include "AtomicFile.h"
+
 #include "CodecTool.h"
 #include "FileOps.h"
 #include "GameFile.h"
@@ -9,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -23,11 +24,7 @@ QString Native(const QString& path)
 // a temporary file, so a failure leaves no half file behind.
 void WriteBase(const QString& decodedFile, const QByteArray& base)
 {
-    QSaveFile file(decodedFile);
-    file.setDirectWriteFallback(false);
-    // flush() first: Qt 6.4's commit() misses a failed write of the last
-    // buffered bytes (a full disk) and would rename a cut file into place.
-    if (!file.open(QIODevice::WriteOnly) || file.write(base) != base.size() || !file.flush() || !file.commit())
+    if (!WriteFileAtomically(decodedFile, base))
         throw EIniFileException(decodedFile);
 }
 

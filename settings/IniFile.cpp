@@ -1,9 +1,9 @@
 #include "IniFile.h"
 
+#include "AtomicFile.h"
 #include "IniDocument.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -31,18 +31,7 @@ void saveAtomically(const QString& fileName, const IniDocument& document)
     if (info.exists() && (!info.isFile() || isReadOnly(info)))
         throw EIniFileException(fileName);
 
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(false);   // temporary file and rename, or nothing
-    if (!file.open(QIODevice::WriteOnly))
-        throw EIniFileException(fileName);
-    const QByteArray bytes = document.toBytes();
-    // flush() before commit(): Qt 6.4's commit() misses a failed write of
-    // the last buffered bytes (a full disk) and would rename a cut file.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        throw EIniFileException(fileName);
-    }
-    if (!file.commit())
+    if (!WriteFileAtomically(fileName, document.toBytes()))
         throw EIniFileException(fileName);
 }
 
@@ -79,17 +68,13 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    IniDocument& doc = document();
-    doc.setValue(section, key, value);
-    m_dirty = doc.hasChanges();
+    document().setValue(section, key, value);
 }
 
 void IniFile::release()
 {
     // Forget the parsed file whatever happens, so the next use reads it afresh.
     const std::unique_ptr<IniDocument> document = std::move(m_document);
-    const bool dirty = m_dirty;
-    m_dirty = false;
-    if (document && dirty)
+    if (document && document->hasChanges())
         saveAtomically(m_fileName, *document);
 }

@@ -46,5 +46,4 @@ private:
     IniDocument& document();
     QString m_fileName;
     std::unique_ptr<IniDocument> m_document;
-    bool m_dirty = false;
 };
