@@ -43,7 +43,7 @@ const ToolFault kToolFaults[] = {
     {"WritesNothing", {{"mode", "no-output"}}, ToolFault::Present, 0, false, {"не создала"}},
     {"WritesAnEmptyFile", {{"mode", "empty"}}, ToolFault::Present, 0, false, {"пуст"}},
     {"WritesGarbage", {{"mode", "garbage"}}, ToolFault::Present, 0, false, {"l2encdec.exe"}},
-    {"SlowerThanTheOldFixedWait", {{"delay_ms", "1800"}}, ToolFault::Present, 0, true, {}},
+    {"SlowerThanOneAndAHalfSeconds", {{"delay_ms", "1800"}}, ToolFault::Present, 0, true, {}},
     {"WaitsForAKey", {{"wait_stdin", "1"}}, ToolFault::Present, 0, true, {}},
     {"PrintsALot", {{"noise_lines", "200000"}}, ToolFault::Present, 0, true, {}},
 };
