@@ -14,6 +14,7 @@
 #include "ActionDoubles.h"
 #include "Controls.h"
 #include "ProgramFolder.h"
+#include "ProgramIcon.h"
 #include "Unit1.h"
 
 #include <QIcon>
@@ -31,10 +32,7 @@ void SetUpLikeTheProgram(QApplication& app)
     QApplication::setApplicationName(QStringLiteral("Quellmark"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellmark"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quellmark"));
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 96, 128})
-        icon.addFile(QStringLiteral(":/quellmark/icons/quellmark-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ProgramIcon());
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char* name : {"qtbase_ru", "qt_ru"}) {
         auto* translator = new QTranslator(&app);
@@ -58,7 +56,6 @@ int main(int argc, char** argv)
     SetUpLikeTheProgram(app);
     const double setUpMs = bench::MsSince(startNs);
     TForm1 window;
-    Form1 = &window;
     const double builtMs = bench::MsSince(startNs);
 
     int status = 0;
@@ -100,6 +97,5 @@ int main(int argc, char** argv)
 
     window.show();
     app.exec();
-    Form1 = nullptr;
     return status;
 }

@@ -1,6 +1,7 @@
 #include "CodecTool.h"
 
 #include "FileOps.h"
+#include "NativePath.h"
 #include "ProgramFolder.h"
 
 #include <QDeadlineTimer>
@@ -36,17 +37,6 @@ QByteArray EncodedMagic()
     return magic;
 }
 
-QString Native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-bool SomethingIsAt(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 bool FileBeginsWith(const QString& path, const QByteArray& prefix)
 {
     QFile file(path);
@@ -66,17 +56,17 @@ class OutputTail {
 public:
     void append(const QByteArray& bytes)
     {
-        tail_.append(bytes);
-        if (tail_.size() > kOutputTailBytes) {
-            tail_ = tail_.right(kOutputTailBytes);
-            cut_ = true;
+        m_tail.append(bytes);
+        if (m_tail.size() > kOutputTailBytes) {
+            m_tail = m_tail.right(kOutputTailBytes);
+            m_cut = true;
         }
     }
 
     QString lastLines() const
     {
-        QStringList lines = QString::fromLocal8Bit(tail_).split(QLatin1Char('\n'));
-        if (cut_ && !lines.isEmpty())
+        QStringList lines = QString::fromLocal8Bit(m_tail).split(QLatin1Char('\n'));
+        if (m_cut && !lines.isEmpty())
             lines.removeFirst(); // the start of that line was dropped
         QStringList kept;
         for (qsizetype i = lines.size() - 1; i >= 0 && kept.size() < kOutputLines; --i) {
@@ -92,8 +82,8 @@ public:
     }
 
 private:
-    QByteArray tail_;
-    bool cut_ = false;
+    QByteArray m_tail;
+    bool m_cut = false;
 };
 
 struct Launch {
@@ -132,7 +122,7 @@ Launch PlanLaunch(const QString& toolPath, const QStringList& arguments, const Q
         launch.message = QStringLiteral(
             "Файл %1 в папке\n%2\nнельзя запустить: это не программа для Windows, и у него нет права "
             "на выполнение. Положите в эту папку настоящую программу %1 и повторите.")
-            .arg(toolName, Native(toolFolder));
+            .arg(toolName, NativePath(toolFolder));
     }
 #else
     Q_UNUSED(toolName);
@@ -167,7 +157,7 @@ CodecResult Run(const CodecRequest& request)
         return Failure(CodecFailure::ToolMissing,
                        QStringLiteral("Программа кодирования %1 не найдена в папке программы:\n%2\n\n"
                                       "Положите %1 в эту папку и повторите.")
-                           .arg(toolName, Native(toolFolder)));
+                           .arg(toolName, NativePath(toolFolder)));
 
     const Launch launch = PlanLaunch(toolPath, request.arguments, toolName, toolFolder);
     if (launch.failure != CodecFailure::None)
@@ -179,13 +169,13 @@ CodecResult Run(const CodecRequest& request)
         return Failure(CodecFailure::FailedToStart,
                        QStringLiteral("Программа %1 не запущена: не задан файл, который она должна создать.")
                            .arg(toolName));
-    if (SomethingIsAt(request.outputFile)) {
+    if (fileops::SomethingIsAt(request.outputFile)) {
         fileops::RemoveFile(request.outputFile);
-        if (SomethingIsAt(request.outputFile))
+        if (fileops::SomethingIsAt(request.outputFile))
             return Failure(CodecFailure::StaleOutput,
                            QStringLiteral("Не удалось удалить старый файл %1 перед запуском %2. "
                                           "Удалите его вручную и повторите.")
-                               .arg(Native(request.outputFile), toolName));
+                               .arg(NativePath(request.outputFile), toolName));
     }
 
     const int limitMs = request.timeLimitMs > 0 ? request.timeLimitMs : DefaultCodecTimeLimitMs(launch.throughWine);
@@ -244,7 +234,7 @@ CodecResult Run(const CodecRequest& request)
         return Failure(CodecFailure::TimedOut,
                        QStringLiteral("Программа %1 не закончила работу за %2 с и была остановлена. "
                                       "Запустите её вручную в папке\n%3\nчтобы увидеть, что ей мешает, и повторите.")
-                           .arg(toolName, Seconds(limitMs), Native(folder)),
+                           .arg(toolName, Seconds(limitMs), NativePath(folder)),
                        -1, tail.lastLines(), toolName);
     }
     tail.append(process.readAllStandardOutput());
@@ -254,7 +244,7 @@ CodecResult Run(const CodecRequest& request)
         return Failure(CodecFailure::FailedToStart,
                        QStringLiteral("Не удалось запустить программу %1 (%2). "
                                       "Проверьте, что это рабочая программа и что папка\n%3\nсуществует, и повторите.")
-                           .arg(toolName, process.errorString(), Native(folder)),
+                           .arg(toolName, process.errorString(), NativePath(folder)),
                        -1, output, toolName);
 
     if (process.exitStatus() == QProcess::CrashExit)

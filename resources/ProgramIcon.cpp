@@ -4,7 +4,8 @@
 
 QList<int> ProgramIconSizes()
 {
-    return {16, 24, 32, 48, 64, 96, 128};
+    // From resources/CMakeLists.txt, which also embeds and installs the images.
+    return {QUELLMARK_ICON_SIZES};
 }
 
 QIcon ProgramIcon()

@@ -1,25 +1,26 @@
 #include "IniDocument.h"
 
-#include <QFile>
+#include "WholeFile.h"
+
 #include <QFileInfo>
 #include <algorithm>
 
 namespace {
 
-bool isBlank(char16_t c)
+bool IsBlank(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
 }
 
 // What a read gives for a stored value: without surrounding blanks, and
 // without one pair of matching quotes around it.
-QString asRead(const QString& raw)
+QString AsRead(const QString& raw)
 {
     qsizetype from = 0;
     qsizetype to = raw.size();
-    while (from < to && isBlank(raw.at(from).unicode()))
+    while (from < to && IsBlank(raw.at(from).unicode()))
         ++from;
-    while (to > from && isBlank(raw.at(to - 1).unicode()))
+    while (to > from && IsBlank(raw.at(to - 1).unicode()))
         --to;
     if (to - from >= 2) {
         const QChar first = raw.at(from);
@@ -33,7 +34,7 @@ QString asRead(const QString& raw)
 
 // A value from an edit field may hold line breaks; written as they are they
 // would end the key's line and start a line of their own.
-QString asOneLine(QString text)
+QString AsOneLine(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(u'\r', u' ');
@@ -48,13 +49,12 @@ std::unique_ptr<IniDocument> IniDocument::fromFile(const QString& fileName)
     const QFileInfo info(fileName);
     if (!info.exists() && !info.isSymLink())
         return std::make_unique<IniDocument>(IniText());
-    QFile file(fileName);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    if (info.isDir())
         return std::make_unique<IniDocument>(IniText(), false);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    WholeFile file = ReadWholeFile(fileName);
+    if (!file.ok())
         return std::make_unique<IniDocument>(IniText(), false);
-    return std::make_unique<IniDocument>(IniText(std::move(bytes)));
+    return std::make_unique<IniDocument>(IniText(std::move(file.bytes)));
 }
 
 IniDocument::IniDocument(IniText text, bool readable)
@@ -95,14 +95,14 @@ IniDocument::Line IniDocument::lineAt(qsizetype start) const
 
 qsizetype IniDocument::skipBlanks(qsizetype from, qsizetype to) const
 {
-    while (from < to && isBlank(m_text.at(from)))
+    while (from < to && IsBlank(m_text.at(from)))
         ++from;
     return from;
 }
 
 qsizetype IniDocument::trimEnd(qsizetype from, qsizetype to) const
 {
-    while (to > from && isBlank(m_text.at(to - 1)))
+    while (to > from && IsBlank(m_text.at(to - 1)))
         --to;
     return to;
 }
@@ -196,19 +196,19 @@ std::optional<QString> IniDocument::value(const QString& sectionName, const QStr
     if (it == section.keys.constEnd())
         return std::nullopt;
     if (it->addedIndex >= 0)
-        return asRead(section.addedKeys.at(it->addedIndex).second);
+        return AsRead(section.addedKeys.at(it->addedIndex).second);
     if (it->newValue)
-        return asRead(*it->newValue);
-    return asRead(m_text.decode(it->valueFrom, it->valueTo));
+        return AsRead(*it->newValue);
+    return AsRead(m_text.decode(it->valueFrom, it->valueTo));
 }
 
 bool IniDocument::setValue(const QString& sectionName, const QString& key, const QString& value)
 {
-    const QString text = asOneLine(value);
+    const QString text = AsOneLine(value);
     int index = findSection(sectionName);
     if (index < 0) {
         Section added;
-        added.name = asOneLine(sectionName);
+        added.name = AsOneLine(sectionName);
         added.indexed = true;
         m_sections.push_back(std::move(added));
         index = int(m_sections.size()) - 1;
@@ -222,7 +222,7 @@ bool IniDocument::setValue(const QString& sectionName, const QString& key, const
     const QString folded = key.toCaseFolded();
     const auto it = section.keys.find(folded);
     if (it == section.keys.end()) {
-        section.addedKeys.append({asOneLine(key), text});
+        section.addedKeys.append({AsOneLine(key), text});
         KeyEntry entry;
         entry.addedIndex = int(section.addedKeys.size()) - 1;
         section.keys.insert(folded, std::move(entry));

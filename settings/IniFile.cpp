@@ -2,33 +2,25 @@
 
 #include "AtomicFile.h"
 #include "IniDocument.h"
+#include "ReadOnlyFile.h"
 
 #include <QFileInfo>
 
 namespace {
 
-QString unableToWrite(const QString& fileName)
+QString UnableToWrite(const QString& fileName)
 {
     return QStringLiteral("Unable to write to ") + fileName;
 }
 
-// A file without any write permission bit is read-only, even for a user
-// (such as root) whom the bits would not stop: replacing it by renaming a
-// new file over it would quietly defeat the protection.
-bool isReadOnly(const QFileInfo& info)
-{
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !(info.permissions() & writeBits) || !info.isWritable();
-}
-
-void saveAtomically(const QString& fileName, const IniDocument& document)
+void SaveAtomically(const QString& fileName, const IniDocument& document)
 {
     const QFileInfo info(fileName);
     // A file that could not be read must not be replaced by one holding only
     // what was written.
     if (!document.isReadable())
         throw EIniFileException(fileName);
-    if (info.exists() && (!info.isFile() || isReadOnly(info)))
+    if (info.exists() && (!info.isFile() || IsReadOnly(info)))
         throw EIniFileException(fileName);
 
     if (!WriteFileAtomically(fileName, document.toBytes()))
@@ -38,7 +30,7 @@ void saveAtomically(const QString& fileName, const IniDocument& document)
 } // namespace
 
 EIniFileException::EIniFileException(const QString& fileName)
-    : std::runtime_error(unableToWrite(fileName).toStdString())
+    : std::runtime_error(UnableToWrite(fileName).toStdString())
 {
 }
 
@@ -76,5 +68,5 @@ void IniFile::release()
     // Forget the parsed file whatever happens, so the next use reads it afresh.
     const std::unique_ptr<IniDocument> document = std::move(m_document);
     if (document && document->hasChanges())
-        saveAtomically(m_fileName, *document);
+        SaveAtomically(m_fileName, *document);
 }

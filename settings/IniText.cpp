@@ -27,7 +27,7 @@ struct Cp1251Tables {
     }
 };
 
-const Cp1251Tables& cp1251()
+const Cp1251Tables& Cp1251()
 {
     static const Cp1251Tables tables;
     return tables;
@@ -68,7 +68,7 @@ QString IniText::decode(qsizetype from, qsizetype to) const
     case IniEncoding::Ansi1251:
         break;
     }
-    const auto& table = cp1251().toUnicode;
+    const auto& table = Cp1251().toUnicode;
     QString s(n, Qt::Uninitialized);
     QChar* out = s.data();
     for (qsizetype i = 0; i < n; ++i)
@@ -93,7 +93,7 @@ QByteArray IniText::encode(QStringView text) const
     case IniEncoding::Ansi1251:
         break;
     }
-    const auto& table = cp1251().fromUnicode;
+    const auto& table = Cp1251().fromUnicode;
     QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

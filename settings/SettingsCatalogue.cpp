@@ -5,36 +5,36 @@
 #include <algorithm>
 
 namespace {
-constexpr auto Text = SettingKind::Text;
-constexpr auto Detail = SettingKind::Detail;
-constexpr auto Flag = SettingKind::Flag;
+constexpr auto kText = SettingKind::Text;
+constexpr auto kDetail = SettingKind::Detail;
+constexpr auto kFlag = SettingKind::Flag;
 
-constexpr const char* GameEngine = "Engine.GameEngine";
-constexpr const char* Clipping = "ClippingRange";
-constexpr const char* RenderDevice = "D3DDrv.D3DRenderDevice";
-constexpr const char* WindowsClient = "WinDrv.WindowsClient";
+constexpr const char* kGameEngine = "Engine.GameEngine";
+constexpr const char* kClipping = "ClippingRange";
+constexpr const char* kRenderDevice = "D3DDrv.D3DRenderDevice";
+constexpr const char* kWindowsClient = "WinDrv.WindowsClient";
 
-QString flagOn() { return QStringLiteral("True"); }
-QString flagOff() { return QStringLiteral("False"); }
+QString FlagOn() { return QStringLiteral("True"); }
+QString FlagOff() { return QStringLiteral("False"); }
 } // namespace
 
 const std::array<SettingRow, 16> SettingsCatalogue = {{
-    {1, 1, GameEngine, "CacheSizeMegs", Text, "LabeledEdit1"},
-    {2, 2, Clipping, "Terrain", Text, "LabeledEdit2"},
-    {3, 3, RenderDevice, "DetailTextures", Flag, "CheckBox3"},
-    {4, 5, WindowsClient, "TextureDetailTerrain", Detail, "ComboBox1"},
-    {5, 6, WindowsClient, "TextureDetailWeaponSkin", Detail, "ComboBox2"},
-    {6, 4, RenderDevice, "UseTrilinear", Flag, "CheckBox5"},
-    {7, 7, WindowsClient, "TextureDetailPlayerSkin", Detail, "ComboBox3"},
-    {8, 11, RenderDevice, "UseTripleBuffering", Flag, "CheckBox4"},
-    {9, 8, WindowsClient, "TextureDetailWorld", Detail, "ComboBox4"},
-    {10, 9, WindowsClient, "TextureDetailRenderMap", Detail, "ComboBox5"},
-    {11, 10, WindowsClient, "TextureDetailLightmap", Detail, "ComboBox6"},
-    {12, 12, RenderDevice, "UseVSync", Flag, "CheckBox6"},
-    {13, 13, RenderDevice, "DefaultTexMipBias", Text, "LabeledEdit3"},
-    {14, 14, WindowsClient, "StartupFullscreen", Flag, "CheckBox1"},
-    {15, 15, WindowsClient, "UseWindowFrame", Flag, "CheckBox7"},
-    {16, 16, WindowsClient, "ScreenFlashes", Flag, "CheckBox2"},
+    {1, 1, kGameEngine, "CacheSizeMegs", kText, "LabeledEdit1"},
+    {2, 2, kClipping, "Terrain", kText, "LabeledEdit2"},
+    {3, 3, kRenderDevice, "DetailTextures", kFlag, "CheckBox3"},
+    {4, 5, kWindowsClient, "TextureDetailTerrain", kDetail, "ComboBox1"},
+    {5, 6, kWindowsClient, "TextureDetailWeaponSkin", kDetail, "ComboBox2"},
+    {6, 4, kRenderDevice, "UseTrilinear", kFlag, "CheckBox5"},
+    {7, 7, kWindowsClient, "TextureDetailPlayerSkin", kDetail, "ComboBox3"},
+    {8, 11, kRenderDevice, "UseTripleBuffering", kFlag, "CheckBox4"},
+    {9, 8, kWindowsClient, "TextureDetailWorld", kDetail, "ComboBox4"},
+    {10, 9, kWindowsClient, "TextureDetailRenderMap", kDetail, "ComboBox5"},
+    {11, 10, kWindowsClient, "TextureDetailLightmap", kDetail, "ComboBox6"},
+    {12, 12, kRenderDevice, "UseVSync", kFlag, "CheckBox6"},
+    {13, 13, kRenderDevice, "DefaultTexMipBias", kText, "LabeledEdit3"},
+    {14, 14, kWindowsClient, "StartupFullscreen", kFlag, "CheckBox1"},
+    {15, 15, kWindowsClient, "UseWindowFrame", kFlag, "CheckBox7"},
+    {16, 16, kWindowsClient, "ScreenFlashes", kFlag, "CheckBox2"},
 }};
 
 const std::array<SettingRow, 16>& SettingsInWriteOrder()
@@ -70,7 +70,7 @@ void ReadDecodedSettings(SettingControls& controls, const QString& decodedFile)
         const QString value = ini.readString(QString::fromLatin1(row.section), QString::fromLatin1(row.key),
                                              DefaultValueFor(row.kind));
         if (row.kind == SettingKind::Flag)
-            controls.setChecked(control, value == flagOn());   // exactly "True", nothing else
+            controls.setChecked(control, value == FlagOn());   // exactly "True", nothing else
         else
             controls.setText(control, value);
     }
@@ -83,7 +83,7 @@ void WriteDecodedSettings(const SettingControls& controls, const QString& decode
     for (const SettingRow& row : SettingsInWriteOrder()) {
         const QString control = QString::fromLatin1(row.control);
         const QString value = row.kind == SettingKind::Flag
-            ? (controls.isChecked(control) ? flagOn() : flagOff())
+            ? (controls.isChecked(control) ? FlagOn() : FlagOff())
             : controls.text(control);
         ini.writeString(QString::fromLatin1(row.section), QString::fromLatin1(row.key), value);
     }

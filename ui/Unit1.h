@@ -3,9 +3,15 @@
 // sixteen setting controls, the two action links, the help panel and the exit
 // link. Controls keep their designer names, which are also their object names.
 //
-// Unit1.cpp builds the window, wires Qt events to the handlers below and runs
-// the two actions; Unit1Hover.cpp holds the help-panel handlers; Unit1Drag.cpp
-// holds moving and closing the window.
+// The class is spread over files with one job each:
+//   Unit1.cpp        making the window, its first showing and its closing
+//   Unit1Layout.cpp  the controls and their places
+//   Unit1Events.cpp  routing Qt's events to the handlers below
+//   Unit1Actions.cpp the two action links, run through the ActionRunner
+//   Unit1Hover.cpp   the help panel
+//   Unit1Drag.cpp    moving and closing the frameless window
+// Everything a handler changes belongs to this window (`this`); the one
+// program-wide reference Form1 is set by the program's entry alone.
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"
@@ -14,13 +20,14 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class ActionRunner;
 class Bevel;
+class FormSettingControls;
 class LabeledEdit;
 class PictureBox;
 class SettingControls;
@@ -79,15 +86,23 @@ public:
     QComboBox* ComboBox6 = nullptr;
 
     // The note that confirms a save for a few seconds (not one of the
-    // designer's controls).
-    TransientNote* SaveNote = nullptr;
+    // designer's controls; its object name is "SaveNote").
+    TransientNote* saveNote() const { return m_saveNote; }
+
+    // What the load action keeps for the save action.
+    ExchangeSession ExchangeState;
+
+    // Drag state (Unit1Drag.cpp).
+    unsigned char Dragging = 0;   // 1 while a drag is on
+    int DragOriginX = 0;          // picture coordinates of the press
+    int DragOriginY = 0;
 
     // True while a load or save runs (input blocked, busy cursor).
-    bool actionRunning() const { return m_actionRunning; }
+    bool actionRunning() const;
 
-    // The sixteen setting controls, found by object name, as the settings
-    // catalogue reads and writes them.
-    SettingControls& settingControls() { return *m_settingControls; }
+    // The sixteen setting controls as the settings catalogue reads and
+    // writes them, bound to their widgets once when the window is made.
+    SettingControls& settingControls();
 
     // The prompts and the reporter the two actions use: the real dialogs
     // unless a test puts its own in place.
@@ -95,10 +110,10 @@ public:
     void setNumberPrompt(std::unique_ptr<NumberPrompt> prompt);
     void setActionReporter(std::unique_ptr<ActionReporter> reporter);
 
-    // --- Handlers (Unit1.cpp) ---
-    void FormShow();
-    void Label1Click(QObject* Sender);   // load
-    void Label9Click(QObject* Sender);   // save
+    // --- Handlers ---
+    void FormShow();                     // Unit1.cpp
+    void Label1Click(QObject* Sender);   // load (Unit1Actions.cpp)
+    void Label9Click(QObject* Sender);   // save (Unit1Actions.cpp)
 
     // --- Help panel (Unit1Hover.cpp) ---
     void Label1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -131,12 +146,8 @@ protected:
 private:
     void setPanelText(const QString& text);  // changes and repaints only when different
 
-    // Unit1.cpp
-    void buildControls();
-    void wireEvents();
-    // Runs a load or save: input to the window blocked, busy cursor, close
-    // requests held back until it ends.
-    void runAction(const std::function<void(FolderPrompt&, NumberPrompt&, ActionReporter&)>& action);
+    void buildControls();   // Unit1Layout.cpp
+    void wireEvents();      // Unit1Events.cpp
     bool linkEvent(QObject* watched, QEvent* event);
     bool hoverEvent(QObject* watched, QEvent* event);
     bool pictureEvent(QEvent* event);
@@ -144,24 +155,16 @@ private:
     std::unique_ptr<FolderPrompt> m_folderPrompt;
     std::unique_ptr<NumberPrompt> m_numberPrompt;
     std::unique_ptr<ActionReporter> m_reporter;
-    std::unique_ptr<SettingControls> m_settingControls;
-    QObject* m_inputBlocker = nullptr;
+    std::unique_ptr<FormSettingControls> m_settingControls;
+    std::unique_ptr<ActionRunner> m_actionRunner;
+    TransientNote* m_saveNote = nullptr;
     QObject* m_pressedLink = nullptr;   // link under a left press, for clicks
-    bool m_actionRunning = false;
     bool m_shownOnce = false;
-    bool m_closeRequested = false;
 };
 
-// The one program-wide reference to the main window, set at start-up.
+// The one program-wide reference to the main window, set by the program's
+// entry (Project1.cpp) and by nothing else.
 extern TForm1* Form1;
-
-// What the load action keeps for the save action.
-extern ExchangeSession ExchangeState;
 
 // The help panel's resting text (Unit1Hover.cpp).
 extern const QString WelcomeText;
-
-// Drag state (Unit1Drag.cpp).
-extern unsigned char Dragging;   // 1 while a drag is on
-extern int DragOriginX;          // picture coordinates of the press
-extern int DragOriginY;

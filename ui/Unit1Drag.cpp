@@ -6,14 +6,10 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-unsigned char Dragging = 0;
-int DragOriginX = 0;
-int DragOriginY = 0;
-
 namespace {
 
 // The picture lies at (-2, -2) in the window, so picture = client + 2.
-constexpr int PictureOffset = 2;
+constexpr int kPictureOffset = 2;
 
 // Wayland does not let a program place its own window; only the compositor
 // can move it, when asked at the start of a drag.
@@ -52,8 +48,8 @@ void TForm1::Image1MouseMove(QObject*, Qt::KeyboardModifiers, int, int, const QP
     // x, y: under X11 the local coordinates lag behind the moves we have
     // asked for, and stepping by them overshoots and jitters on fast drags.
     // The pressed picture point stays under the pointer.
-    const QPoint pressedClientPoint(DragOriginX - PictureOffset, DragOriginY - PictureOffset);
-    Form1->move(GlobalPos - pressedClientPoint);
+    const QPoint pressedClientPoint(DragOriginX - kPictureOffset, DragOriginY - kPictureOffset);
+    move(GlobalPos - pressedClientPoint);
 }
 
 void TForm1::Image1MouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
@@ -65,5 +61,5 @@ void TForm1::Label17Click(QObject*)
 {
     // Asks nothing and saves nothing; unsaved edits and the working files
     // stay as they are. Closing the last window ends the program.
-    Form1->close();
+    close();
 }

@@ -19,35 +19,35 @@ const QString WelcomeText =
 namespace {
 
 // The texts are the program's own wording, kept exactly as they were written.
-const QString LoadLinkHelp = QStringLiteral("Укажите корневую папку игры.");
+const QString kLoadLinkHelp = QStringLiteral("Укажите корневую папку игры.");
 
-const QString SaveLinkHelp = QStringLiteral(
+const QString kSaveLinkHelp = QStringLiteral(
     "Перед сохранением, будет выведен диалог с запросом номера кодировки, его можно посмотреть "
     "если просто открыть стандартный ини файл и посмотреть 3 последнии цифры.");
 
-const QString CacheSizeHelp = QStringLiteral(
+const QString kCacheSizeHelp = QStringLiteral(
     "выставляем 1/2 от RAM, будет меньше грузить зоны, в которых уже побывали. Если выставить "
     "больше, линейка вылетит с ошибкой.");
 
-const QString MipBiasHelp = QStringLiteral(
+const QString kMipBiasHelp = QStringLiteral(
     "(для медленных видюх)в минус - более резкие текстуры на более дальних объектах, больше "
     "тормозов. в плюс - наоборот. ниже -1.5 (было по умолчанию ) ставить нет смысла. больше 1.0 "
     "тоже, уж слишком всё размывается.");
 
-const QString TerrainHelp = QStringLiteral(
+const QString kTerrainHelp = QStringLiteral(
     "Я только уменьшил Terrain с 8.0 до 6.0 - уменьшились тормоза при повороте камеры в "
     "горизонт. При этом, визуально вроде бы не уменьшилась дальность (в отл. от пунктов меню в "
     "самой игре).");
 
-const QString DetailTexturesHelp = QStringLiteral(
+const QString kDetailTexturesHelp = QStringLiteral(
     "не видел в Lineage2 ничего, стоившего включение этой опции, а ресурсы жрёт, FALSE");
 
-const QString TripleBufferingHelp =
+const QString kTripleBufferingHelp =
     QStringLiteral("если видеопамяти 128 и более - ускоряет значительно!");
 
-const QString TrilinearHelp = QStringLiteral("для медленных видюх FALSE");
+const QString kTrilinearHelp = QStringLiteral("для медленных видюх FALSE");
 
-const QString VSyncHelp = QStringLiteral(
+const QString kVSyncHelp = QStringLiteral(
     "подробнее о том, что это такое - на форумах, посвящённых видеокартам. Если fps не больше "
     "30 - наоборот, True зрительно снизит тормоза. Если больше - однозначно false");
 
@@ -63,47 +63,47 @@ void TForm1::setPanelText(const QString& text)
 
 void TForm1::Label1MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
 {
-    setPanelText(LoadLinkHelp);
+    setPanelText(kLoadLinkHelp);
 }
 
 void TForm1::Label9MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
 {
-    setPanelText(SaveLinkHelp);
+    setPanelText(kSaveLinkHelp);
 }
 
 void TForm1::Label10MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
 {
-    setPanelText(CacheSizeHelp);
+    setPanelText(kCacheSizeHelp);
 }
 
 void TForm1::Label11MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
 {
-    setPanelText(MipBiasHelp);
+    setPanelText(kMipBiasHelp);
 }
 
 void TForm1::Label12MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
 {
-    setPanelText(TerrainHelp);
+    setPanelText(kTerrainHelp);
 }
 
 void TForm1::Label13MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
 {
-    setPanelText(DetailTexturesHelp);
+    setPanelText(kDetailTexturesHelp);
 }
 
 void TForm1::Label14MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
 {
-    setPanelText(TripleBufferingHelp);
+    setPanelText(kTripleBufferingHelp);
 }
 
 void TForm1::Label15MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
 {
-    setPanelText(TrilinearHelp);
+    setPanelText(kTrilinearHelp);
 }
 
 void TForm1::Label16MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
 {
-    setPanelText(VSyncHelp);
+    setPanelText(kVSyncHelp);
 }
 
 void TForm1::Label10MouseLeave(QObject*)

@@ -2,6 +2,7 @@
 // nothing is asked, saved or deleted.
 
 #include "FormFixture.h"
+#include "TestFiles.h"
 #include "ProgramFolder.h"
 
 #include <QApplication>
@@ -28,11 +29,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
-        for (const char* name : kWorkingFiles) {
-            QFile file(m_folder.filePath(QString::fromLatin1(name)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(contentOf(QString::fromLatin1(name)));
-        }
+        for (const char* name : kWorkingFiles)
+            ASSERT_TRUE(WriteBytes(m_folder.filePath(QString::fromLatin1(name)), contentOf(QString::fromLatin1(name))));
         SetProgramFolderOverride(m_folder.path());
         FormFixture::SetUp();
     }
@@ -45,11 +43,9 @@ protected:
 
     void expectWorkingFilesUntouched()
     {
-        for (const char* name : kWorkingFiles) {
-            QFile file(m_folder.filePath(QString::fromLatin1(name)));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name << " is gone";
-            EXPECT_EQ(file.readAll(), contentOf(QString::fromLatin1(name)));
-        }
+        for (const char* name : kWorkingFiles)
+            EXPECT_EQ(ReadBytes(m_folder.filePath(QString::fromLatin1(name))), contentOf(QString::fromLatin1(name)))
+                << name;
         EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files).size(), 3);
     }
 

@@ -7,9 +7,7 @@
 
 void FormFixture::SetUp()
 {
-    Dragging = 0;
     m_form = std::make_unique<TForm1>();
-    Form1 = m_form.get();
     m_form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
     // Start with the pointer resting on the bare picture.
@@ -22,8 +20,6 @@ void FormFixture::TearDown()
         if (m_held.testFlag(button))
             release(button);
     }
-    if (Form1 == m_form.get())
-        Form1 = nullptr;
     m_form.reset();
     QApplication::processEvents();
 }

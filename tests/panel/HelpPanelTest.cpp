@@ -3,6 +3,7 @@
 // the panel lays out and repaints.
 
 #include "FormFixture.h"
+#include "PaintCounter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -58,20 +59,6 @@ QString expectedText(const char* source)
     return {};
 }
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // Lets pending repaints of the offscreen window happen.
 void settle()
@@ -289,32 +276,32 @@ TEST_F(HelpPanel, RepeatedMovesOverOneSourceDoNotRepaintThePanel)
     pointTo(centreOf("Label16"));
     ASSERT_EQ(panelText(), expectedText("Label16"));
     settle();
-    ASSERT_GT(paints.count, 0) << "a new text must repaint the panel";
+    ASSERT_GT(paints.paints, 0) << "a new text must repaint the panel";
 
-    const int afterFirst = paints.count;
+    const int afterFirst = paints.paints;
     for (int step = 0; step < 20; ++step) {
         moveBy({(step % 2) ? 1 : -1, 0});
         settle();
     }
-    EXPECT_EQ(paints.count, afterFirst);
+    EXPECT_EQ(paints.paints, afterFirst);
 
     // Leaving and moving over the picture: the welcome text once, then no
     // more repaints however the pointer moves there.
     pointTo(pictureSpot());
     settle();
-    const int afterLeave = paints.count;
+    const int afterLeave = paints.paints;
     EXPECT_GT(afterLeave, afterFirst);
     for (int step = 0; step < 10; ++step) {
         moveBy({2, 1});
         settle();
     }
-    EXPECT_EQ(paints.count, afterLeave);
+    EXPECT_EQ(paints.paints, afterLeave);
 
     // Hovering the exit link sets the welcome text again: nothing to paint.
     pointTo(centreOf("Label17"));
     pointTo(pictureSpot());
     settle();
-    EXPECT_EQ(paints.count, afterLeave);
+    EXPECT_EQ(paints.paints, afterLeave);
 }
 
 TEST_F(HelpPanel, PressOnAMarkKeepsItsTextWhileHeldAndMovesNothing)
@@ -327,7 +314,7 @@ TEST_F(HelpPanel, PressOnAMarkKeepsItsTextWhileHeldAndMovesNothing)
     moveBy({40, 30});   // over the picture
     moveBy({600, 400}); // far outside the window
     EXPECT_EQ(form().pos(), startPos);
-    EXPECT_EQ(Dragging, 0);
+    EXPECT_EQ(form().Dragging, 0);
     EXPECT_EQ(panelText(), expectedText("Label12"));
 
     release(Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "FormFixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
@@ -46,9 +47,9 @@ TEST_P(DragButton, PressedPointStaysUnderThePointer)
     const QPoint start = form().pos();
 
     press(button);
-    EXPECT_EQ(Dragging, 1);
-    EXPECT_EQ(DragOriginX, grip.x() + 2);
-    EXPECT_EQ(DragOriginY, grip.y() + 2);
+    EXPECT_EQ(form().Dragging, 1);
+    EXPECT_EQ(form().DragOriginX, grip.x() + 2);
+    EXPECT_EQ(form().DragOriginY, grip.y() + 2);
     EXPECT_EQ(form().pos(), start) << "a press alone moves nothing";
 
     const QPoint steps[] = {{1, 0}, {0, 1}, {15, -7}, {-40, 25}, {3, 3}};
@@ -68,7 +69,7 @@ TEST_P(DragButton, PressedPointStaysUnderThePointer)
     EXPECT_EQ(form().pos(), start + QPoint(900 - 1500 + 620 + 1 + 15 - 40 + 3, 700 - 1100 + 420 + 1 - 7 + 25 + 3));
 
     release(button);
-    EXPECT_EQ(Dragging, 0);
+    EXPECT_EQ(form().Dragging, 0);
     const QPoint dropped = form().pos();
     moveBy({30, 20});
     EXPECT_EQ(form().pos(), dropped) << "the window followed the pointer after the release";
@@ -89,9 +90,9 @@ TEST_F(WindowDrag, PlainClickMovesNothing)
     const QPoint start = form().pos();
     pointTo(pictureSpot());
     press(Qt::LeftButton);
-    EXPECT_EQ(Dragging, 1);
+    EXPECT_EQ(form().Dragging, 1);
     release(Qt::LeftButton);
-    EXPECT_EQ(Dragging, 0);
+    EXPECT_EQ(form().Dragging, 0);
     EXPECT_EQ(form().pos(), start);
 }
 
@@ -102,7 +103,7 @@ TEST_F(WindowDrag, ReleaseFarOutsideTheWindowEndsTheDrag)
         press(button);
         moveBy({2000, 1500});
         release(button);
-        EXPECT_EQ(Dragging, 0) << "button " << int(button);
+        EXPECT_EQ(form().Dragging, 0) << "button " << int(button);
         // The window followed, so the pointer is over the picture again; with
         // no button held, moves there leave the window where it is.
         const QPoint dropped = form().pos();
@@ -124,12 +125,12 @@ TEST_F(WindowDrag, SecondPressOfADoubleClickStartsADrag)
     press(Qt::LeftButton);
     ASSERT_EQ(doubleClicks.count, 1) << "the second press did not make a double-click";
 
-    EXPECT_EQ(Dragging, 1);
+    EXPECT_EQ(form().Dragging, 1);
     moveBy({-33, 21});
     EXPECT_EQ(pointerInWindow(), grip);
     EXPECT_EQ(form().pos(), pointerOnScreen() - grip);
     release(Qt::LeftButton);
-    EXPECT_EQ(Dragging, 0);
+    EXPECT_EQ(form().Dragging, 0);
 }
 
 TEST_F(WindowDrag, ModifierKeysDoNotMatter)
@@ -137,9 +138,9 @@ TEST_F(WindowDrag, ModifierKeysDoNotMatter)
     const QPoint grip = pictureSpot();
     pointTo(grip);
     QTest::mousePress(handle(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, grip);
-    EXPECT_EQ(Dragging, 1);
+    EXPECT_EQ(form().Dragging, 1);
     QTest::mouseRelease(handle(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, grip);
-    EXPECT_EQ(Dragging, 0);
+    EXPECT_EQ(form().Dragging, 0);
 }
 
 class HeadingPress : public WindowDrag, public ::testing::WithParamInterface<const char*> {};
@@ -152,12 +153,12 @@ TEST_P(HeadingPress, StartsADrag)
     pointTo(grip);
     const QPoint start = form().pos();
     press(Qt::LeftButton);
-    EXPECT_EQ(Dragging, 1);
+    EXPECT_EQ(form().Dragging, 1);
     moveBy({25, -12});
     EXPECT_EQ(form().pos(), start + QPoint(25, -12));
     EXPECT_EQ(pointerInWindow(), grip);
     release(Qt::LeftButton);
-    EXPECT_EQ(Dragging, 0);
+    EXPECT_EQ(form().Dragging, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DisabledHeadings, HeadingPress,
@@ -181,7 +182,7 @@ TEST_P(ControlPress, StartsNoDrag)
         pointTo(centreOf(name));
         ASSERT_EQ(form().childAt(pointerInWindow()), control(name)) << name << " is covered";
         press(button);
-        EXPECT_EQ(Dragging, 0) << name;
+        EXPECT_EQ(form().Dragging, 0) << name;
         moveBy({-30, 20});
         moveBy({500, 400});
         EXPECT_EQ(form().pos(), start) << "a press on " << name << " moved the window";
@@ -208,8 +209,34 @@ TEST_F(WindowDrag, BevelCatchesPressesOverItsWholeRectangle)
     const QPoint start = form().pos();
     pointTo(lowRow);
     press(Qt::LeftButton);
-    EXPECT_EQ(Dragging, 0);
+    EXPECT_EQ(form().Dragging, 0);
     moveBy({40, 40});
     EXPECT_EQ(form().pos(), start);
     release(Qt::LeftButton);
+}
+
+// Each window keeps its own drag state and moves and closes only itself,
+// also with a second main window in the same process.
+TEST_F(WindowDrag, SecondWindowIsNeitherMovedNorClosedByTheFirst)
+{
+    TForm1 other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.move(other.pos() + QPoint(100, 50));
+    QApplication::processEvents();
+    const QPoint otherStart = other.pos();
+
+    const QPoint grip = pictureSpot();
+    pointTo(grip);
+    press(Qt::LeftButton);
+    moveBy({30, 20});
+    EXPECT_EQ(form().pos(), followingPosition(grip));
+    EXPECT_EQ(other.Dragging, 0) << "the other window took part in the drag";
+    EXPECT_EQ(other.pos(), otherStart) << "dragging one window moved the other";
+    release(Qt::LeftButton);
+
+    form().Label17Click(form().Label17);
+    QApplication::processEvents();
+    EXPECT_FALSE(form().isVisible()) << "the exit link did not close its own window";
+    EXPECT_TRUE(other.isVisible()) << "the exit link closed the other window";
 }

@@ -90,17 +90,17 @@ protected:
 
 TEST_P(GameFileLayouts, ReadShowsEachValueInItsControlAndChangesNothing)
 {
-    writeBytes(path, bytesOf(GameFile));
+    WriteBytes(path, bytesOf(GameFile));
     FakeControls controls;
     ReadDecodedSettings(controls, path);
     expectControls(controls, GameFileShows);
     EXPECT_EQ(controls.touched().size(), 16);
-    EXPECT_EQ(readBytes(path), bytesOf(GameFile));
+    EXPECT_EQ(ReadBytes(path), bytesOf(GameFile));
 }
 
 TEST_P(GameFileLayouts, SaveWithoutEditsOnlyNormalisesFlagsThatWereNotExactlyTrue)
 {
-    writeBytes(path, bytesOf(GameFile));
+    WriteBytes(path, bytesOf(GameFile));
     FakeControls controls;
     ReadDecodedSettings(controls, path);
     WriteDecodedSettings(controls, path);
@@ -109,12 +109,12 @@ TEST_P(GameFileLayouts, SaveWithoutEditsOnlyNormalisesFlagsThatWereNotExactlyTru
     expected = replaced(expected, "UseTripleBuffering=true", "UseTripleBuffering=False");
     expected = replaced(expected, "UseWindowFrame=TRUE", "UseWindowFrame=False");
     expected = replaced(expected, "ScreenFlashes=1", "ScreenFlashes=False");
-    EXPECT_EQ(readBytes(path), bytesOf(expected));
+    EXPECT_EQ(ReadBytes(path), bytesOf(expected));
 }
 
 TEST_P(GameFileLayouts, EditedValuesChangeOnlyTheirLines)
 {
-    writeBytes(path, bytesOf(GameFile));
+    WriteBytes(path, bytesOf(GameFile));
     FakeControls controls;
     ReadDecodedSettings(controls, path);
     setControls(controls, {
@@ -138,7 +138,7 @@ TEST_P(GameFileLayouts, EditedValuesChangeOnlyTheirLines)
     expected = replaced(expected, "UseTripleBuffering=true", "UseTripleBuffering=True");
     expected = replaced(expected, "UseWindowFrame=TRUE", "UseWindowFrame=False");
     expected = replaced(expected, "ScreenFlashes=1", "ScreenFlashes=False");
-    const QByteArray after = readBytes(path);
+    const QByteArray after = ReadBytes(path);
     EXPECT_EQ(after, bytesOf(expected)) << shown(after);
 
     FakeControls reread;
@@ -171,7 +171,7 @@ const QString FileLackingKeys = QString::fromUtf8(
 
 TEST_P(GameFileLayouts, MissingKeysAreAddedAtTheEndOfTheirSectionInWriteOrder)
 {
-    writeBytes(path, bytesOf(FileLackingKeys));
+    WriteBytes(path, bytesOf(FileLackingKeys));
     FakeControls controls;
     ReadDecodedSettings(controls, path);
     expectControls(controls, {
@@ -199,14 +199,14 @@ TEST_P(GameFileLayouts, MissingKeysAreAddedAtTheEndOfTheirSectionInWriteOrder)
                         "StartupFullscreen=False\n"
                         "UseWindowFrame=False\n"
                         "ScreenFlashes=False");
-    const QByteArray after = readBytes(path);
+    const QByteArray after = ReadBytes(path);
     EXPECT_EQ(after, bytesOf(expected)) << shown(after);
 }
 
 TEST_P(GameFileLayouts, MissingSectionsAreAddedAtTheEndInTheOrderFirstWritten)
 {
     const QString only = QString::fromUtf8("; другие настройки\n[Engine.Player]\nConfiguredInternetSpeed=20000");
-    writeBytes(path, bytesOf(only));
+    WriteBytes(path, bytesOf(only));
     FakeControls controls;
     ReadDecodedSettings(controls, path);
     setControls(controls, {{"LabeledEdit1", "128", false}, {"CheckBox6", "", true}});
@@ -234,7 +234,7 @@ TEST_P(GameFileLayouts, MissingSectionsAreAddedAtTheEndInTheOrderFirstWritten)
         "StartupFullscreen=False\n"
         "UseWindowFrame=False\n"
         "ScreenFlashes=False\n");
-    const QByteArray after = readBytes(path);
+    const QByteArray after = ReadBytes(path);
     EXPECT_EQ(after, bytesOf(expected)) << shown(after);
 }
 
@@ -245,7 +245,7 @@ TEST_P(GameFileLayouts, SectionsAndKeysInOtherLetterCaseAreFoundAndReplacedInPla
         "usevsync=True\n"
         "[WINDRV.WINDOWSCLIENT]\n"
         "texturedetailworld=Normal\n");
-    writeBytes(path, bytesOf(file));
+    WriteBytes(path, bytesOf(file));
     FakeControls controls;
     ReadDecodedSettings(controls, path);
     expectControls(controls, {{"CheckBox6", "", true}, {"ComboBox4", "Normal", false}});
@@ -273,7 +273,7 @@ TEST_P(GameFileLayouts, SectionsAndKeysInOtherLetterCaseAreFoundAndReplacedInPla
         "CacheSizeMegs=none\n"
         "[ClippingRange]\n"
         "Terrain=none\n");
-    const QByteArray after = readBytes(path);
+    const QByteArray after = ReadBytes(path);
     EXPECT_EQ(after, bytesOf(expected)) << shown(after);
 }
 
@@ -313,7 +313,7 @@ TEST_P(FlagValues, OnlyExactlyTrueChecksTheBox)
                             "TextureDetailPlayerSkin=Low\r\nTextureDetailWorld=Low\r\nTextureDetailRenderMap=Low\r\n"
                             "TextureDetailLightmap=Low\r\nStartupFullscreen=False\r\nUseWindowFrame=False\r\n"
                             "ScreenFlashes=False\r\n";
-    writeBytes(path, head + c.line + tail + rest);
+    WriteBytes(path, head + c.line + tail + rest);
 
     FakeControls controls;
     controls.setChecked("CheckBox6", !c.checked);   // a read must set the box either way
@@ -324,7 +324,7 @@ TEST_P(FlagValues, OnlyExactlyTrueChecksTheBox)
     const QByteArray expected = c.line.isEmpty()
         ? head + tail + "UseVSync=False\r\n" + rest   // a missing key goes after the section's last line
         : head + c.saved + tail + rest;
-    EXPECT_EQ(readBytes(path), expected) << shown(readBytes(path));
+    EXPECT_EQ(ReadBytes(path), expected) << shown(ReadBytes(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, FlagValues, ::testing::Values(
@@ -363,12 +363,12 @@ TEST(DecodedSettings, EmptiedFieldIsWrittenEmptyAndReadBackEmpty)
 {
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, "[D3DDrv.D3DRenderDevice]\r\nDefaultTexMipBias=-0.5\r\n");
+    WriteBytes(path, "[D3DDrv.D3DRenderDevice]\r\nDefaultTexMipBias=-0.5\r\n");
     FakeControls controls;
     ReadDecodedSettings(controls, path);
     controls.setText("LabeledEdit3", "");
     WriteDecodedSettings(controls, path);
-    EXPECT_TRUE(readBytes(path).contains("\r\nDefaultTexMipBias=\r\n")) << shown(readBytes(path));
+    EXPECT_TRUE(ReadBytes(path).contains("\r\nDefaultTexMipBias=\r\n")) << shown(ReadBytes(path));
 
     FakeControls reread;
     ReadDecodedSettings(reread, path);
@@ -382,7 +382,7 @@ TEST(DecodedSettings, WriteOnMissingFileCreatesItWithTheSixteenInWriteOrder)
     FakeControls controls;
     ReadDecodedSettings(controls, path);
     WriteDecodedSettings(controls, path);
-    EXPECT_EQ(readBytes(path), QByteArray(
+    EXPECT_EQ(ReadBytes(path), QByteArray(
         "[Engine.GameEngine]\r\nCacheSizeMegs=none\r\n"
         "[ClippingRange]\r\nTerrain=none\r\n"
         "[D3DDrv.D3DRenderDevice]\r\nDetailTextures=False\r\nUseTrilinear=False\r\nUseTripleBuffering=False\r\n"
@@ -397,26 +397,26 @@ TEST(DecodedSettings, LongValueShowsWholeAndSurvivesASave)
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
     const QByteArray longValue = QByteArray(4096, '7') + QByteArray(904, '3');
-    writeBytes(path, "[ClippingRange]\r\nTerrain=" + longValue + "\r\nStaticMesh=1\r\n");
+    WriteBytes(path, "[ClippingRange]\r\nTerrain=" + longValue + "\r\nStaticMesh=1\r\n");
     FakeControls controls;
     ReadDecodedSettings(controls, path);
     EXPECT_EQ(controls.text("LabeledEdit2").size(), 5000);
     EXPECT_EQ(controls.text("LabeledEdit2").toLatin1(), longValue);
     WriteDecodedSettings(controls, path);
-    EXPECT_TRUE(readBytes(path).startsWith("[ClippingRange]\r\nTerrain=" + longValue + "\r\nStaticMesh=1\r\n"));
+    EXPECT_TRUE(ReadBytes(path).startsWith("[ClippingRange]\r\nTerrain=" + longValue + "\r\nStaticMesh=1\r\n"));
 }
 
 TEST(DecodedSettings, ValueWithLineBreaksIsSavedOnOneLine)
 {
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, "[ClippingRange]\r\nTerrain=1\r\nStaticMesh=1\r\n");
+    WriteBytes(path, "[ClippingRange]\r\nTerrain=1\r\nStaticMesh=1\r\n");
     FakeControls controls;
     ReadDecodedSettings(controls, path);
     controls.setText("LabeledEdit2", "12\r\n[Evil]\nX=1");
     WriteDecodedSettings(controls, path);
-    EXPECT_TRUE(readBytes(path).startsWith("[ClippingRange]\r\nTerrain=12 [Evil] X=1\r\nStaticMesh=1\r\n"))
-        << shown(readBytes(path));
+    EXPECT_TRUE(ReadBytes(path).startsWith("[ClippingRange]\r\nTerrain=12 [Evil] X=1\r\nStaticMesh=1\r\n"))
+        << shown(ReadBytes(path));
     FakeControls reread;
     ReadDecodedSettings(reread, path);
     EXPECT_EQ(reread.text("LabeledEdit2"), QStringLiteral("12 [Evil] X=1"));

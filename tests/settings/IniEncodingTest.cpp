@@ -23,7 +23,7 @@ TEST_P(Encodings, CyrillicValuesReadAndWriteInTheFilesEncoding)
         "[WinDrv.WindowsClient]\r\n"
         "TextureDetailWorld=Высокое\r\n"
         "Другое=ёЁ\r\n");
-    writeBytes(path, encodeAs(before, GetParam()));
+    WriteBytes(path, encodeAs(before, GetParam()));
 
     IniFile ini(path);
     EXPECT_EQ(ini.readString("WinDrv.WindowsClient", "TextureDetailWorld", "none"), QString::fromUtf8("Высокое"));
@@ -45,7 +45,7 @@ TEST_P(Encodings, CyrillicValuesReadAndWriteInTheFilesEncoding)
         "TextureDetailLightmap=Среднее\r\n"
         "[Новый]\r\n"
         "Ключ=Да\r\n");
-    EXPECT_EQ(readBytes(path), encodeAs(after, GetParam())) << shown(readBytes(path));
+    EXPECT_EQ(ReadBytes(path), encodeAs(after, GetParam())) << shown(ReadBytes(path));
 }
 
 TEST_P(Encodings, UntouchedLinesKeepBytesThatDoNotDecodeCleanly)
@@ -64,13 +64,13 @@ TEST_P(Encodings, UntouchedLinesKeepBytesThatDoNotDecodeCleanly)
     // encodeAs adds the byte-order mark to each piece: keep it on the first only.
     const qsizetype bom = GetParam() == FileEncoding::Ansi1251 ? 0 : GetParam() == FileEncoding::Utf8Bom ? 3 : 2;
     const QByteArray before = head + odd + mid.mid(bom);
-    writeBytes(path, before);
+    WriteBytes(path, before);
 
     IniFile ini(path);
     ini.writeString("S", "k", "2");
     ini.release();
     const QByteArray expected = head + odd + encodeAs(QStringLiteral("\r\nk=2\r\n"), GetParam()).mid(bom);
-    EXPECT_EQ(readBytes(path), expected) << shown(readBytes(path));
+    EXPECT_EQ(ReadBytes(path), expected) << shown(ReadBytes(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEncodings, Encodings,
@@ -81,12 +81,12 @@ TEST(AnsiFile, CharactersOutsideCodePage1251AreWrittenAsQuestionMarks)
 {
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, "[S]\r\nk=1\r\n");
+    WriteBytes(path, "[S]\r\nk=1\r\n");
     IniFile ini(path);
     ini.writeString("S", "k", QString::fromUtf8("a€б日😀"));
     ini.release();
     // The euro sign and Cyrillic exist in code page 1251; the others do not.
-    EXPECT_EQ(readBytes(path), QByteArray("[S]\r\nk=a\x88\xE1??\r\n"));
+    EXPECT_EQ(ReadBytes(path), QByteArray("[S]\r\nk=a\x88\xE1??\r\n"));
 }
 
 TEST(AnsiFile, FileStartingWithOtherBytesIsTakenAsAnsi)
@@ -94,12 +94,12 @@ TEST(AnsiFile, FileStartingWithOtherBytesIsTakenAsAnsi)
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
     const QByteArray before("\xFE\xFF\r\n[S]\r\nk=\xC4\xE0\r\n");   // not a byte-order mark this program knows
-    writeBytes(path, before);
+    WriteBytes(path, before);
     IniFile ini(path);
     EXPECT_EQ(ini.readString("S", "k", "none"), QString::fromUtf8("Да"));
     ini.writeString("S", "n", QString::fromUtf8("Нет"));
     ini.release();
-    EXPECT_EQ(readBytes(path), before + QByteArray("n=\xCD\xE5\xF2\r\n"));
+    EXPECT_EQ(ReadBytes(path), before + QByteArray("n=\xCD\xE5\xF2\r\n"));
 }
 
 TEST(Utf16File, OddLengthKeepsItsLastByteLastAndStaysReadable)
@@ -107,7 +107,7 @@ TEST(Utf16File, OddLengthKeepsItsLastByteLastAndStaysReadable)
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
     const QByteArray text = encodeAs(QStringLiteral("[S]\r\nk=1"), FileEncoding::Utf16LeBom);
-    writeBytes(path, text + QByteArray("\x41", 1));
+    WriteBytes(path, text + QByteArray("\x41", 1));
 
     IniFile ini(path);
     EXPECT_EQ(ini.readString("S", "k", "none"), QStringLiteral("1"));
@@ -115,7 +115,7 @@ TEST(Utf16File, OddLengthKeepsItsLastByteLastAndStaysReadable)
     ini.writeString("T", "k", "3");
     ini.release();
 
-    const QByteArray after = readBytes(path);
+    const QByteArray after = ReadBytes(path);
     const QByteArray expected = encodeAs(QStringLiteral("[S]\r\nk=1\r\nj=2\r\n[T]\r\nk=3\r\n"), FileEncoding::Utf16LeBom)
                                 + QByteArray("\x41", 1);
     EXPECT_EQ(after, expected) << shown(after);
@@ -130,7 +130,7 @@ TEST(Utf16File, LineEndsAreFoundOnlyAsWholeCodeUnits)
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
     const QString text = QString::fromUtf16(u"[S]\r\nk=a\u0D0Ab\r\n");
-    writeBytes(path, encodeAs(text, FileEncoding::Utf16LeBom));
+    WriteBytes(path, encodeAs(text, FileEncoding::Utf16LeBom));
     IniFile ini(path);
     EXPECT_EQ(ini.readString("S", "k", "none"), QString::fromUtf16(u"a\u0D0Ab"));
 }

@@ -26,12 +26,12 @@ TEST_P(IniRead, GivesTheValueOrTheDefault)
     const ReadCase& c = GetParam();
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, c.file);
+    WriteBytes(path, c.file);
 
     IniFile ini(path);
     EXPECT_EQ(ini.readString(c.section, c.key, Default).toStdString(), c.expected.toStdString());
     ini.release();
-    EXPECT_EQ(readBytes(path), c.file) << "a read changed the file";
+    EXPECT_EQ(ReadBytes(path), c.file) << "a read changed the file";
 }
 
 using B = QByteArray;
@@ -91,7 +91,7 @@ TEST(IniRead, LongValueReadsWhole)
     const QString value = QString(5000, u'x') + QStringLiteral("end");
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, "[S]\r\nk=" + value.toLatin1() + "\r\n");
+    WriteBytes(path, "[S]\r\nk=" + value.toLatin1() + "\r\n");
     IniFile ini(path);
     const QString read = ini.readString("S", "k", Default);
     EXPECT_EQ(read.size(), value.size());
@@ -123,7 +123,7 @@ TEST(IniRead, FileIsLoadedOnceForAllReadsOfOneObject)
 {
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, "[S]\r\na=1\r\nb=2\r\n");
+    WriteBytes(path, "[S]\r\na=1\r\nb=2\r\n");
     IniFile ini(path);
     EXPECT_EQ(ini.readString("S", "a", Default), QStringLiteral("1"));
     ASSERT_TRUE(QFile::remove(path));
@@ -132,7 +132,7 @@ TEST(IniRead, FileIsLoadedOnceForAllReadsOfOneObject)
     EXPECT_FALSE(QFile::exists(path)) << "a release after reads only must not write";
 
     // After release the object reads the file afresh.
-    writeBytes(path, "[S]\r\na=3\r\n");
+    WriteBytes(path, "[S]\r\na=3\r\n");
     EXPECT_EQ(ini.readString("S", "a", Default), QStringLiteral("3"));
 }
 

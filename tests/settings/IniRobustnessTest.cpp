@@ -44,7 +44,7 @@ void expectSaveChangesOnlyTheSixteen(const QByteArray& original)
 {
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, original);
+    WriteBytes(path, original);
 
     FakeControls controls;
     ReadDecodedSettings(controls, path);
@@ -52,7 +52,7 @@ void expectSaveChangesOnlyTheSixteen(const QByteArray& original)
     setControls(controls, NewValues);
     WriteDecodedSettings(controls, path);
 
-    const QByteArray after = readBytes(path);
+    const QByteArray after = ReadBytes(path);
     EXPECT_EQ(preserved::onlyTheseLinesChanged(original, after, sixteenKeys(), fourSections()), "");
 
     FakeControls reread;
@@ -111,7 +111,7 @@ TEST(IniRobustness, TenMegabyteLine)
     const QByteArray tailLine = "Terrain=" + big;   // one of the sixteen, huge, unterminated
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, head + tailLine);
+    WriteBytes(path, head + tailLine);
 
     FakeControls controls;
     ReadDecodedSettings(controls, path);
@@ -120,7 +120,7 @@ TEST(IniRobustness, TenMegabyteLine)
     controls.setText("LabeledEdit1", "2");
     WriteDecodedSettings(controls, path);
 
-    const QByteArray after = readBytes(path);
+    const QByteArray after = ReadBytes(path);
     const QByteArray expectedHead = "[Engine.GameEngine]\r\nServerPackages=" + big + "\r\nCacheSizeMegs=2\r\n[ClippingRange]\r\n"
                                     + tailLine + "\r\n[D3DDrv.D3DRenderDevice]\r\n";
     EXPECT_TRUE(after.startsWith(expectedHead)) << "size " << after.size();
@@ -140,7 +140,7 @@ TEST(IniRobustness, FiftyMegabyteFileWithManySectionsAndRepeatedKeys)
                             "[D3DDrv.D3DRenderDevice]\r\nUseVSync=True\r\n[WinDrv.WindowsClient]\r\nUseWindowFrame=True\r\n";
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, prefix + four);
+    WriteBytes(path, prefix + four);
 
     FakeControls controls;
     ReadDecodedSettings(controls, path);
@@ -150,7 +150,7 @@ TEST(IniRobustness, FiftyMegabyteFileWithManySectionsAndRepeatedKeys)
     controls.setChecked("CheckBox6", false);
     WriteDecodedSettings(controls, path);
 
-    const QByteArray after = readBytes(path);
+    const QByteArray after = ReadBytes(path);
     ASSERT_TRUE(after.startsWith(prefix)) << "the other sections' lines must stay as they were";
     const QByteArray expectedRest =
         "[Engine.GameEngine]\r\nCacheSizeMegs=2\r\n[ClippingRange]\r\nTerrain=1\r\n"

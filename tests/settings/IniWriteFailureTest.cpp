@@ -3,6 +3,7 @@
 
 #include "IniFile.h"
 #include "SettingsCatalogue.h"
+#include "RunAsNobody.h"
 #include "SettingsTestSupport.h"
 
 #include <QFileInfo>
@@ -54,21 +55,21 @@ TEST(IniWriteFailure, FolderThatDoesNotExist)
 TEST(IniWriteFailure, ParentIsARegularFile)
 {
     ScratchFolder folder;
-    writeBytes(folder.file("plain"), "not a folder");
+    WriteBytes(folder.file("plain"), "not a folder");
     const QString path = folder.file("plain/dec-l2.ini");
     EXPECT_EQ(saveChangedValue(path), expectedMessage(path));
-    EXPECT_EQ(readBytes(folder.file("plain")), QByteArray("not a folder"));
+    EXPECT_EQ(ReadBytes(folder.file("plain")), QByteArray("not a folder"));
 }
 
 TEST(IniWriteFailure, ReadOnlyFileIsNotReplaced)
 {
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, OldFile);
+    WriteBytes(path, OldFile);
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     EXPECT_EQ(saveChangedValue(path), expectedMessage(path));
-    EXPECT_EQ(readBytes(path), OldFile);
+    EXPECT_EQ(ReadBytes(path), OldFile);
     EXPECT_EQ(QFileInfo(path).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther), 0);
     EXPECT_EQ(folder.entries(), QStringList{"dec-l2.ini"}) << "no temporary file may be left behind";
 }
@@ -77,14 +78,14 @@ TEST(IniWriteFailure, ReadOnlyFileWithNothingToChangeIsNoFailure)
 {
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, OldFile);
+    WriteBytes(path, OldFile);
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
     FakeControls controls;
     ReadDecodedSettings(controls, path);
     IniFile ini(path);
     ini.writeString("ClippingRange", "Terrain", controls.text("LabeledEdit2"));
     EXPECT_NO_THROW(ini.release());
-    EXPECT_EQ(readBytes(path), OldFile);
+    EXPECT_EQ(ReadBytes(path), OldFile);
 }
 
 TEST(IniWriteFailure, FolderInPlaceOfTheFile)
@@ -100,7 +101,7 @@ TEST(IniWriteFailure, TheObjectCanBeUsedAgainAfterAFailure)
 {
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, OldFile);
+    WriteBytes(path, OldFile);
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
     IniFile ini(path);
     ini.writeString("ClippingRange", "Terrain", "5");
@@ -110,7 +111,7 @@ TEST(IniWriteFailure, TheObjectCanBeUsedAgainAfterAFailure)
     EXPECT_EQ(ini.readString("ClippingRange", "Terrain", "none"), QStringLiteral("1")) << "the failed change is gone";
     ini.writeString("ClippingRange", "Terrain", "6");
     EXPECT_NO_THROW(ini.release());
-    EXPECT_EQ(readBytes(path), QByteArray("[ClippingRange]\r\nTerrain=6\r\n; keep me\r\n"));
+    EXPECT_EQ(ReadBytes(path), QByteArray("[ClippingRange]\r\nTerrain=6\r\n; keep me\r\n"));
 }
 
 // Permission bits do not stop root, so these run the save as the
@@ -121,9 +122,6 @@ protected:
     {
         if (geteuid() != 0)
             GTEST_SKIP() << "needs root to set up files that another user cannot write";
-        m_setpriv = QStandardPaths::findExecutable("setpriv");
-        if (m_setpriv.isEmpty())
-            GTEST_SKIP() << "setpriv is not installed";
         ASSERT_TRUE(QFile::setPermissions(m_root.path(), QFile::Permissions(0x7755)));
         // A copy of the probe that "nobody" can surely run.
         m_probe = m_root.file("ini_write_probe");
@@ -132,7 +130,7 @@ protected:
         m_folder = m_root.file("work");
         ASSERT_TRUE(QDir().mkpath(m_folder));
         m_file = m_folder + "/dec-l2.ini";
-        writeBytes(m_file, OldFile);
+        WriteBytes(m_file, OldFile);
     }
 
     void setModes(QFile::Permissions folder, QFile::Permissions file)
@@ -144,16 +142,12 @@ protected:
     // Exit code and output of a save of "Terrain=2" run as nobody.
     std::pair<int, QString> saveAsNobody()
     {
-        QProcess process;
-        process.start(m_setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", m_probe, m_file,
-                                  "ClippingRange", "Terrain", "2"});
-        process.closeWriteChannel();
-        if (!process.waitForFinished(30000)) {
-            process.kill();
-            process.waitForFinished();
+        const NobodyRun run = RunCommandAsNobody(m_probe, {m_file, "ClippingRange", "Terrain", "2"}, {}, 30000);
+        if (!run.started)
+            return {-1, QString::fromStdString(run.whyNot)};
+        if (!run.ended)
             return {-1, QStringLiteral("probe did not finish")};
-        }
-        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput())};
+        return {run.exitCode, run.output};
     }
 
     QStringList folderEntries() const
@@ -162,7 +156,6 @@ protected:
     }
 
     ScratchFolder m_root;
-    QString m_setpriv;
     QString m_probe;
     QString m_folder;
     QString m_file;
@@ -179,7 +172,7 @@ TEST_F(UnprivilegedSave, SucceedsWhereTheUserMayWrite)
     setModes(Open, AllMayWrite);
     const auto [code, output] = saveAsNobody();
     EXPECT_EQ(code, 0) << output.toStdString();
-    EXPECT_EQ(readBytes(m_file), QByteArray("[ClippingRange]\r\nTerrain=2\r\n; keep me\r\n"));
+    EXPECT_EQ(ReadBytes(m_file), QByteArray("[ClippingRange]\r\nTerrain=2\r\n; keep me\r\n"));
 }
 
 TEST_F(UnprivilegedSave, FolderNotWritableFailsAndKeepsTheOldFile)
@@ -188,7 +181,7 @@ TEST_F(UnprivilegedSave, FolderNotWritableFailsAndKeepsTheOldFile)
     const auto [code, output] = saveAsNobody();
     EXPECT_EQ(code, 1);
     EXPECT_EQ(output, expectedMessage(m_file));
-    EXPECT_EQ(readBytes(m_file), OldFile);
+    EXPECT_EQ(ReadBytes(m_file), OldFile);
     EXPECT_EQ(folderEntries(), QStringList{"dec-l2.ini"});
 }
 
@@ -198,7 +191,7 @@ TEST_F(UnprivilegedSave, FileOfAnotherUserIsNotReplacedEvenInAnOpenFolder)
     const auto [code, output] = saveAsNobody();
     EXPECT_EQ(code, 1);
     EXPECT_EQ(output, expectedMessage(m_file));
-    EXPECT_EQ(readBytes(m_file), OldFile);
+    EXPECT_EQ(ReadBytes(m_file), OldFile);
     EXPECT_EQ(QFileInfo(m_file).ownerId(), 0u) << "the file must still be root's own";
     EXPECT_EQ(folderEntries(), QStringList{"dec-l2.ini"});
 }
@@ -209,7 +202,7 @@ TEST_F(UnprivilegedSave, FileThatCannotBeReadIsNotReplacedByTheSixteenAlone)
     const auto [code, output] = saveAsNobody();
     EXPECT_EQ(code, 1);
     EXPECT_EQ(output, expectedMessage(m_file));
-    EXPECT_EQ(readBytes(m_file), OldFile);
+    EXPECT_EQ(ReadBytes(m_file), OldFile);
 }
 
 } // namespace

@@ -34,15 +34,15 @@ TEST_P(IniWrite, ChangesExactlyTheExpectedBytes)
     const WriteCase& c = GetParam();
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, c.before);
+    WriteBytes(path, c.before);
 
     IniFile ini(path);
     for (const Write& w : c.writes)
         ini.writeString(w.section, w.key, w.value);
-    EXPECT_EQ(readBytes(path), c.before) << "nothing reaches the disk before release";
+    EXPECT_EQ(ReadBytes(path), c.before) << "nothing reaches the disk before release";
     ini.release();
 
-    const QByteArray after = readBytes(path);
+    const QByteArray after = ReadBytes(path);
     EXPECT_EQ(after, c.after) << "got:\n" << shown(after) << "\nwanted:\n" << shown(c.after);
 
     // The last value written to each key reads back.
@@ -133,14 +133,14 @@ TEST(IniWriteFile, MissingFileIsCreatedWithCrLfInAnsi)
     ini.writeString("Engine.GameEngine", "CacheSizeMegs", QString::fromUtf8("кеш"));
     ini.writeString("ClippingRange", "Terrain", "none");
     ini.release();
-    EXPECT_EQ(readBytes(path), QByteArray("[Engine.GameEngine]\r\nCacheSizeMegs=\xEA\xE5\xF8\r\n[ClippingRange]\r\nTerrain=none\r\n"));
+    EXPECT_EQ(ReadBytes(path), QByteArray("[Engine.GameEngine]\r\nCacheSizeMegs=\xEA\xE5\xF8\r\n[ClippingRange]\r\nTerrain=none\r\n"));
 }
 
 TEST(IniWriteFile, UnchangedValuesDoNotWriteTheFile)
 {
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, "[S]\r\nk = 1\r\n");
+    WriteBytes(path, "[S]\r\nk = 1\r\n");
     struct stat before {};
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
 
@@ -151,14 +151,14 @@ TEST(IniWriteFile, UnchangedValuesDoNotWriteTheFile)
     struct stat after {};
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced although nothing changed";
-    EXPECT_EQ(readBytes(path), QByteArray("[S]\r\nk = 1\r\n"));
+    EXPECT_EQ(ReadBytes(path), QByteArray("[S]\r\nk = 1\r\n"));
 }
 
 TEST(IniWriteFile, ChangesAreReplacedByRenameAndLeaveNoTemporaryFile)
 {
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, "[S]\r\nk=1\r\n");
+    WriteBytes(path, "[S]\r\nk=1\r\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     struct stat before {};
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
@@ -178,7 +178,7 @@ TEST(IniWriteFile, ReadAfterWriteInOneObjectGivesTheWrittenValue)
 {
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, "[S]\r\nk=1\r\n");
+    WriteBytes(path, "[S]\r\nk=1\r\n");
     IniFile ini(path);
     ini.writeString("S", "k", "2");
     ini.writeString("T", "n", " \"3\" ");
@@ -191,12 +191,12 @@ TEST(IniWriteFile, DestroyingWithoutReleaseDropsTheChanges)
 {
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, "[S]\r\nk=1\r\n");
+    WriteBytes(path, "[S]\r\nk=1\r\n");
     {
         IniFile ini(path);
         ini.writeString("S", "k", "2");
     }
-    EXPECT_EQ(readBytes(path), QByteArray("[S]\r\nk=1\r\n"));
+    EXPECT_EQ(ReadBytes(path), QByteArray("[S]\r\nk=1\r\n"));
 }
 
 TEST(IniWriteFile, LongValueIsWrittenWholeAndReadBackWhole)
@@ -204,14 +204,14 @@ TEST(IniWriteFile, LongValueIsWrittenWholeAndReadBackWhole)
     const QString longValue = QString(4999, u'y') + u'z';
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    writeBytes(path, "[S]\r\nk=" + QByteArray(5000, 'x') + "\r\nnext=1\r\n");
+    WriteBytes(path, "[S]\r\nk=" + QByteArray(5000, 'x') + "\r\nnext=1\r\n");
 
     IniFile ini(path);
     EXPECT_EQ(ini.readString("S", "k", "none"), QString(5000, u'x'));
     ini.writeString("S", "k", longValue);
     ini.release();
 
-    EXPECT_EQ(readBytes(path), "[S]\r\nk=" + longValue.toLatin1() + "\r\nnext=1\r\n");
+    EXPECT_EQ(ReadBytes(path), "[S]\r\nk=" + longValue.toLatin1() + "\r\nnext=1\r\n");
     EXPECT_EQ(IniFile(path).readString("S", "k", "none"), longValue);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Helpers shared by the settings tests: scratch files, the three encodings
+// Helpers shared by the settings tests: a scratch folder, the three encodings
 // done with Qt's own converters (independently of the engine), and a fake
 // set of controls.
 
 #include "MapControls.h"
+#include "TestFiles.h"
 #include "SettingsCatalogue.h"
 
 #include <QByteArray>
@@ -50,21 +51,6 @@ inline QByteArray encodeAs(const QString& text, FileEncoding encoding)
 inline QString withLineEnds(QString text, const QString& lineEnd)
 {
     return text.replace(u'\n', lineEnd);
-}
-
-inline QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-inline void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // Printable form of bytes for failure messages.

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "ExchangeSession.h"
 #include "FakeCodec.h"
+#include "PaintCounter.h"
 #include "ProgramFolder.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
@@ -25,28 +26,13 @@
 
 namespace {
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 class Actions : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(game.ok()) << "the sample game could not be made";
-        ExchangeState = ExchangeSession{};
         SetProgramFolderOverride(game.programFolder());
         form = std::make_unique<TForm1>();
-        Form1 = form.get();
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -54,11 +40,8 @@ protected:
 
     void TearDown() override
     {
-        if (Form1 == form.get())
-            Form1 = nullptr;
         form.reset();
         SetProgramFolderOverride(QString());
-        ExchangeState = ExchangeSession{};
     }
 
     // Puts scripted prompts (and, unless told otherwise, a recording
@@ -332,12 +315,12 @@ TEST_F(Actions, RealDialogsCarryALoadAndASave)
     EXPECT_TRUE(game.decodedGameFile().contains("\r\nTerrain=6.0\r\n"));
 
     // Confirmed by a note beside the link, never in the help panel.
-    EXPECT_TRUE(form->SaveNote->isVisible());
-    EXPECT_TRUE(form->SaveNote->text().contains(QDir::toNativeSeparators(game.gameIniFile())))
-        << form->SaveNote->text().toStdString();
+    EXPECT_TRUE(form->saveNote()->isVisible());
+    EXPECT_TRUE(form->saveNote()->text().contains(QDir::toNativeSeparators(game.gameIniFile())))
+        << form->saveNote()->text().toStdString();
     EXPECT_EQ(form->Label8->text(), panelBefore);
-    EXPECT_GT(form->SaveNote->x(), form->Label9->geometry().right());
-    EXPECT_LE(form->SaveNote->geometry().right(), form->width());
+    EXPECT_GT(form->saveNote()->x(), form->Label9->geometry().right());
+    EXPECT_LE(form->saveNote()->geometry().right(), form->width());
 }
 
 } // namespace

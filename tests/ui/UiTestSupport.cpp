@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "FakeCodec.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -107,8 +108,7 @@ QString ScratchGame::scratchPath(const QString& name) const
 
 QByteArray ScratchGame::gameFileBytes() const
 {
-    QFile file(gameIniFile());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ReadBytes(gameIniFile());
 }
 
 QByteArray ScratchGame::decodedGameFile() const
@@ -118,8 +118,5 @@ QByteArray ScratchGame::decodedGameFile() const
 
 QByteArray ScratchGame::samplePlainText()
 {
-    QFile file(QStringLiteral(QUELLMARK_SOURCE_DIR "/tools/sample/l2.ini"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll().replace("\n", "\r\n");
+    return ReadBytes(QStringLiteral(QUELLMARK_SOURCE_DIR "/tools/sample/l2.ini")).replace("\n", "\r\n");
 }

@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int IconSizes[] = {16, 24, 32, 48, 64, 96, 128};
+// The list in resources/CMakeLists.txt.
+constexpr int IconSizes[] = {QUELLMARK_ICON_SIZES};
 
 bool Fail(const QString& message)
 {

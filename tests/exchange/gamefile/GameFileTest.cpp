@@ -1,0 +1,254 @@
+// Finding the game's file under a chosen folder, reading the encoding number
+// from its header, telling decoded text from other output, and replacing the
+// file without ever leaving it missing or half written.
+
+#include "ActionTest.h"
+#include "FakeCodec.h"
+#include "GameFile.h"
+#include "DecodedGameFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+struct FindCase {
+    const char* name;
+    QStringList files;    // files to create, relative to the scratch folder
+    QStringList folders;  // extra folders to create
+    QString chosen;       // the folder the player picks
+    QString expected;     // relative path of the file found, empty for none
+};
+
+class FindGameIniFileTest : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindGameIniFileTest, FindsTheGameFile)
+{
+    const FindCase& c = GetParam();
+    Scratch scratch;
+    ASSERT_TRUE(scratch.valid());
+    for (const QString& folder : c.folders)
+        ASSERT_TRUE(QDir().mkpath(scratch.path(folder)));
+    for (const QString& file : c.files) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(scratch.path(file)).absolutePath()));
+        WriteBytes(scratch.path(file), "x");
+    }
+    const QString chosen = c.chosen.isEmpty() ? QString() : scratch.path(c.chosen);
+    const QString found = FindGameIniFile(chosen);
+    if (c.expected.isEmpty())
+        EXPECT_EQ(found.toStdString(), "");
+    else
+        EXPECT_EQ(QDir::cleanPath(found).toStdString(), QDir::cleanPath(scratch.path(c.expected)).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, FindGameIniFileTest,
+    ::testing::Values(
+        FindCase{"GameRoot", {"g/system/l2.ini"}, {}, "g", "g/system/l2.ini"},
+        FindCase{"UpperCase", {"g/SYSTEM/L2.INI"}, {}, "g", "g/SYSTEM/L2.INI"},
+        FindCase{"MixedCase", {"g/System/L2.ini"}, {}, "g", "g/System/L2.ini"},
+        FindCase{"ExactFolderFirst", {"g/System/l2.ini", "g/system/l2.ini"}, {}, "g", "g/system/l2.ini"},
+        FindCase{"ExactFileFirst", {"g/system/L2.INI", "g/system/l2.ini"}, {}, "g", "g/system/l2.ini"},
+        FindCase{"ExactFolderWithoutFile", {"g/system/readme.txt", "g/System/l2.ini"}, {}, "g",
+                 "g/System/l2.ini"},
+        FindCase{"SystemChosenDirectly", {"g/system/l2.ini"}, {}, "g/system", "g/system/l2.ini"},
+        FindCase{"SystemChosenWithSeparator", {"g/system/l2.ini"}, {}, "g/system/", "g/system/l2.ini"},
+        FindCase{"UpperSystemChosenDirectly", {"g/SYSTEM/L2.INI"}, {}, "g/SYSTEM", "g/SYSTEM/L2.INI"},
+        FindCase{"OtherFolderWithIni", {"g/config/l2.ini"}, {}, "g/config", ""},
+        FindCase{"IniBesideSystem", {"g/l2.ini"}, {"g/system"}, "g", ""},
+        FindCase{"IniIsAFolder", {}, {"g/system/l2.ini"}, "g", ""},
+        FindCase{"SystemIsAFile", {"g/system"}, {}, "g", ""},
+        FindCase{"EmptyFolder", {}, {"g"}, "g", ""},
+        FindCase{"MissingFolder", {}, {}, "nowhere", ""},
+        FindCase{"NothingChosen", {}, {}, "", ""}),
+    [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+
+QByteArray Utf16Le(const char* ascii)
+{
+    QByteArray out;
+    for (const char* c = ascii; *c; ++c) {
+        out += *c;
+        out += '\0';
+    }
+    return out;
+}
+
+struct NumberCase {
+    const char* name;
+    QByteArray content;
+    const char* expected;
+};
+
+class EncodingNumberOfTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(EncodingNumberOfTest, ReadsTheHeader)
+{
+    Scratch scratch;
+    const QString file = scratch.path("l2.ini");
+    WriteBytes(file, GetParam().content);
+    EXPECT_EQ(EncodingNumberOf(file).toStdString(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, EncodingNumberOfTest,
+    ::testing::Values(
+        NumberCase{"Encoded413", fakecodec::Encode(DecodedGameFile(), "413"), "413"},
+        NumberCase{"LeadingZeros", fakecodec::Encode(DecodedGameFile(), "007"), "007"},
+        NumberCase{"HeaderOnly", Utf16Le("Lineage2Ver121"), "121"},
+        NumberCase{"PlainText", DecodedGameFile(), "280"},
+        NumberCase{"Empty", QByteArray(), "280"},
+        NumberCase{"HeaderCutShort", Utf16Le("Lineage2Ver12"), "280"},
+        NumberCase{"LetterInNumber", Utf16Le("Lineage2Ver4a3xx"), "280"},
+        NumberCase{"OtherMagic", Utf16Le("Lineage3Ver413xx"), "280"},
+        NumberCase{"SingleByteHeader", QByteArray("Lineage2Ver413Lineage2Ver413"), "280"}),
+    [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+
+TEST(EncodingNumberOf, MissingFileGivesTheDefault)
+{
+    Scratch scratch;
+    EXPECT_EQ(EncodingNumberOf(scratch.path("absent.ini")).toStdString(), "280");
+    EXPECT_EQ(EncodingNumberOf(QString()).toStdString(), "280");
+}
+
+TEST(HasEncodedHeader, TellsEncodedFromOther)
+{
+    EXPECT_TRUE(HasEncodedHeader(fakecodec::Encode(DecodedGameFile(), "413")));
+    EXPECT_TRUE(HasEncodedHeader(Utf16Le("Lineage2Ver999")));
+    EXPECT_FALSE(HasEncodedHeader(Utf16Le("Lineage2Ver99")));
+    EXPECT_FALSE(HasEncodedHeader(DecodedGameFile()));
+    EXPECT_FALSE(HasEncodedHeader("This is not an encoded file.\r\n"));
+    EXPECT_FALSE(HasEncodedHeader(QByteArray()));
+}
+
+struct DecodedCase {
+    const char* name;
+    QByteArray bytes;
+    bool decoded;
+};
+
+class LooksLikeDecodedSettingsTest : public ::testing::TestWithParam<DecodedCase> {};
+
+TEST_P(LooksLikeDecodedSettingsTest, NeedsASectionLine)
+{
+    EXPECT_EQ(LooksLikeDecodedSettings(GetParam().bytes), GetParam().decoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, LooksLikeDecodedSettingsTest,
+    ::testing::Values(
+        DecodedCase{"GameFile", DecodedGameFile(), true},
+        DecodedCase{"Utf16WithMark", QByteArray("\xFF\xFE", 2) + Utf16Le("[URL]\r\nPort=7777\r\n"), true},
+        DecodedCase{"Utf8WithMark", QByteArray("\xEF\xBB\xBF[URL]\nPort=7777\n"), true},
+        DecodedCase{"IndentedSection", QByteArray("; first\r\n  [URL]  \r\nPort=7777"), true},
+        DecodedCase{"NoSection", QByteArray("Port=7777\r\nMap=Entry.unr\r\n"), false},
+        DecodedCase{"EmptySectionName", QByteArray("[]\r\nPort=7777\r\n"), false},
+        DecodedCase{"Garbage", QByteArray("This is not an encoded file.\r\n"), false},
+        DecodedCase{"EncodedFile", fakecodec::Encode("[URL]\r\nPort=7777\r\n", "413"), false},
+        DecodedCase{"EncodedHeaderOverPlainBody", Utf16Le("Lineage2Ver413") + "\r\n[URL]\r\n", false},
+        DecodedCase{"Empty", QByteArray(), false}),
+    [](const ::testing::TestParamInfo<DecodedCase>& info) { return std::string(info.param.name); });
+
+// The game file's folder, holding l2.ini with known bytes.
+class ReplaceGameIniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(scratch.valid());
+        folder = scratch.path("system");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        gameFile = QDir(folder).filePath("l2.ini");
+        WriteBytes(gameFile, previous);
+    }
+    QStringList entries() const
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+    Scratch scratch;
+    QString folder;
+    QString gameFile;
+    const QByteArray previous = fakecodec::Encode(DecodedGameFile(), "413");
+    const QByteArray next = fakecodec::Encode(DecodedGameFile() + "[Extra]\r\nKey=1\r\n", "521");
+};
+
+TEST_F(ReplaceGameIniFileTest, WritesNewContentAndKeepsTheOldAsBackup)
+{
+    const ReplaceResult result = ReplaceGameIniFile(gameFile, next);
+    EXPECT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_TRUE(result.message.isEmpty());
+    EXPECT_EQ(ReadBytes(gameFile), next);
+    EXPECT_EQ(ReadBytes(gameFile + ".bak"), previous);
+    // No temporary file is left beside them.
+    EXPECT_EQ(entries(), QStringList({"l2.ini", "l2.ini.bak"}));
+}
+
+TEST_F(ReplaceGameIniFileTest, BackupHoldsTheFileAsItWasBeforeTheLatestReplacement)
+{
+    ASSERT_TRUE(ReplaceGameIniFile(gameFile, next).ok);
+    const QByteArray third = fakecodec::Encode("[Only]\r\nKey=3\r\n", "121");
+    ASSERT_TRUE(ReplaceGameIniFile(gameFile, third).ok);
+    EXPECT_EQ(ReadBytes(gameFile), third);
+    EXPECT_EQ(ReadBytes(gameFile + ".bak"), next);
+}
+
+TEST_F(ReplaceGameIniFileTest, KeepsPermissionBits)
+{
+    for (const QFileDevice::Permissions permissions :
+         {QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup,
+          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+              | QFileDevice::ReadOther}) {
+        ASSERT_TRUE(QFile::setPermissions(gameFile, permissions));
+        const ReplaceResult result = ReplaceGameIniFile(gameFile, next);
+        ASSERT_TRUE(result.ok) << result.message.toStdString();
+        // QFileInfo also reports the *User bits, which depend on who runs the test.
+        const auto ownerGroupOther = [](QFileDevice::Permissions p) { return p.toInt() & 0x7777 & ~0x0f00; };
+        EXPECT_EQ(ownerGroupOther(QFileInfo(gameFile).permissions()), ownerGroupOther(permissions));
+    }
+}
+
+TEST_F(ReplaceGameIniFileTest, ReadOnlyFileIsLeftAlone)
+{
+    // Judged by the permission bits, so this holds for root as well.
+    ASSERT_TRUE(QFile::setPermissions(gameFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const ReplaceResult result = ReplaceGameIniFile(gameFile, next);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.contains("только для чтения")) << result.message.toStdString();
+    EXPECT_EQ(ReadBytes(gameFile), previous);
+    EXPECT_EQ(entries(), QStringList({"l2.ini"}));
+}
+
+TEST_F(ReplaceGameIniFileTest, VanishedFileIsNotCreatedAgain)
+{
+    ASSERT_TRUE(QFile::remove(gameFile));
+    const ReplaceResult result = ReplaceGameIniFile(gameFile, next);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(gameFile))) << result.message.toStdString();
+    EXPECT_TRUE(entries().isEmpty()) << entries().join(", ").toStdString();
+}
+
+TEST_F(ReplaceGameIniFileTest, FolderInPlaceOfTheFileIsLeftAlone)
+{
+    ASSERT_TRUE(QFile::remove(gameFile));
+    ASSERT_TRUE(QDir().mkpath(QDir(gameFile).filePath("inside")));
+    const ReplaceResult result = ReplaceGameIniFile(gameFile, next);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.message.isEmpty());
+    EXPECT_TRUE(QFileInfo(gameFile).isDir());
+    EXPECT_TRUE(QFileInfo(QDir(gameFile).filePath("inside")).isDir());
+    EXPECT_EQ(entries(), QStringList({"l2.ini"}));
+}
+
+TEST_F(ReplaceGameIniFileTest, UnwritableBackupStopsBeforeTheGameFile)
+{
+    // A folder in the backup's place makes writing the backup fail, for any user.
+    ASSERT_TRUE(QDir().mkpath(gameFile + ".bak"));
+    const ReplaceResult result = ReplaceGameIniFile(gameFile, next);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.contains("l2.ini.bak")) << result.message.toStdString();
+    EXPECT_EQ(ReadBytes(gameFile), previous);
+    EXPECT_EQ(entries(), QStringList({"l2.ini", "l2.ini.bak"}));
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "ActionRunner.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <exception>
+
+namespace {
+
+// While an action runs, the window takes no input; it still repaints, and
+// other windows (the prompts, the error box) work as usual.
+class InputBlocker : public QObject {
+public:
+    explicit InputBlocker(QWidget* window) : QObject(window), m_window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!isInput(event->type()))
+            return false;
+        if (watched == m_window->windowHandle())
+            return true;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && widget->window() == m_window;
+    }
+
+private:
+    static bool isInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+    QWidget* m_window;
+};
+
+// The busy cursor belongs to the window's wait, not to the prompts and
+// messages that an action shows: ask runs with it lifted.
+template <typename Ask>
+auto WithoutBusyCursor(Ask ask)
+{
+    struct Pause {
+        Pause() { QGuiApplication::restoreOverrideCursor(); }
+        ~Pause() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    } pause;
+    return ask();
+}
+
+// The window's prompts and reporter as an action sees them: each one that
+// opens a window of its own runs without the busy cursor. The short note
+// after a save opens nothing and passes straight through.
+class BusyCursorPrompts final : public FolderPrompt, public NumberPrompt, public ActionReporter {
+public:
+    BusyCursorPrompts(FolderPrompt& folder, NumberPrompt& number, ActionReporter& reporter)
+        : m_folder(folder), m_number(number), m_reporter(reporter)
+    {
+    }
+
+    std::optional<QString> askFolder(const QString& startFolder) override
+    {
+        return WithoutBusyCursor([&] { return m_folder.askFolder(startFolder); });
+    }
+    std::optional<QString> askNumber(const QString& defaultNumber) override
+    {
+        return WithoutBusyCursor([&] { return m_number.askNumber(defaultNumber); });
+    }
+    void showError(const QString& message) override
+    {
+        WithoutBusyCursor([&] { m_reporter.showError(message); });
+    }
+    void showSuccess(const QString& message) override { m_reporter.showSuccess(message); }
+
+private:
+    FolderPrompt& m_folder;
+    NumberPrompt& m_number;
+    ActionReporter& m_reporter;
+};
+
+} // namespace
+
+ActionRunner::ActionRunner(QWidget* window)
+    : m_window(window), m_inputBlocker(new InputBlocker(window))
+{
+}
+
+ActionRunner::~ActionRunner()
+{
+    if (m_running)
+        qApp->removeEventFilter(m_inputBlocker);
+}
+
+bool ActionRunner::holdBackClose()
+{
+    // An action's wait runs a local event loop; closing the window under it
+    // would end the program in the middle of writing the game's file.
+    if (m_running)
+        m_closeRequested = true;
+    return m_running;
+}
+
+void ActionRunner::run(FolderPrompt& folderPrompt, NumberPrompt& numberPrompt, ActionReporter& reporter,
+                       const Action& action)
+{
+    if (m_running)
+        return;
+    m_running = true;
+    qApp->installEventFilter(m_inputBlocker);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+
+    BusyCursorPrompts prompts(folderPrompt, numberPrompt, reporter);
+    try {
+        action(prompts, prompts, prompts);
+    } catch (const std::exception& error) {
+        // Qt's event loop carries no exceptions: whatever escaped the
+        // action is shown here, and the window stays usable.
+        prompts.showError(QString::fromLocal8Bit(error.what()));
+    }
+
+    QGuiApplication::restoreOverrideCursor();
+    qApp->removeEventFilter(m_inputBlocker);
+    m_running = false;
+    if (m_closeRequested) {
+        m_closeRequested = false;
+        m_window->close();
+    }
+}
