@@ -29,7 +29,6 @@ namespace {
 void SetUpLikeTheProgram(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Quellmark"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quellmark"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quellmark"));
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 96, 128})

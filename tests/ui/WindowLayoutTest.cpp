@@ -459,19 +459,20 @@ TEST_F(WindowLayout, ListsOfferTheFiveItemsAndKeepAnyTypedText)
         EXPECT_EQ(list->currentText(), "UltraHigh");
         EXPECT_EQ(list->count(), 5);
 
-        // Another letter case is kept, not completed into an item.
-        list->lineEdit()->selectAll();
-        QTest::keyClicks(list->lineEdit(), "normal");
-        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
-        EXPECT_EQ(list->currentText(), "normal");
-        EXPECT_EQ(list->count(), 5);
-
-        // The same case completes from the items.
-        list->lineEdit()->selectAll();
-        QTest::keyClicks(list->lineEdit(), "Nor");
-        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
-        EXPECT_EQ(list->currentText(), "Normal");
-        EXPECT_EQ(list->count(), 5);
+        // Typing completes from the items whatever the letter case, and the
+        // item shows as the list spells it.
+        const struct {
+            const char* typed;
+            const char* shown;
+        } completions[] = {{"Nor", "Normal"}, {"normal", "Normal"}, {"low", "Low"}, {"LOWE", "Lower"},
+                           {"h", "Higher"}, {"hight", "Hight"}, {"ultra", "ultra"}};
+        for (const auto& c : completions) {
+            list->lineEdit()->selectAll();
+            QTest::keyClicks(list->lineEdit(), c.typed);
+            QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+            EXPECT_EQ(list->currentText(), c.shown) << "typed " << c.typed;
+            EXPECT_EQ(list->count(), 5);
+        }
     }
 }
 
