@@ -145,17 +145,29 @@ TEST_F(Actions, LongValuesShowTheirStartAfterALoad)
     ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     ASSERT_TRUE(form->LabeledEdit1->text().startsWith("START-"));
     ASSERT_TRUE(form->ComboBox1->currentText().startsWith("START-"));
-    form->grab();  // lays out and paints, as the screen would
+    const auto showsItsStart = [&] {
+        form->grab();  // lays out and paints, as the screen would
+        for (QLineEdit* field : {static_cast<QLineEdit*>(form->LabeledEdit1), form->ComboBox1->lineEdit()}) {
+            SCOPED_TRACE(field->parentWidget()->objectName().toStdString() + "/" + field->objectName().toStdString());
+            EXPECT_EQ(field->cursorPosition(), 0);
+            // The text's first character sits at the field's left edge: the
+            // cursor before it is inside the field, not scrolled off to the left.
+            const int cursorX = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            EXPECT_GE(cursorX, 0);
+            EXPECT_LT(cursorX, 8);
+        }
+    };
+    showsItsStart();
 
+    // The player looks at the ends, then loads the same game again.
     for (QLineEdit* field : {static_cast<QLineEdit*>(form->LabeledEdit1), form->ComboBox1->lineEdit()}) {
-        SCOPED_TRACE(field->parentWidget()->objectName().toStdString() + "/" + field->objectName().toStdString());
-        EXPECT_EQ(field->cursorPosition(), 0);
-        // The text's first character sits at the field's left edge: the
-        // cursor before it is inside the field, not scrolled off to the left.
-        const int cursorX = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        EXPECT_GE(cursorX, 0);
-        EXPECT_LT(cursorX, 8);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_End);
+        ASSERT_EQ(field->cursorPosition(), field->text().size());
     }
+    load();
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    showsItsStart();
 }
 
 TEST_F(Actions, EditedValuesAreSavedIntoTheGamesFile)
