@@ -30,7 +30,6 @@ namespace {
 void SetUpLikeTheProgram(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Quellmark"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quellmark"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quellmark"));
     QApplication::setWindowIcon(ProgramIcon());
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

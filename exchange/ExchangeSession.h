@@ -14,5 +14,8 @@ struct ExchangeSession {
     QString lastChosenFolder;     // where the next folder prompt starts
     bool loadCompleted = false;   // a save is refused until a load succeeds
     QByteArray decodedBase;       // the decoded file's bytes from the last load
+    QByteArray loadedGameFile;    // the game's file as it was when it was loaded
+    bool backupWritten = false;   // l2.ini.bak already holds loadedGameFile
+    QStringList loadedTexts;      // the text settings as loaded, in catalogue order
     int codecTimeLimitMs = 0;     // 0: the default limit
 };

@@ -89,14 +89,23 @@ std::optional<QString> HeaderNumber(const QByteArray& bytes)
     if (!header.startsWith(QStringLiteral("Lineage2Ver")))
         return std::nullopt;
     const QString digits = header.mid(11, 3);
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    }
+    if (!IsEncodingNumber(digits))
+        return std::nullopt;
     return digits;
 }
 
 } // namespace
+
+bool IsEncodingNumber(const QString& number)
+{
+    if (number.size() != 3)
+        return false;
+    for (const QChar c : number) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
 
 QString EncodingNumberOf(const QString& gameIniPath)
 {
@@ -133,7 +142,8 @@ bool LooksLikeDecodedSettings(const QByteArray& bytes)
     return false;
 }
 
-ReplaceResult ReplaceGameIniFile(const QString& gameIniPath, const QByteArray& newContent)
+ReplaceResult ReplaceGameIniFile(const QString& gameIniPath, const QByteArray& newContent,
+                                 const std::optional<QByteArray>& backup)
 {
     const QFileInfo info(gameIniPath);
     if (!info.exists()) {
@@ -156,24 +166,9 @@ ReplaceResult ReplaceGameIniFile(const QString& gameIniPath, const QByteArray& n
                            .arg(Native(gameIniPath))};
     }
 
-    QFile current(gameIniPath);
-    if (!current.open(QIODevice::ReadOnly)) {
-        return {false, QStringLiteral("Не удалось прочитать файл настроек игры %1, поэтому он не изменён. "
-                                      "Проверьте, что он не открыт другой программой, и сохраните ещё раз.")
-                           .arg(Native(gameIniPath))};
-    }
-    const QByteArray previous = current.readAll();
-    const bool readWhole = current.error() == QFileDevice::NoError && previous.size() == current.size();
-    current.close();
-    if (!readWhole) {
-        return {false, QStringLiteral("Не удалось прочитать файл настроек игры %1 целиком, поэтому он не изменён. "
-                                      "Проверьте диск и сохраните ещё раз.")
-                           .arg(Native(gameIniPath))};
-    }
-
     const QString folder = Native(info.absolutePath());
     const QString backupPath = gameIniPath + QStringLiteral(".bak");
-    if (!WriteFileAtomically(backupPath, previous, permissions)) {
+    if (backup && !WriteFileAtomically(backupPath, *backup, permissions)) {
         return {false, QStringLiteral("Не удалось записать резервную копию %1, поэтому файл настроек игры не изменён. "
                                       "Проверьте, что в папку %2 можно записывать и на диске есть место, "
                                       "и сохраните ещё раз.")

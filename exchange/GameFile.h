@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // system/l2.ini under folder, whatever the letter case of "system" and
 // "l2.ini" (the exact spelling first); when folder is itself a "system"
 // folder holding l2.ini, that file. Empty when there is none.
@@ -13,6 +15,9 @@ QString FindGameIniFile(const QString& folder);
 // The three digits after UTF-16LE "Lineage2Ver" in the first 28 bytes of the
 // file, or "280" when the header is not there.
 QString EncodingNumberOf(const QString& gameIniPath);
+
+// True when number is an encoding number the header can carry: three digits.
+bool IsEncodingNumber(const QString& number);
 
 // True when bytes begin with the encoded form's header: UTF-16LE
 // "Lineage2Ver" followed by three digits.
@@ -29,8 +34,12 @@ struct ReplaceResult {
     QString message;   // for the player, in Russian; empty when ok
 };
 
-// Copies the current file to "<file>.bak", writes newContent to a temporary
-// file in the same folder and renames it over the game's file. Any failure
-// leaves the game's file as it was. A file without write permission bits is
-// left alone with a message that it is read-only.
-ReplaceResult ReplaceGameIniFile(const QString& gameIniPath, const QByteArray& newContent);
+// Writes newContent to a temporary file in the same folder and renames it
+// over the game's file. When backup is given it first goes to "<file>.bak"
+// (the game's file as it was loaded, written at the first save after a load);
+// without it the backup is left as it is, so later saves of the same load
+// never replace the one good copy with a file that may already be edited.
+// Any failure leaves the game's file as it was. A file without write
+// permission bits is left alone with a message that it is read-only.
+ReplaceResult ReplaceGameIniFile(const QString& gameIniPath, const QByteArray& newContent,
+                                 const std::optional<QByteArray>& backup);

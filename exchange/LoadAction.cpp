@@ -3,6 +3,7 @@
 #include "CodecTool.h"
 #include "FileOps.h"
 #include "GameFile.h"
+#include "NumberFields.h"
 #include "ProgramFolder.h"
 #include "SettingsCatalogue.h"
 
@@ -17,13 +18,19 @@ QString Native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// A failed load leaves nothing a save could mistake for a loaded file.
+// A failed load leaves nothing a save could mistake for a loaded file. The
+// message names the folder that was tried: the link still names the folder
+// whose values are on screen.
 LoadOutcome Fail(ExchangeSession& session, ActionReporter& reporter, const QString& message)
 {
     session.loadCompleted = false;
     session.decodedBase.clear();
+    session.loadedGameFile.clear();
+    session.loadedTexts.clear();
     session.GameIniPath.clear();
-    reporter.showError(QStringLiteral("Настройки игры не загружены.\n") + message);
+    reporter.showError(QStringLiteral("Настройки игры из папки %1 не загружены.\n")
+                           .arg(Native(session.lastChosenFolder))
+                       + message);
     return LoadOutcome::Failed;
 }
 
@@ -68,9 +75,6 @@ LoadOutcome RunLoadAction(ExchangeSession& session, FolderPrompt& prompt,
         return LoadOutcome::Cancelled;
 
     const QString folder = *chosen;
-    // The link shows the chosen folder at once, also when the load then fails.
-    if (setLinkCaption)
-        setLinkCaption(folder);
     // The next prompt starts here even if this load fails: the player most
     // likely wants to look around the folder that did not work.
     session.lastChosenFolder = folder;
@@ -116,6 +120,18 @@ LoadOutcome RunLoadAction(ExchangeSession& session, FolderPrompt& prompt,
         }
     }
 
+    // The backup of this load is the game's file exactly as copied here.
+    QFile copied(localCopy);
+    QByteArray loadedGameFile;
+    if (copied.open(QIODevice::ReadOnly))
+        loadedGameFile = copied.readAll();
+    if (copied.error() != QFileDevice::NoError || loadedGameFile.size() != copied.size()) {
+        return Fail(session, reporter,
+                    QStringLiteral("Не удалось прочитать копию файла настроек игры %1. Проверьте папку программы "
+                                   "и загрузите настройки снова.")
+                        .arg(Native(localCopy)));
+    }
+
     CodecRequest request;
     request.program = session.CodecToolPath;
     request.arguments = session.DecodeParameters;
@@ -157,7 +173,13 @@ LoadOutcome RunLoadAction(ExchangeSession& session, FolderPrompt& prompt,
 
     session.GameIniPath = gameIniFile;
     session.decodedBase = bytes;
+    session.loadedGameFile = loadedGameFile;
+    session.backupWritten = false;  // the first save of this load writes l2.ini.bak
     session.loadCompleted = true;
     ReadDecodedSettings(controls, decodedFile);
+    session.loadedTexts = NumberFieldTexts(controls);
+    // Only now: the link names the folder whose values are on screen.
+    if (setLinkCaption)
+        setLinkCaption(folder);
     return LoadOutcome::Loaded;
 }

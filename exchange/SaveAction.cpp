@@ -6,6 +6,7 @@
 #include "FileOps.h"
 #include "GameFile.h"
 #include "IniFile.h"
+#include "NumberFields.h"
 #include "ProgramFolder.h"
 #include "SettingsCatalogue.h"
 
@@ -72,6 +73,25 @@ bool DecodesBackToSomethingElse(const ExchangeSession& session, const QByteArray
     return readOk && back != encodedFrom;
 }
 
+// Asks until the player confirms three digits (blanks around them do not
+// count) or cancels. Anything else is refused before the tool runs, and the
+// prompt opens again with the text as typed.
+std::optional<QString> AskEncodingNumber(NumberPrompt& prompt, ActionReporter& reporter, QString offered)
+{
+    for (;;) {
+        const std::optional<QString> typed = prompt.askNumber(offered);
+        if (!typed)
+            return std::nullopt;
+        const QString number = typed->trimmed();
+        if (IsEncodingNumber(number))
+            return number;
+        reporter.showError(QStringLiteral("Номер ключа «%1» не подходит: нужны три цифры, например «413». "
+                                          "Введите номер ещё раз.")
+                               .arg(*typed));
+        offered = *typed;
+    }
+}
+
 SaveOutcome Fail(ActionReporter& reporter, const QString& message)
 {
     RemoveWorkingFiles();
@@ -91,7 +111,15 @@ SaveOutcome RunSaveAction(ExchangeSession& session, NumberPrompt& prompt,
         return SaveOutcome::Refused;
     }
 
-    const std::optional<QString> number = prompt.askNumber(EncodingNumberOf(session.GameIniPath));
+    // A value typed into a number field that the game would misread is
+    // refused before anything runs.
+    if (const std::optional<QString> unreadable = UnreadableNumberField(controls, session.loadedTexts)) {
+        reporter.showError(QStringLiteral("Настройки не сохранены.\n") + *unreadable
+                           + QStringLiteral("\nФайл настроек игры не изменён."));
+        return SaveOutcome::Refused;
+    }
+
+    const std::optional<QString> number = AskEncodingNumber(prompt, reporter, EncodingNumberOf(session.GameIniPath));
     if (!number)
         return SaveOutcome::Cancelled;
 
@@ -146,9 +174,14 @@ SaveOutcome RunSaveAction(ExchangeSession& session, NumberPrompt& prompt,
                                              "есть место, и сохраните ещё раз.\nФайл настроек игры не изменён."));
     }
 
-    const ReplaceResult replaced = ReplaceGameIniFile(session.GameIniPath, content);
+    // The backup is written once a load, by its first save: it is the game's
+    // file as loaded, never a file this program already edited.
+    const std::optional<QByteArray> backup =
+        session.backupWritten ? std::nullopt : std::optional<QByteArray>(session.loadedGameFile);
+    const ReplaceResult replaced = ReplaceGameIniFile(session.GameIniPath, content, backup);
     if (!replaced.ok)
         return Fail(reporter, replaced.message);
+    session.backupWritten = true;
 
     session.decodedBase = saved;
     RemoveWorkingFiles();

@@ -27,9 +27,10 @@ QString FormFontFamily()
 namespace {
 
 // The layout's own font draws bold letters one overstruck pixel wider than
-// regular ones; a stand-in with a real bold face is narrower, so its bold
-// letters get that room back as spacing.
-QFont MakeFont(int pixelSize, bool bold, bool underline, qreal boldSpacing = 0)
+// regular ones; a stand-in with a real bold face is narrower. Its bold
+// letters are widened to the layout's widths (not spaced apart, which reads
+// as letter-spaced text).
+QFont MakeFont(int pixelSize, bool bold, bool underline, int boldStretch = QFont::Unstretched)
 {
     QFont font(FormFontFamily());
     font.setStyleHint(QFont::SansSerif);
@@ -37,16 +38,16 @@ QFont MakeFont(int pixelSize, bool bold, bool underline, qreal boldSpacing = 0)
     font.setBold(bold);
     font.setUnderline(underline);
     if (bold && FormFontFamily() != QLatin1String("MS Sans Serif"))
-        font.setLetterSpacing(QFont::AbsoluteSpacing, boldSpacing);
+        font.setStretch(boldStretch);
     return font;
 }
 
 } // namespace
 
 QFont FormFont() { return MakeFont(11, false, false); }
-QFont LinkFont() { return MakeFont(13, true, true, 1.0); }
+QFont LinkFont() { return MakeFont(13, true, true, 115); }
 QFont MarkFont() { return MakeFont(19, true, false); }
-QFont HeadingFont() { return MakeFont(11, true, false, 0.75); }
+QFont HeadingFont() { return MakeFont(11, true, false, 113); }
 QFont FolderFont() { return MakeFont(11, false, false); }
 
 void SetTextColour(QWidget* widget, QColor colour)

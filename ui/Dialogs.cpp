@@ -18,9 +18,17 @@
 
 std::optional<QString> RealFolderPrompt::askFolder(const QString& startFolder)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(
-        m_owner, QString::fromUtf8(kFolderPromptTitle), startFolder,
-        QFileDialog::ShowDirsOnly);
+    const QString text = QString::fromUtf8(kFolderPromptTitle);
+    QFileDialog dialog(m_owner, text, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    // The prompt's text also stands inside the dialog, beside the folder
+    // name, where the player looks while choosing (Windows' own dialog
+    // shows this label too).
+    dialog.setLabelText(QFileDialog::FileName, text + QLatin1Char(':'));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen;

@@ -44,22 +44,23 @@ QString FormSettingControls::text(const QString& control) const
 void FormSettingControls::setText(const QString& control, const QString& text)
 {
     const Bound bound = this->bound(control);
+    // A long value shows from its start after every load, also when the
+    // field already held that text scrolled to its end.
     if (QLineEdit* edit = bound.edit) {
-        if (edit->text() != text) {
+        if (edit->text() != text)
             edit->setText(text);
-            edit->setCursorPosition(0);  // show a long value from its start
-        }
+        edit->setCursorPosition(0);
     } else if (QComboBox* list = bound.list) {
-        if (list->currentText() == text)
-            return;
-        // An exact item becomes the selection; any other text is shown as
-        // it is, with nothing selected.
-        const int item = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (item >= 0) {
-            list->setCurrentIndex(item);
-        } else {
-            list->setCurrentIndex(-1);
-            list->setEditText(text);
+        if (list->currentText() != text) {
+            // An exact item becomes the selection; any other text is shown
+            // as it is, with nothing selected.
+            const int item = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (item >= 0) {
+                list->setCurrentIndex(item);
+            } else {
+                list->setCurrentIndex(-1);
+                list->setEditText(text);
+            }
         }
         list->lineEdit()->setCursorPosition(0);
     }

@@ -11,7 +11,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quellmark"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quellmark"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quellmark"));
     QApplication::setWindowIcon(ProgramIcon());
     // Qt's own dialogs (the folder prompt) speak Russian like the window.

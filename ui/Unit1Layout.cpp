@@ -129,9 +129,11 @@ void TForm1::buildControls()
         control->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes an item
         control->setCurrentIndex(-1);                    // empty, nothing selected
         control->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-        // Typing completes from the items, but only in the same letter case,
-        // so a stored "normal" is never turned into "Normal".
-        control->completer()->setCaseSensitivity(Qt::CaseSensitive);
+        // Typing completes from the items whatever the letter case and shows
+        // the item as the list spells it ("low" gives "Low"); a text that
+        // matches no item stays as typed. A value set by a load is never
+        // completed, so a stored "normal" stays "normal".
+        control->completer()->setCaseSensitivity(Qt::CaseInsensitive);
         control->setGeometry(left, top, 72, 21);
         return control;
     };

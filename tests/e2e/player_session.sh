@@ -164,6 +164,9 @@ wait_for 15 "the folder dialog" other_window
 DIALOG="$(other_window)"
 sleep 0.5
 shot "folder-dialog"
+# The prompt's own text, with nothing appended by the platform.
+[ "$(xdotool getwindowname "$DIALOG")" = "Укажите каталог lineageII" ] \
+  || fail "folder dialog title: '$(xdotool getwindowname "$DIALOG")'"
 xdotool windowfocus --sync "$DIALOG"
 xdotool type --delay 15 "$GAME"
 xdotool key Return
@@ -189,6 +192,8 @@ wait_for 15 "the number dialog" other_window
 NUMBER="$(other_window)"
 sleep 0.3
 shot "number-dialog"
+[ "$(xdotool getwindowname "$NUMBER")" = "Кодирование" ] \
+  || fail "number dialog title: '$(xdotool getwindowname "$NUMBER")'"
 xdotool windowfocus --sync "$NUMBER"
 xdotool key Return
 wait_for 30 "the backup of the game file" test -f "$GAME/system/l2.ini.bak"

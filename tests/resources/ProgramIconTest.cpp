@@ -10,9 +10,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 const QList<int> ExpectedSizes{16, 24, 32, 48, 64, 96, 128};
+
+// The largest difference in any channel of any pixel. Images of the same
+// picture read through two decoders (PNG, and the 32-bit bitmaps in the ICO)
+// may round a half-transparent edge pixel differently by one step.
+int LargestChannelDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
 
 QString EmbeddedIconPath(int size)
 {
@@ -111,7 +131,7 @@ TEST(ProgramIcon, IcoImagesAreTheEmbeddedPngs)
         const QImage fromIco = reader.read().convertToFormat(QImage::Format_ARGB32);
         const QImage png = QImage(EmbeddedIconPath(ExpectedSizes[i])).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(fromIco.size(), png.size()) << "image " << i;
-        EXPECT_TRUE(fromIco == png) << "the " << ExpectedSizes[i] << " px images differ";
+        EXPECT_LE(LargestChannelDifference(fromIco, png), 1) << "the " << ExpectedSizes[i] << " px images differ";
     }
 }
 

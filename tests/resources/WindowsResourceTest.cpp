@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -231,6 +232,40 @@ TEST_F(WindowsResources, ManifestAsksForCommonControlsVersion6)
     EXPECT_EQ(dependency.value("language"), QLatin1String("*"));
     EXPECT_EQ(dependency.value("processorArchitecture"), QLatin1String("*"));
     EXPECT_EQ(dependency.value("publicKeyToken"), QLatin1String("6595b64144ccf1df"));
+}
+
+// Windows reads these two only in their own namespaces, inside an
+// <application> of the asm.v3 namespace; a misplaced entry is ignored
+// silently and the window is then stretched blurry on scaled displays.
+TEST_F(WindowsResources, ManifestDeclaresPerMonitorDpiAwareness)
+{
+    const QString xml = ManifestXml(Block(QStringLiteral("1 24 /* RT_MANIFEST */")));
+    ASSERT_FALSE(xml.isEmpty());
+
+    QXmlStreamReader reader(xml);
+    std::map<QString, QString> settings;  // "namespace name" -> text
+    bool insideV3Application = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("application"))
+            insideV3Application = reader.namespaceUri() == QLatin1String("urn:schemas-microsoft-com:asm.v3");
+        if (reader.isEndElement() && reader.name() == QLatin1String("application"))
+            insideV3Application = false;
+        if (reader.isStartElement() && insideV3Application
+            && (reader.name() == QLatin1String("dpiAware") || reader.name() == QLatin1String("dpiAwareness"))) {
+            const QString key = reader.namespaceUri().toString() + QLatin1Char(' ') + reader.name().toString();
+            settings[key] = reader.readElementText().trimmed();
+        }
+    }
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+
+    const auto text = [&](const char* key) {
+        const auto it = settings.find(QString::fromLatin1(key));
+        return it == settings.end() ? std::string("<missing>") : it->second.toStdString();
+    };
+    EXPECT_EQ(text("http://schemas.microsoft.com/SMI/2016/WindowsSettings dpiAwareness"),
+              "PerMonitorV2, PerMonitor");
+    EXPECT_EQ(text("http://schemas.microsoft.com/SMI/2005/WindowsSettings dpiAware"), "true/pm");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "MapControls.h"
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <optional>
@@ -36,9 +37,12 @@ public:
     std::optional<QString> askNumber(const QString& defaultNumber) override
     {
         asked << defaultNumber;
+        if (!script.isEmpty())
+            return script.takeFirst();
         return confirmOffered ? std::optional<QString>(defaultNumber) : answer;
     }
 
+    QList<std::optional<QString>> script;  // answers given first, one a question
     std::optional<QString> answer;  // nothing: the player cancelled
     bool confirmOffered = false;    // true: OK on the number offered, whatever answer says
     QStringList asked;              // the number offered each time

@@ -111,6 +111,48 @@ TEST_F(Actions, LoadLinkFillsTheSixteenControlsFromTheGame)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// A value wider than its field shows its first characters after a load,
+// in the edit fields and in the lists alike.
+TEST_F(Actions, LongValuesShowTheirStartAfterALoad)
+{
+    QByteArray text = ScratchGame::samplePlainText();
+    text.replace("CacheSizeMegs=64", "CacheSizeMegs=START-" + QByteArray(60, 'x') + "-END");
+    text.replace("TextureDetailTerrain=Higher", "TextureDetailTerrain=START-" + QByteArray(60, 'y') + "-END");
+    QFile file(game.gameIniFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(fakecodec::Encode(text, "413"));
+    file.close();
+
+    scriptPrompts(game.gameFolder(), QStringLiteral("413"));
+    load();
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    ASSERT_TRUE(form->LabeledEdit1->text().startsWith("START-"));
+    ASSERT_TRUE(form->ComboBox1->currentText().startsWith("START-"));
+    const auto showsItsStart = [&] {
+        form->grab();  // lays out and paints, as the screen would
+        for (QLineEdit* field : {static_cast<QLineEdit*>(form->LabeledEdit1), form->ComboBox1->lineEdit()}) {
+            SCOPED_TRACE(field->parentWidget()->objectName().toStdString() + "/" + field->objectName().toStdString());
+            EXPECT_EQ(field->cursorPosition(), 0);
+            // The text's first character sits at the field's left edge: the
+            // cursor before it is inside the field, not scrolled off to the left.
+            const int cursorX = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            EXPECT_GE(cursorX, 0);
+            EXPECT_LT(cursorX, 8);
+        }
+    };
+    showsItsStart();
+
+    // The player looks at the ends, then loads the same game again.
+    for (QLineEdit* field : {static_cast<QLineEdit*>(form->LabeledEdit1), form->ComboBox1->lineEdit()}) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_End);
+        ASSERT_EQ(field->cursorPosition(), field->text().size());
+    }
+    load();
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    showsItsStart();
+}
+
 TEST_F(Actions, EditedValuesAreSavedIntoTheGamesFile)
 {
     scriptPrompts(game.gameFolder(), QStringLiteral("413"));

@@ -148,6 +148,12 @@ TEST(FolderPromptDialog, ChoosesOnlyFoldersFromTheStartFolder)
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Укажите каталог lineageII");
+        // The text stands inside the dialog as well, not only in its title.
+        EXPECT_EQ(dialog->labelText(QFileDialog::FileName), "Укажите каталог lineageII:");
+        bool shownInside = false;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            shownInside = shownInside || (label->isVisible() && label->text().contains("Укажите каталог lineageII"));
+        EXPECT_TRUE(shownInside);
         EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
         EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
         EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(root.path()).canonicalPath());

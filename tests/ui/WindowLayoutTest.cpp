@@ -169,7 +169,7 @@ TEST_F(WindowLayout, EveryControlHasItsPlaceSizeTextFontAndState)
             const QFontMetrics metrics(label->font());
             EXPECT_EQ(widget->width(), metrics.horizontalAdvance(label->text()));
             if (!label->text().isEmpty())
-                EXPECT_NEAR(widget->width(), row.width, 8);
+                EXPECT_NEAR(widget->width(), row.width, 3);
             EXPECT_EQ(widget->height(), row.height);
             EXPECT_GE(widget->height(), metrics.height());
             EXPECT_TRUE(label->alignment().testFlag(Qt::AlignTop));
@@ -210,6 +210,14 @@ TEST(WindowFonts, LayoutFontOrAStandInWithCyrillicLetters)
     EXPECT_NEAR(form.horizontalAdvance("Размер кеша(МБ)"), 90, 3);
     for (const QFont& font : {FormFont(), LinkFont(), MarkFont(), HeadingFont(), FolderFont()})
         EXPECT_EQ(QFontInfo(font).family(), family);
+    // Bold captions reach the layout's widths with wider letters, not with
+    // gaps between them, which read as letter-spaced text.
+    for (const QFont& font : {LinkFont(), HeadingFont()}) {
+        EXPECT_EQ(font.letterSpacing(), 0);
+        EXPECT_NEAR(QFontMetrics(font).horizontalAdvance(font == LinkFont() ? "2.Сохранить и закодировать"
+                                                                             : "Качество текстур"),
+                    font == LinkFont() ? 213 : 106, 3);
+    }
 }
 
 TEST_F(WindowLayout, EveryControlOfTheWindowIsInTheTable)
@@ -372,8 +380,7 @@ TEST_F(WindowLayout, HeadingsAreGreyedEmbossedAndLetPressesThrough)
         EXPECT_TRUE(heading->testAttribute(Qt::WA_TransparentForMouseEvents));
         EXPECT_EQ(form->childAt(heading->geometry().center()), form->Image1);
 
-        // Embossed: the shadow colour and the highlight colour both appear
-        // in the text.
+        // Greyed: the shadow colour appears in the text on the window.
         const QRgb shadow = heading->palette().color(QPalette::Active, QPalette::Dark).rgb();
         bool sawShadow = false;
         const QRect area = heading->geometry();
@@ -381,6 +388,42 @@ TEST_F(WindowLayout, HeadingsAreGreyedEmbossedAndLetPressesThrough)
             for (int x = area.left(); x <= area.right(); ++x)
                 sawShadow = sawShadow || shot.pixel(x, y) == shadow;
         EXPECT_TRUE(sawShadow);
+
+        // Embossed: a highlight copy one pixel down and right under the grey
+        // text. White on the picture's white panel, so it is looked for over
+        // a dark backdrop.
+        const QRgb highlight = heading->palette().color(QPalette::Active, QPalette::Light).rgb();
+        QImage onDark(heading->size() + QSize(2, 2), QImage::Format_RGB32);
+        onDark.fill(QColor(40, 40, 40));
+        heading->render(&onDark);
+        // Text is smoothed, so colours are matched loosely: grey text never
+        // comes near white, and the white copy's middle lies down-right of
+        // the grey text's middle (only its right and lower edges show).
+        const auto near = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) < 16 && std::abs(qGreen(a) - qGreen(b)) < 16
+                   && std::abs(qBlue(a) - qBlue(b)) < 16;
+        };
+        QPointF greySum, whiteSum;
+        int greys = 0, whites = 0;
+        for (int y = 0; y < onDark.height(); ++y) {
+            for (int x = 0; x < onDark.width(); ++x) {
+                const QRgb pixel = onDark.pixel(x, y);
+                if (near(pixel, shadow)) {
+                    greySum += QPointF(x, y);
+                    ++greys;
+                } else if (near(pixel, highlight)) {
+                    whiteSum += QPointF(x, y);
+                    ++whites;
+                }
+            }
+        }
+        ASSERT_GT(greys, 20);
+        ASSERT_GT(whites, 20);
+        const QPointF offset = whiteSum / whites - greySum / greys;
+        EXPECT_GT(offset.x(), 0.2);
+        EXPECT_GT(offset.y(), 0.2);
+        EXPECT_LT(offset.x(), 3.0);
+        EXPECT_LT(offset.y(), 3.0);
     }
 }
 
@@ -459,19 +502,20 @@ TEST_F(WindowLayout, ListsOfferTheFiveItemsAndKeepAnyTypedText)
         EXPECT_EQ(list->currentText(), "UltraHigh");
         EXPECT_EQ(list->count(), 5);
 
-        // Another letter case is kept, not completed into an item.
-        list->lineEdit()->selectAll();
-        QTest::keyClicks(list->lineEdit(), "normal");
-        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
-        EXPECT_EQ(list->currentText(), "normal");
-        EXPECT_EQ(list->count(), 5);
-
-        // The same case completes from the items.
-        list->lineEdit()->selectAll();
-        QTest::keyClicks(list->lineEdit(), "Nor");
-        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
-        EXPECT_EQ(list->currentText(), "Normal");
-        EXPECT_EQ(list->count(), 5);
+        // Typing completes from the items whatever the letter case, and the
+        // item shows as the list spells it.
+        const struct {
+            const char* typed;
+            const char* shown;
+        } completions[] = {{"Nor", "Normal"}, {"normal", "Normal"}, {"low", "Low"}, {"LOWE", "Lower"},
+                           {"h", "Higher"}, {"hight", "Hight"}, {"ultra", "ultra"}};
+        for (const auto& c : completions) {
+            list->lineEdit()->selectAll();
+            QTest::keyClicks(list->lineEdit(), c.typed);
+            QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+            EXPECT_EQ(list->currentText(), c.shown) << "typed " << c.typed;
+            EXPECT_EQ(list->count(), 5);
+        }
     }
 }
 

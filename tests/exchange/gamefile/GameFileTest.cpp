@@ -173,9 +173,9 @@ protected:
     const QByteArray next = fakecodec::Encode(DecodedGameFile() + "[Extra]\r\nKey=1\r\n", "521");
 };
 
-TEST_F(ReplaceGameIniFileTest, WritesNewContentAndKeepsTheOldAsBackup)
+TEST_F(ReplaceGameIniFileTest, WritesNewContentAndTheBackupItIsGiven)
 {
-    const ReplaceResult result = ReplaceGameIniFile(gameFile, next);
+    const ReplaceResult result = ReplaceGameIniFile(gameFile, next, previous);
     EXPECT_TRUE(result.ok) << result.message.toStdString();
     EXPECT_TRUE(result.message.isEmpty());
     EXPECT_EQ(ReadBytes(gameFile), next);
@@ -184,13 +184,14 @@ TEST_F(ReplaceGameIniFileTest, WritesNewContentAndKeepsTheOldAsBackup)
     EXPECT_EQ(entries(), QStringList({"l2.ini", "l2.ini.bak"}));
 }
 
-TEST_F(ReplaceGameIniFileTest, BackupHoldsTheFileAsItWasBeforeTheLatestReplacement)
+TEST_F(ReplaceGameIniFileTest, WithoutABackupTheOldBackupStays)
 {
-    ASSERT_TRUE(ReplaceGameIniFile(gameFile, next).ok);
+    ASSERT_TRUE(ReplaceGameIniFile(gameFile, next, previous).ok);
     const QByteArray third = fakecodec::Encode("[Only]\r\nKey=3\r\n", "121");
-    ASSERT_TRUE(ReplaceGameIniFile(gameFile, third).ok);
+    ASSERT_TRUE(ReplaceGameIniFile(gameFile, third, std::nullopt).ok);
     EXPECT_EQ(ReadBytes(gameFile), third);
-    EXPECT_EQ(ReadBytes(gameFile + ".bak"), next);
+    EXPECT_EQ(ReadBytes(gameFile + ".bak"), previous);
+    EXPECT_EQ(entries(), QStringList({"l2.ini", "l2.ini.bak"}));
 }
 
 TEST_F(ReplaceGameIniFileTest, KeepsPermissionBits)
@@ -200,7 +201,7 @@ TEST_F(ReplaceGameIniFileTest, KeepsPermissionBits)
           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
               | QFileDevice::ReadOther}) {
         ASSERT_TRUE(QFile::setPermissions(gameFile, permissions));
-        const ReplaceResult result = ReplaceGameIniFile(gameFile, next);
+        const ReplaceResult result = ReplaceGameIniFile(gameFile, next, previous);
         ASSERT_TRUE(result.ok) << result.message.toStdString();
         // QFileInfo also reports the *User bits, which depend on who runs the test.
         const auto ownerGroupOther = [](QFileDevice::Permissions p) { return p.toInt() & 0x7777 & ~0x0f00; };
@@ -212,7 +213,7 @@ TEST_F(ReplaceGameIniFileTest, ReadOnlyFileIsLeftAlone)
 {
     // Judged by the permission bits, so this holds for root as well.
     ASSERT_TRUE(QFile::setPermissions(gameFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    const ReplaceResult result = ReplaceGameIniFile(gameFile, next);
+    const ReplaceResult result = ReplaceGameIniFile(gameFile, next, previous);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.contains("только для чтения")) << result.message.toStdString();
     EXPECT_EQ(ReadBytes(gameFile), previous);
@@ -222,7 +223,7 @@ TEST_F(ReplaceGameIniFileTest, ReadOnlyFileIsLeftAlone)
 TEST_F(ReplaceGameIniFileTest, VanishedFileIsNotCreatedAgain)
 {
     ASSERT_TRUE(QFile::remove(gameFile));
-    const ReplaceResult result = ReplaceGameIniFile(gameFile, next);
+    const ReplaceResult result = ReplaceGameIniFile(gameFile, next, previous);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(gameFile))) << result.message.toStdString();
     EXPECT_TRUE(entries().isEmpty()) << entries().join(", ").toStdString();
@@ -232,7 +233,7 @@ TEST_F(ReplaceGameIniFileTest, FolderInPlaceOfTheFileIsLeftAlone)
 {
     ASSERT_TRUE(QFile::remove(gameFile));
     ASSERT_TRUE(QDir().mkpath(QDir(gameFile).filePath("inside")));
-    const ReplaceResult result = ReplaceGameIniFile(gameFile, next);
+    const ReplaceResult result = ReplaceGameIniFile(gameFile, next, previous);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.message.isEmpty());
     EXPECT_TRUE(QFileInfo(gameFile).isDir());
@@ -244,7 +245,7 @@ TEST_F(ReplaceGameIniFileTest, UnwritableBackupStopsBeforeTheGameFile)
 {
     // A folder in the backup's place makes writing the backup fail, for any user.
     ASSERT_TRUE(QDir().mkpath(gameFile + ".bak"));
-    const ReplaceResult result = ReplaceGameIniFile(gameFile, next);
+    const ReplaceResult result = ReplaceGameIniFile(gameFile, next, previous);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.contains("l2.ini.bak")) << result.message.toStdString();
     EXPECT_EQ(ReadBytes(gameFile), previous);

@@ -77,7 +77,7 @@ TEST_P(LoadToolFaultTest, SaysSoAndKeepsTheControls)
 
     EXPECT_EQ(load(gameFolder), LoadOutcome::Failed);
     EXPECT_EQ(controls, MarkerControls());
-    EXPECT_EQ(captions, QStringList{gameFolder});  // the caption changes first
+    EXPECT_TRUE(captions.isEmpty()) << captions.join(", ").toStdString();  // no values of this folder on screen
     ASSERT_EQ(reporter.errors.size(), 1);
     EXPECT_TRUE(reporter.errors[0].contains("не загружены")) << reporter.errors[0].toStdString();
     expectForgotten();
@@ -115,7 +115,7 @@ TEST_F(LoadActionTest, FolderWithoutTheGameFile)
 
     EXPECT_EQ(load(empty), LoadOutcome::Failed);
     EXPECT_EQ(controls, MarkerControls());
-    EXPECT_EQ(captions, QStringList{empty});
+    EXPECT_TRUE(captions.isEmpty()) << captions.join(", ").toStdString();
     ASSERT_EQ(reporter.errors.size(), 1);
     EXPECT_TRUE(reporter.errors[0].contains(QDir::toNativeSeparators(empty))) << reporter.errors[0].toStdString();
     EXPECT_TRUE(toolRuns().isEmpty());
@@ -123,12 +123,29 @@ TEST_F(LoadActionTest, FolderWithoutTheGameFile)
     expectForgotten();
 }
 
+// The link always names the folder whose values are on screen; the message
+// names the folder that was tried.
+TEST_F(LoadActionTest, FailedLoadAfterAGoodOneLeavesTheLinkOnTheLoadedFolder)
+{
+    ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
+    const MapControls loaded = controls;
+    setTool({{"mode", "garbage"}});
+    const QString otherFolder = scratch.path("other game");
+    scratch.makeGame("other game", WithValue(DecodedGameFile(), "Engine.GameEngine", "CacheSizeMegs", "256"));
+
+    EXPECT_EQ(load(otherFolder), LoadOutcome::Failed);
+    EXPECT_EQ(captions, QStringList{gameFolder});
+    EXPECT_EQ(controls, loaded);
+    ASSERT_EQ(reporter.errors.size(), 1);
+    EXPECT_TRUE(reporter.errors[0].contains(QDir::toNativeSeparators(otherFolder))) << reporter.errors[0].toStdString();
+}
+
 TEST_F(LoadActionTest, CancelChangesNothing)
 {
     ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
     const ExchangeSession before = session;
     const QByteArray local = ReadBytes(programFile("l2.ini"));
-    controls.texts["LabeledEdit1"] = "edited";
+    controls.texts["LabeledEdit1"] = "128";
     const MapControls edited = controls;
     const auto runs = toolRuns().size();
 
@@ -151,7 +168,7 @@ TEST_F(LoadActionTest, CancelChangesNothing)
     // The save still goes to the loaded game.
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_EQ(Text(fakecodec::Decode(ReadBytes(gameIni)).value_or("")),
-              Text(WithValue(DecodedGameFile(), "Engine.GameEngine", "CacheSizeMegs", "edited")));
+              Text(WithValue(DecodedGameFile(), "Engine.GameEngine", "CacheSizeMegs", "128")));
 }
 
 TEST_F(LoadActionTest, SecondLoadStartsAtTheLastFolderAndReplacesTheCopy)

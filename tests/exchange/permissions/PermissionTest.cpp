@@ -164,7 +164,7 @@ TEST_F(UnprivilegedTest, GameFileOfAnotherUserThatWeMayNotWrite)
     const QString shared = QStringLiteral("/etc/hostname");
     if (!QFileInfo(shared).isFile() || QFileInfo(shared).isWritable())
         GTEST_SKIP() << "needs a file of another user that we may not write";
-    const ReplaceResult result = ReplaceGameIniFile(shared, "x");
+    const ReplaceResult result = ReplaceGameIniFile(shared, "x", QByteArray("x"));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.contains("только для чтения")) << result.message.toStdString();
 }

@@ -24,13 +24,13 @@ protected:
     }
 
     // Edits of every kind: text, detail (an entry and a value none of the
-    // entries), flags both ways, and an emptied field.
+    // entries), flags both ways.
     void editControls()
     {
         controls.setText("LabeledEdit1", "128");
         controls.setText("ComboBox4", "Higher");
         controls.setText("ComboBox5", "UltraHigh");
-        controls.setText("LabeledEdit3", "");
+        controls.setText("LabeledEdit3", "-1.25");
         controls.setChecked("CheckBox6", true);
         controls.setChecked("CheckBox1", false);
     }
@@ -40,7 +40,7 @@ protected:
         text = WithValue(text, "Engine.GameEngine", "CacheSizeMegs", "128");
         text = WithValue(text, "WinDrv.WindowsClient", "TextureDetailWorld", "Higher");
         text = WithValue(text, "WinDrv.WindowsClient", "TextureDetailRenderMap", "UltraHigh");
-        text = WithValue(text, "D3DDrv.D3DRenderDevice", "DefaultTexMipBias", "");
+        text = WithValue(text, "D3DDrv.D3DRenderDevice", "DefaultTexMipBias", "-1.25");
         text = WithValue(text, "D3DDrv.D3DRenderDevice", "UseVSync", "True");
         text = WithValue(text, "WinDrv.WindowsClient", "StartupFullscreen", "False");
         return text;
@@ -93,7 +93,6 @@ TEST_F(SaveActionTest, SecondSaveStillWritesTheWholeFile)
 {
     editControls();
     ASSERT_EQ(save("521"), SaveOutcome::Saved);
-    const QByteArray firstSave = ReadBytes(gameIni);
 
     controls.setText("LabeledEdit2", "15000");
     controls.setText("ComboBox1", "");
@@ -105,7 +104,54 @@ TEST_F(SaveActionTest, SecondSaveStillWritesTheWholeFile)
     expected = WithValue(expected, "ClippingRange", "Terrain", "15000");
     expected = WithValue(expected, "WinDrv.WindowsClient", "TextureDetailTerrain", "");
     EXPECT_EQ(Text(gameDecoded()), Text(expected));
-    EXPECT_EQ(ReadBytes(gameIni + ".bak"), firstSave);
+}
+
+// A save can write a file that is wrong in a way nobody sees (a tool that
+// decodes only part of the file and exits 0). The backup must therefore stay
+// the game's file as it was loaded for every save of that load, and only the
+// first save after the next load replaces it.
+TEST_F(SaveActionTest, BackupKeepsTheFileAsLoadedThroughEverySaveOfThatLoad)
+{
+    const QByteArray oldBackup = "a backup from an earlier session";
+    WriteBytes(gameIni + ".bak", oldBackup);
+
+    editControls();
+    ASSERT_EQ(save("521"), SaveOutcome::Saved);
+    EXPECT_EQ(ReadBytes(gameIni + ".bak"), gameEncoded);
+    controls.setText("LabeledEdit2", "15000");
+    ASSERT_EQ(save("521"), SaveOutcome::Saved);
+    EXPECT_EQ(ReadBytes(gameIni + ".bak"), gameEncoded);
+    controls.setChecked("CheckBox2", false);
+    ASSERT_EQ(save("413"), SaveOutcome::Saved);
+    EXPECT_EQ(ReadBytes(gameIni + ".bak"), gameEncoded);
+    EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
+
+    // A failed load keeps nothing, so the backup stays as it is.
+    const QString empty = scratch.path("not-a-game");
+    ASSERT_TRUE(QDir().mkpath(empty));
+    ASSERT_EQ(load(empty), LoadOutcome::Failed);
+    EXPECT_EQ(ReadBytes(gameIni + ".bak"), gameEncoded);
+
+    // The next good load starts a new backup at its first save.
+    const QByteArray loadedAgain = ReadBytes(gameIni);
+    ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
+    controls.setText("LabeledEdit1", "32");
+    ASSERT_EQ(save("413"), SaveOutcome::Saved);
+    EXPECT_EQ(ReadBytes(gameIni + ".bak"), loadedAgain);
+    ASSERT_EQ(save("413"), SaveOutcome::Saved);
+    EXPECT_EQ(ReadBytes(gameIni + ".bak"), loadedAgain);
+}
+
+// A tool that cuts the decoded file short and exits 0 passes the load; the
+// short file then goes into the game. The backup still holds the whole file.
+TEST_F(SaveActionTest, ShortDecodeCannotReachTheBackup)
+{
+    setTool({{"mode", "half"}});
+    ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
+    setTool({});
+    ASSERT_EQ(save("413"), SaveOutcome::Saved);
+    ASSERT_EQ(save("413"), SaveOutcome::Saved);
+    EXPECT_EQ(ReadBytes(gameIni + ".bak"), gameEncoded);
 }
 
 TEST_F(SaveActionTest, UnchangedControlsGiveTheSameText)
@@ -139,26 +185,122 @@ TEST_F(SaveActionTest, CancelAtTheNumberWritesNothing)
     EXPECT_EQ(session.decodedBase, DecodedGameFile());
 }
 
-// The number reaches the tool as one argument, exactly as typed. The double
-// accepts only three digits, so these saves fail and leave the game's file.
-class NumberArgumentTest : public SaveActionTest, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(NumberArgumentTest, PassesAsOneArgument)
+// Blanks around the number do not count: the tool gets the three digits.
+TEST_F(SaveActionTest, BlanksAroundTheNumberAreDropped)
 {
-    const QString number = QString::fromUtf8(GetParam());
-    EXPECT_EQ(save(number), SaveOutcome::Failed);
-    EXPECT_EQ(toolRuns().last(), QStringList({"-h", number, "dec-l2.ini"}));
-    EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
-    EXPECT_EQ(reporter.errors.size(), 1);
-
-    // A number the tool takes then saves as usual.
     editControls();
-    EXPECT_EQ(save("413"), SaveOutcome::Saved);
+    EXPECT_EQ(save(" 413 "), SaveOutcome::Saved);
+    EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
+    EXPECT_EQ(toolRuns()[toolRuns().size() - 2], QStringList({"-h", "413", "dec-l2.ini"}));
+    EXPECT_EQ(gameNumber(), "413");
     EXPECT_EQ(Text(gameDecoded()), Text(EditedFixture()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, NumberArgumentTest,
-                         ::testing::Values(" 413", "4 1 3", "41\"3", "'413'", "413 dec-l2.ini", "", "-s"));
+// Anything but three digits is refused before the tool runs, and the prompt
+// opens again with the text as typed; a good number then saves.
+class NumberNotThreeDigitsTest : public SaveActionTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NumberNotThreeDigitsTest, IsAskedAgainWithTheTextTyped)
+{
+    const QString typed = QString::fromUtf8(GetParam());
+    editControls();
+    const auto runs = toolRuns().size();
+    numberPrompt.script = {typed, QStringLiteral("521")};
+
+    EXPECT_EQ(save(std::nullopt), SaveOutcome::Saved);
+    EXPECT_EQ(numberPrompt.asked, QStringList({"413", typed}));
+    ASSERT_EQ(reporter.errors.size(), 1);
+    EXPECT_TRUE(reporter.errors[0].contains("«413»")) << reporter.errors[0].toStdString();
+    EXPECT_EQ(toolRuns().size(), runs + 2);  // the good number's encode and check only
+    EXPECT_EQ(gameNumber(), "521");
+    EXPECT_EQ(Text(gameDecoded()), Text(EditedFixture()));
+}
+
+TEST_P(NumberNotThreeDigitsTest, CancelAfterwardsWritesNothing)
+{
+    editControls();
+    numberPrompt.script = {QString::fromUtf8(GetParam()), std::nullopt};
+    EXPECT_EQ(save("413"), SaveOutcome::Cancelled);
+    EXPECT_EQ(toolRuns().size(), 1);  // the load's decode only
+    EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
+    EXPECT_FALSE(Exists(gameIni + ".bak"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, NumberNotThreeDigitsTest,
+                         ::testing::Values("4 1 3", "41\"3", "'413'", "413 dec-l2.ini", "", "  ", "-s", "41",
+                                           "4130", "４１３", "٤١٣"));
+
+// The number fields: a value the player typed that the game cannot read is
+// refused before anything runs, naming the field and the value as it should
+// be written; a value from the file goes back as it came, whatever it is.
+struct NumberFieldCase {
+    const char* name;
+    const char* control;
+    const char* typed;
+    const char* caption;    // "" when the save goes through
+    const char* suggested;
+};
+
+class NumberFieldTest : public SaveActionTest, public ::testing::WithParamInterface<NumberFieldCase> {};
+
+TEST_P(NumberFieldTest, RefusesWhatTheGameCannotRead)
+{
+    const NumberFieldCase& c = GetParam();
+    controls.setText(QString::fromLatin1(c.control), QString::fromUtf8(c.typed));
+    const SaveOutcome outcome = save("413");
+    if (*c.caption == '\0') {
+        EXPECT_EQ(outcome, SaveOutcome::Saved);
+        EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
+        return;
+    }
+    EXPECT_EQ(outcome, SaveOutcome::Refused);
+    EXPECT_TRUE(numberPrompt.asked.isEmpty());
+    EXPECT_EQ(toolRuns().size(), 1);  // the load's decode only
+    EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
+    ASSERT_EQ(reporter.errors.size(), 1);
+    const QString message = reporter.errors[0];
+    EXPECT_TRUE(message.contains(QStringLiteral("«%1»").arg(QString::fromUtf8(c.caption)))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("«%1»").arg(QString::fromUtf8(c.suggested)))) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, NumberFieldTest,
+    ::testing::Values(
+        NumberFieldCase{"CacheWithALetter", "LabeledEdit1", "12a", "Размер кеша(МБ)", "256"},
+        NumberFieldCase{"CacheEmpty", "LabeledEdit1", "", "Размер кеша(МБ)", "256"},
+        NumberFieldCase{"CacheNegative", "LabeledEdit1", "-64", "Размер кеша(МБ)", "256"},
+        NumberFieldCase{"CacheDecimal", "LabeledEdit1", "64.5", "Размер кеша(МБ)", "256"},
+        NumberFieldCase{"CacheWhole", "LabeledEdit1", "512", "", ""},
+        NumberFieldCase{"CacheWithBlanks", "LabeledEdit1", " 512 ", "", ""},
+        NumberFieldCase{"MipBiasDecimalComma", "LabeledEdit3", "-0,5", "DefaultTexMipBias", "-0.5"},
+        NumberFieldCase{"MipBiasEmpty", "LabeledEdit3", "", "DefaultTexMipBias", "-0.5"},
+        NumberFieldCase{"MipBiasWord", "LabeledEdit3", "low", "DefaultTexMipBias", "-0.5"},
+        NumberFieldCase{"MipBiasTwoPoints", "LabeledEdit3", "1.2.3", "DefaultTexMipBias", "-0.5"},
+        NumberFieldCase{"MipBiasPoint", "LabeledEdit3", "-0.75", "", ""},
+        NumberFieldCase{"MipBiasWhole", "LabeledEdit3", "1", "", ""},
+        NumberFieldCase{"TerrainDecimalComma", "LabeledEdit2", "6,0", "Terrain", "6.0"},
+        NumberFieldCase{"TerrainWithUnit", "LabeledEdit2", "6000m", "Terrain", "6.0"},
+        NumberFieldCase{"TerrainPoint", "LabeledEdit2", "6.0", "", ""}),
+    [](const ::testing::TestParamInfo<NumberFieldCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveActionTest, NumberFieldValuesFromTheFileGoBackAsTheyCame)
+{
+    QByteArray odd = DecodedGameFile();
+    odd = WithValue(odd, "Engine.GameEngine", "CacheSizeMegs", "lots");
+    odd = WithValue(odd, "D3DDrv.D3DRenderDevice", "DefaultTexMipBias", "-0,5");
+    WriteBytes(gameIni, fakecodec::Encode(odd, "413"));
+    ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
+    controls.setChecked("CheckBox2", false);
+
+    EXPECT_EQ(save("413"), SaveOutcome::Saved);
+    EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
+    EXPECT_EQ(Text(gameDecoded()), Text(WithValue(odd, "WinDrv.WindowsClient", "ScreenFlashes", "False")));
+
+    // Changed, then put back as loaded: still as it came.
+    controls.setText("LabeledEdit1", "x");
+    controls.setText("LabeledEdit1", "lots");
+    EXPECT_EQ(save("413"), SaveOutcome::Saved);
+}
 
 class SaveWithoutLoadTest : public ActionTest {};
 

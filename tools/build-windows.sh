@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the portable Windows program on this Linux machine:
+#   build-windows/Quellmark/          the folder a player unpacks
+#   build-windows/Quellmark-win64.zip that folder, zipped
+#   build-windows/fakecodec/          the codec test double for Windows
+#                                     (win64 and win32, one static exe each)
+# Qt and libjpeg-turbo for Windows come from a cache outside the clone (see
+# tools/windows/libs-cache.sh); the first run on a machine builds them, which
+# takes about 20 minutes on two cores.
+#   QUELLMARK_WINDOWS_JOBS=N   parallel compile jobs (default 2)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+REPO="$PWD"
+OUT="$REPO/build-windows"
+JOBS="${QUELLMARK_WINDOWS_JOBS:-2}"
+export QUELLMARK_WINDOWS_JOBS="$JOBS"
+TOOLCHAIN="$REPO/cmake/mingw-w64-x86_64.cmake"
+started=$(date +%s)
+
+bash tools/windows/setup-windows-deps.sh
+LIBS="$(bash tools/windows/libs-cache.sh)"
+mkdir -p "$OUT"
+
+echo "== GoogleTest for Windows (for the tests run under Wine)"
+GTEST="$(bash tools/windows/build-gtest.sh "$OUT/gtest" "$TOOLCHAIN")"
+
+echo "== Quellmark for Windows"
+cmake -S . -B "$OUT/build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+  -DCMAKE_PREFIX_PATH="$LIBS;$GTEST" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_BUILD_TYPE=Release -DQUELLMARK_BUILD_TESTS=ON >/dev/null
+nice -n 10 cmake --build "$OUT/build" --target quellmark --parallel "$JOBS"
+
+echo "== codec test double for Windows"
+bash tools/windows/build-codec-double.sh "$OUT/fakecodec"
+
+echo "== portable folder and zip"
+bash tools/windows/make-package.sh "$OUT/build/bin/quellmark.exe" "$LIBS" "$OUT"
+
+echo "build-windows: done in $(( $(date +%s) - started )) s: $OUT/Quellmark-win64.zip"

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Cross-builds libjpeg-turbo and Qt (Core, Gui, Widgets, Test, the windows
+# platform plugin and the windowsvista style) for 64-bit Windows from
+# Debian's source packages and installs both into one prefix.
+#   build-libs.sh <work folder> <install prefix>
+# The work folder receives the sources and build trees. Called by
+# libs-cache.sh, which hashes this file: any change here rebuilds the cache.
+set -euo pipefail
+WORK="$1"
+PREFIX="$2"
+REPO="$(cd "$(dirname "$0")/../.." && pwd)"
+TOOLCHAIN="$REPO/cmake/mingw-w64-x86_64.cmake"
+JOBS="${QUELLMARK_WINDOWS_JOBS:-2}"
+
+mkdir -p "$WORK/src" "$PREFIX"
+cd "$WORK/src"
+apt-get source -qq qt6-base libjpeg-turbo >/dev/null 2>&1
+QT_SRC="$(echo "$WORK"/src/qt6-base-*/)"
+JPEG_SRC="$(echo "$WORK"/src/libjpeg-turbo-*/)"
+
+echo "build-libs: libjpeg-turbo"
+# No nasm here, so no SIMD; the program decodes one 800x535 picture.
+cmake -S "$JPEG_SRC" -B "$WORK/jpeg" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+  -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF \
+  -DENABLE_SHARED=ON -DENABLE_STATIC=OFF >/dev/null
+nice -n 10 cmake --build "$WORK/jpeg" --parallel "$JOBS" >/dev/null
+cmake --install "$WORK/jpeg" >/dev/null
+
+echo "build-libs: qtbase configure"
+# Only what the program and its tests use. Notes on the less obvious ones:
+#  INPUT_opengl=no    FEATURE_opengl=OFF alone leaves dynamic OpenGL on.
+#  directwrite3 OFF   with direct2d off, Qt 6.4's windows plugin still
+#                     refers to the DirectWrite font database and fails to
+#                     link; the GDI font database is used either way.
+#  tabletevent OFF    Debian's repack dropped the wintab sources.
+#  androiddeployqt    Debian's cross-build patch turns it on.
+#  system_* OFF       the bundled zlib, png, freetype... are built for Windows.
+cmake -S "$QT_SRC" -B "$WORK/qt" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DBUILD_SHARED_LIBS=ON -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
+  -DFEATURE_testlib=ON \
+  -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF \
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_tabletevent=OFF \
+  -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
+  -DFEATURE_androiddeployqt=OFF \
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF \
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF \
+  > "$WORK/qt-configure.log"
+
+echo "build-libs: qtbase build (-j$JOBS, about 20 minutes on two cores)"
+nice -n 10 cmake --build "$WORK/qt" --parallel "$JOBS" > "$WORK/qt-build.log"
+cmake --install "$WORK/qt" > /dev/null
+echo "build-libs: done"

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Lays out the portable folder OUT/Quellmark and zips it as
+# OUT/Quellmark-win64.zip:
+#   quellmark.exe, Qt's and the compiler's DLLs, libjpeg,
+#   platforms/qwindows.dll, styles/qwindowsvistastyle.dll,
+#   translations/qtbase_ru.qm, the player's guide.
+# Binaries are stripped. Fails when a shipped binary needs a DLL that is
+# neither shipped nor part of Windows, or when the program lacks its manifest.
+#   make-package.sh PROGRAM_EXE LIBS_PREFIX OUT
+set -euo pipefail
+PROGRAM="$1"
+LIBS="$2"
+OUT="$3"
+REPO="$(cd "$(dirname "$0")/../.." && pwd)"
+TRIPLE=x86_64-w64-mingw32
+DIR="$OUT/Quellmark"
+ZIP="$OUT/Quellmark-win64.zip"
+
+# The compiler's own run-time DLLs, wherever this mingw-w64 keeps them.
+runtime_dll() {
+  local path
+  path="$($TRIPLE-g++-posix -print-file-name="$1")"
+  [ -f "$path" ] || { echo "make-package: $1 not found by $TRIPLE-g++-posix" >&2; exit 1; }
+  echo "$path"
+}
+
+rm -rf "$DIR" "$ZIP"
+mkdir -p "$DIR/platforms" "$DIR/styles" "$DIR/translations"
+cp "$PROGRAM" "$DIR/quellmark.exe"
+for dll in Qt6Core Qt6Gui Qt6Widgets libjpeg-62; do
+  cp "$LIBS/bin/$dll.dll" "$DIR/"
+done
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+  cp "$(runtime_dll "$dll")" "$DIR/"
+done
+cp "$LIBS/plugins/platforms/qwindows.dll" "$DIR/platforms/"
+cp "$LIBS/plugins/styles/qwindowsvistastyle.dll" "$DIR/styles/"
+cp /usr/share/qt6/translations/qtbase_ru.qm "$DIR/translations/"
+# Notepad before Windows 10 reads a text file without a byte-order mark as
+# the ANSI code page, so the guide carries one, and Windows line ends.
+{ printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$REPO/resources/windows/Readme-RU.txt"; } > "$DIR/Readme-RU.txt"
+
+find "$DIR" \( -name '*.exe' -o -name '*.dll' \) -exec $TRIPLE-strip --strip-unneeded {} +
+
+# Every DLL a shipped binary imports is shipped or belongs to Windows.
+windows_dll() {
+  case "${1,,}" in
+    kernel32.dll|user32.dll|gdi32.dll|advapi32.dll|shell32.dll|ole32.dll|oleaut32.dll|comdlg32.dll| \
+    imm32.dll|winmm.dll|ws2_32.dll|uxtheme.dll|dwmapi.dll|shlwapi.dll|version.dll|netapi32.dll| \
+    userenv.dll|mpr.dll|authz.dll|setupapi.dll|wtsapi32.dll|msvcrt.dll|comctl32.dll|d3d9.dll| \
+    d3d11.dll|dxgi.dll|dwrite.dll|shcore.dll|bcrypt.dll|crypt32.dll|winspool.drv|api-ms-win-*) return 0 ;;
+  esac
+  return 1
+}
+missing=0
+while IFS= read -r binary; do
+  while IFS= read -r dll; do
+    if ! windows_dll "$dll" && [ -z "$(find "$DIR" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
+      echo "make-package: ${binary#"$DIR"/} needs $dll, which is not in the package" >&2
+      missing=1
+    fi
+  done < <($TRIPLE-objdump -p "$binary" | sed -n 's/^\s*DLL Name: //p')
+done < <(find "$DIR" \( -name '*.exe' -o -name '*.dll' \))
+[ "$missing" = 0 ] || exit 1
+
+# The manifest is stored in the exe as it is written in resources/.
+for entry in 'Microsoft.Windows.Common-Controls' '>PerMonitorV2, PerMonitor</dpiAwareness>' '>true/pm</dpiAware>'; do
+  LC_ALL=C grep -qaF -- "$entry" "$DIR/quellmark.exe" || { echo "make-package: the program's manifest lacks $entry" >&2; exit 1; }
+done
+# GUI subsystem: no console window opens with the program.
+$TRIPLE-objdump -p "$DIR/quellmark.exe" | grep -q '^Subsystem\s.*(Windows GUI)' \
+  || { echo "make-package: quellmark.exe is not a GUI program" >&2; exit 1; }
+
+(cd "$OUT" && zip -qr -X -9 "$(basename "$ZIP")" Quellmark)
+echo "make-package: $DIR ($(du -sh "$DIR" | cut -f1)), $ZIP ($(du -h "$ZIP" | cut -f1))"
