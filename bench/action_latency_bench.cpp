@@ -15,7 +15,8 @@
 #include "ActionDoubles.h"
 #include "CodecTool.h"
 #include "LoadAction.h"
-#include "ProgramFolder.h"
+#include "CodecRequests.h"
+#include "WorkFolder.h"
 #include "SaveAction.h"
 #include "SettingsCatalogue.h"
 
@@ -103,7 +104,7 @@ bool Measure(int delayMs, int rounds, Figures& f)
         std::fprintf(stderr, "cannot prepare the scratch folders\n");
         return false;
     }
-    SetProgramFolderOverride(scene.programFolder);
+    const WorkFolder work(scene.programFolder);
     ExchangeSession session;
     MapControls controls;
     ScriptedFolderPrompt folder(scene.gameFolder);
@@ -115,7 +116,7 @@ bool Measure(int delayMs, int rounds, Figures& f)
     for (int round = 0; round < rounds; ++round) {
         probe.start();
         std::int64_t start = bench::MonotonicNs();
-        const LoadOutcome loaded = RunLoadAction(session, folder, reporter, controls, {});
+        const LoadOutcome loaded = RunLoadAction(work, session, folder, reporter, controls, {});
         f.loadMs.push_back(bench::MsSince(start));
         f.loadGapMs.push_back(probe.stopMs());
         if (loaded != LoadOutcome::Loaded) {
@@ -128,7 +129,7 @@ bool Measure(int delayMs, int rounds, Figures& f)
         controls.setText("LabeledEdit1", QString::number(256 + round));
         probe.start();
         start = bench::MonotonicNs();
-        const SaveOutcome saved = RunSaveAction(session, number, reporter, controls);
+        const SaveOutcome saved = RunSaveAction(work, session, number, reporter, controls);
         f.saveMs.push_back(bench::MsSince(start));
         f.saveGapMs.push_back(probe.stopMs());
         if (saved != SaveOutcome::Saved) {
@@ -146,7 +147,6 @@ bool Measure(int delayMs, int rounds, Figures& f)
         for (const char* name : {"probe-l2.ini", "dec-probe-l2.ini", "enc-dec-probe-l2.ini", "dec-enc-dec-probe-l2.ini"})
             QFile::remove(scene.programFolder + "/" + name);
     }
-    SetProgramFolderOverride(QString());
     return true;
 }
 

@@ -13,7 +13,7 @@
 
 #include "ActionDoubles.h"
 #include "Controls.h"
-#include "ProgramFolder.h"
+#include "WorkFolder.h"
 #include "ProgramIcon.h"
 #include "Unit1.h"
 
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
             std::printf("picture_decoded %d\n", window.Image1 && window.Image1->picture().isDecoded() ? 1 : 0);
         } else if (mode == "memory" && argc > 4) {
             std::printf("after_first_frame_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));
-            SetProgramFolderOverride(QString::fromLocal8Bit(argv[3]));
+            window.setWorkFolder(WorkFolder(QString::fromLocal8Bit(argv[3])));
             auto reporter = std::make_unique<RecordingReporter>();
             RecordingReporter* seen = reporter.get();
             window.setFolderPrompt(std::make_unique<ScriptedFolderPrompt>(QString::fromLocal8Bit(argv[4])));

@@ -1,8 +1,9 @@
 #include "CodecTool.h"
 
+#include "EncodedFile.h"
 #include "FileOps.h"
 #include "NativePath.h"
-#include "ProgramFolder.h"
+#include "WorkFolder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -21,21 +22,6 @@ constexpr int kOutputLines = 10;
 constexpr qsizetype kOutputTailBytes = 8 * 1024;
 constexpr qsizetype kOutputLineChars = 200;
 constexpr int kAfterKillMs = 5000;
-
-// "Lineage2Ver" in UTF-16LE: how every encoded settings file begins.
-QByteArray EncodedMagic()
-{
-    static const QByteArray magic = [] {
-        const QString text = QStringLiteral("Lineage2Ver");
-        QByteArray bytes;
-        for (QChar c : text) {
-            bytes.append(char(c.unicode() & 0xFF));
-            bytes.append(char(c.unicode() >> 8));
-        }
-        return bytes;
-    }();
-    return magic;
-}
 
 bool FileBeginsWith(const QString& path, const QByteArray& prefix)
 {
@@ -268,7 +254,7 @@ CodecResult Run(const CodecRequest& request)
                                       "Проверьте, что она подходит для этого файла, и повторите.")
                            .arg(toolName, QString::number(exitCode), outputName),
                        exitCode, output, toolName);
-    if (request.expectEncoded && !FileBeginsWith(request.outputFile, EncodedMagic()))
+    if (request.expectEncoded && !LooksEncoded(ReadEncodedHeader(request.outputFile)))
         return Failure(CodecFailure::NotEncoded,
                        QStringLiteral("Программа %1 завершилась (код выхода %2), но файл %3 не закодирован: "
                                       "в его начале нет заголовка Lineage2Ver. Проверьте номер ключа и повторите.")
@@ -287,16 +273,6 @@ CodecResult Run(const CodecRequest& request)
 int DefaultCodecTimeLimitMs(bool throughWine)
 {
     return throughWine ? 180 * 1000 : 30 * 1000;
-}
-
-QStringList DecodeArguments()
-{
-    return {QStringLiteral("-s"), QString::fromLatin1(kLocalIniName)};
-}
-
-QStringList EncodeArguments(const QString& number)
-{
-    return {QStringLiteral("-h"), number, QString::fromLatin1(kDecodedIniName)};
 }
 
 CodecResult RunCodecTool(const CodecRequest& request)

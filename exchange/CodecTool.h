@@ -15,7 +15,7 @@ struct CodecRequest {
     QStringList arguments;    // e.g. {"-s", "l2.ini"} or {"-h", number, "dec-l2.ini"}
     QString workingFolder;    // the program folder
     QString outputFile;       // full path of the file the tool must leave
-    bool expectEncoded = false; // the output must begin with UTF-16LE "Lineage2Ver"
+    bool expectEncoded = false; // the output must look encoded (EncodedFile.h)
     int timeLimitMs = 0;      // 0: DefaultCodecTimeLimitMs for this program
 };
 
@@ -50,6 +50,4 @@ int DefaultCodecTimeLimitMs(bool throughWine);
 // at the time limit), then checks the output. Never throws.
 CodecResult RunCodecTool(const CodecRequest& request);
 
-// Decode: {"-s", "l2.ini"}. Encode: {"-h", number, "dec-l2.ini"}.
-QStringList DecodeArguments();
-QStringList EncodeArguments(const QString& number);
+// The requests of the program's three jobs are built in CodecRequests.h.

@@ -7,9 +7,9 @@
 
 struct ExchangeSession {
     QString GameIniPath;          // the game's settings file after a completed load
-    QString LocalIniPath;         // ProgramFolder + "/l2.ini"
+    QString LocalIniPath;         // the work folder's "l2.ini"
     QStringList DecodeParameters; // {"-s", "l2.ini"}
-    QString CodecToolPath;        // ProgramFolder + "/l2encdec.exe"
+    QString CodecToolPath;        // the work folder's "l2encdec.exe"
 
     QString lastChosenFolder;     // where the next folder prompt starts
     bool loadCompleted = false;   // a save is refused until a load succeeds

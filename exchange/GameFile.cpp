@@ -1,18 +1,18 @@
 #include "GameFile.h"
 
 #include "AtomicFile.h"
+#include "NativePath.h"
+#include "ReadOnlyFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <optional>
 
 namespace {
 
 const QString kSystemFolderName = QStringLiteral("system");
 const QString kGameIniName = QStringLiteral("l2.ini");
-const QString kDefaultEncodingNumber = QStringLiteral("280");
 
 // Entries of folder named `name`, the exact spelling first, then any other
 // letter case in a stable order. Names are compared case-insensitively
@@ -45,14 +45,6 @@ QString GameIniIn(const QString& folder)
     return {};
 }
 
-QString Native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-constexpr QFileDevice::Permissions kAnyWriteBit =
-    QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-
 } // namespace
 
 QString FindGameIniFile(const QString& folder)
@@ -71,77 +63,6 @@ QString FindGameIniFile(const QString& folder)
     return {};
 }
 
-namespace {
-
-// The three header digits, or nothing when bytes do not begin with the
-// encoded header. Built by hand: the header is little-endian whatever the
-// host's byte order.
-std::optional<QString> HeaderNumber(const QByteArray& bytes)
-{
-    if (bytes.size() < 28)
-        return std::nullopt;
-    QString header;
-    for (int i = 0; i < 14; ++i) {
-        const auto low = static_cast<unsigned char>(bytes[2 * i]);
-        const auto high = static_cast<unsigned char>(bytes[2 * i + 1]);
-        header += QChar(static_cast<char16_t>(low | (high << 8)));
-    }
-    if (!header.startsWith(QStringLiteral("Lineage2Ver")))
-        return std::nullopt;
-    const QString digits = header.mid(11, 3);
-    if (!IsEncodingNumber(digits))
-        return std::nullopt;
-    return digits;
-}
-
-} // namespace
-
-bool IsEncodingNumber(const QString& number)
-{
-    if (number.size() != 3)
-        return false;
-    for (const QChar c : number) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
-
-QString EncodingNumberOf(const QString& gameIniPath)
-{
-    QFile file(gameIniPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return kDefaultEncodingNumber;
-    return HeaderNumber(file.read(28)).value_or(kDefaultEncodingNumber);
-}
-
-bool HasEncodedHeader(const QByteArray& bytes)
-{
-    return HeaderNumber(bytes).has_value();
-}
-
-bool LooksLikeDecodedSettings(const QByteArray& bytes)
-{
-    // Dropping the zero bytes makes the ASCII of UTF-16 text (either byte
-    // order) readable as single bytes; brackets and the header are ASCII.
-    QByteArray ascii = bytes;
-    ascii.removeIf([](char c) { return c == '\0'; });
-    if (ascii.startsWith("\xFF\xFE") || ascii.startsWith("\xFE\xFF"))
-        ascii.remove(0, 2);
-    else if (ascii.startsWith("\xEF\xBB\xBF"))
-        ascii.remove(0, 3);
-    if (ascii.startsWith("Lineage2Ver"))
-        return false;  // the encoded form, not the decoded text
-    ascii.replace('\r', '\n');  // a line may end at CR alone, as the INI reader takes it
-
-    for (const QByteArray& line : ascii.split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.size() > 2 && trimmed.startsWith('[') && trimmed.endsWith(']'))
-            return true;
-    }
-    return false;
-}
-
 ReplaceResult ReplaceGameIniFile(const QString& gameIniPath, const QByteArray& newContent,
                                  const std::optional<QByteArray>& backup)
 {
@@ -149,30 +70,30 @@ ReplaceResult ReplaceGameIniFile(const QString& gameIniPath, const QByteArray& n
     if (!info.exists()) {
         return {false, QStringLiteral("Файл настроек игры %1 больше не найден, поэтому новые настройки "
                                       "никуда не записаны. Загрузите настройки игры заново и сохраните ещё раз.")
-                           .arg(Native(gameIniPath))};
+                           .arg(NativePath(gameIniPath))};
     }
     if (!info.isFile()) {
         return {false, QStringLiteral("%1 теперь не файл, а папка или что-то иное, поэтому новые настройки "
                                       "не записаны. Проверьте папку игры и загрузите настройки заново.")
-                           .arg(Native(gameIniPath))};
+                           .arg(NativePath(gameIniPath))};
     }
     // The permission bits, not only the answer to "may I write": an
     // administrator may write anywhere, yet a file the player marked
     // read-only must stay as it is.
     const QFileDevice::Permissions permissions = info.permissions();
-    if (!(permissions & kAnyWriteBit) || !info.isWritable()) {
+    if (IsReadOnly(info)) {
         return {false, QStringLiteral("Файл настроек игры %1 доступен только для чтения, поэтому он не изменён. "
                                       "Разрешите запись в него (снимите атрибут «только чтение») и сохраните ещё раз.")
-                           .arg(Native(gameIniPath))};
+                           .arg(NativePath(gameIniPath))};
     }
 
-    const QString folder = Native(info.absolutePath());
+    const QString folder = NativePath(info.absolutePath());
     const QString backupPath = gameIniPath + QStringLiteral(".bak");
     if (backup && !WriteFileAtomically(backupPath, *backup, permissions)) {
         return {false, QStringLiteral("Не удалось записать резервную копию %1, поэтому файл настроек игры не изменён. "
                                       "Проверьте, что в папку %2 можно записывать и на диске есть место, "
                                       "и сохраните ещё раз.")
-                           .arg(Native(backupPath), folder)};
+                           .arg(NativePath(backupPath), folder)};
     }
     if (!WriteFileAtomically(gameIniPath, newContent, permissions)) {
         return {false, QStringLiteral("Не удалось записать новый файл настроек в папку %1, поэтому файл игры "

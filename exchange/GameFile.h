@@ -1,6 +1,6 @@
 #pragma once
-// The game's own settings file: finding it under a chosen folder, reading the
-// encoding number from its header, and replacing it safely.
+// The game's own settings file: finding it under a chosen folder and
+// replacing it safely. What its encoded content looks like is EncodedFile.h.
 
 #include <QByteArray>
 #include <QString>
@@ -11,23 +11,6 @@
 // "l2.ini" (the exact spelling first); when folder is itself a "system"
 // folder holding l2.ini, that file. Empty when there is none.
 QString FindGameIniFile(const QString& folder);
-
-// The three digits after UTF-16LE "Lineage2Ver" in the first 28 bytes of the
-// file, or "280" when the header is not there.
-QString EncodingNumberOf(const QString& gameIniPath);
-
-// True when number is an encoding number the header can carry: three digits.
-bool IsEncodingNumber(const QString& number);
-
-// True when bytes begin with the encoded form's header: UTF-16LE
-// "Lineage2Ver" followed by three digits.
-bool HasEncodedHeader(const QByteArray& bytes);
-
-// A cheap test of what the codec tool left as the decoded file: not the
-// encoded form, and at least one "[Section]" line (UTF-16 with a byte-order
-// mark or any 8-bit text). It cannot tell a file cut short after its first
-// section from a whole one.
-bool LooksLikeDecodedSettings(const QByteArray& bytes);
 
 struct ReplaceResult {
     bool ok = false;

@@ -1,22 +1,19 @@
 #include "LoadAction.h"
 
+#include "CodecRequests.h"
 #include "CodecTool.h"
+#include "EncodedFile.h"
 #include "FileOps.h"
 #include "GameFile.h"
+#include "NativePath.h"
 #include "NumberFields.h"
-#include "ProgramFolder.h"
 #include "SettingsCatalogue.h"
+#include "WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-QString Native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // A failed load leaves nothing a save could mistake for a loaded file. The
 // message names the folder that was tried: the link still names the folder
@@ -29,15 +26,16 @@ LoadOutcome Fail(ExchangeSession& session, ActionReporter& reporter, const QStri
     session.loadedTexts.clear();
     session.GameIniPath.clear();
     reporter.showError(QStringLiteral("Настройки игры из папки %1 не загружены.\n")
-                           .arg(Native(session.lastChosenFolder))
+                           .arg(NativePath(session.lastChosenFolder))
                        + message);
     return LoadOutcome::Failed;
 }
 
 // The same, once the tool has run: what it left is not kept either.
-LoadOutcome FailAfterDecode(ExchangeSession& session, ActionReporter& reporter, const QString& message)
+LoadOutcome FailAfterDecode(const WorkFolder& work, ExchangeSession& session, ActionReporter& reporter,
+                            const QString& message)
 {
-    fileops::RemoveFile(ProgramFile(QString::fromLatin1(kDecodedIniName)));
+    fileops::RemoveFile(work.decodedFile());
     return Fail(session, reporter, message);
 }
 
@@ -48,13 +46,13 @@ QString PromptStartFolder(const ExchangeSession& session)
     return QDir::homePath();
 }
 
-// True when the program's own folder is the folder that holds the game's
-// file: the local copy "l2.ini" would then be the game's file itself.
-bool ProgramSitsBesideGameFile(const QString& gameIniFile)
+// True when the work folder is the folder that holds the game's file: the
+// local copy "l2.ini" would then be the game's file itself.
+bool WorkFolderHoldsGameFile(const WorkFolder& work, const QString& gameIniFile)
 {
     const QString gameFolder = QFileInfo(gameIniFile).canonicalPath();
-    const QString programFolder = QFileInfo(ProgramFolder()).canonicalFilePath();
-    return !gameFolder.isEmpty() && gameFolder == programFolder;
+    const QString workFolder = QFileInfo(work.path()).canonicalFilePath();
+    return !gameFolder.isEmpty() && gameFolder == workFolder;
 }
 
 // Removes a working file and says whether it is gone.
@@ -66,7 +64,7 @@ bool RemoveWorkingFile(const QString& path)
 
 } // namespace
 
-LoadOutcome RunLoadAction(ExchangeSession& session, FolderPrompt& prompt,
+LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, FolderPrompt& prompt,
                           ActionReporter& reporter, SettingControls& controls,
                           const std::function<void(const QString&)>& setLinkCaption)
 {
@@ -78,33 +76,33 @@ LoadOutcome RunLoadAction(ExchangeSession& session, FolderPrompt& prompt,
     // The next prompt starts here even if this load fails: the player most
     // likely wants to look around the folder that did not work.
     session.lastChosenFolder = folder;
-    session.LocalIniPath = ProgramFile(QString::fromLatin1(kLocalIniName));
+    session.LocalIniPath = work.localCopy();
     session.DecodeParameters = DecodeArguments();
-    session.CodecToolPath = ProgramFile(QString::fromLatin1(kCodecToolName));
+    session.CodecToolPath = work.codecTool();
 
     const QString gameIniFile = FindGameIniFile(folder);
     if (gameIniFile.isEmpty()) {
         return Fail(session, reporter,
                     QStringLiteral("В папке %1 не найден файл настроек игры %2. Укажите папку, в которую "
                                    "установлена игра (в ней есть папка system), и загрузите настройки снова.")
-                        .arg(Native(folder), Native(QStringLiteral("system/l2.ini"))));
+                        .arg(NativePath(folder), NativePath(QStringLiteral("system/l2.ini"))));
     }
-    if (ProgramSitsBesideGameFile(gameIniFile)) {
+    if (WorkFolderHoldsGameFile(work, gameIniFile)) {
         return Fail(session, reporter,
                     QStringLiteral("Программа лежит в папке игры %1, рядом с файлом настроек игры, и её рабочая "
                                    "копия совпала бы с этим файлом. Файл игры не тронут. Перенесите программу "
                                    "вместе с l2encdec.exe в отдельную папку и загрузите настройки снова.")
-                        .arg(Native(QFileInfo(gameIniFile).absolutePath())));
+                        .arg(NativePath(QFileInfo(gameIniFile).absolutePath())));
     }
 
     // Old working files go only now, once it is sure they are not the game's.
     // A decoded file left from earlier must never be read as this load's.
-    const QString decodedFile = ProgramFile(QString::fromLatin1(kDecodedIniName));
+    const QString decodedFile = work.decodedFile();
     if (!RemoveWorkingFile(decodedFile)) {
         return Fail(session, reporter,
                     QStringLiteral("Не удалось удалить старый рабочий файл %1. Проверьте, что в папку программы "
                                    "можно записывать, и загрузите настройки снова.")
-                        .arg(Native(decodedFile)));
+                        .arg(NativePath(decodedFile)));
     }
     const QString localCopy = session.LocalIniPath;
     if (fileops::FileExists(localCopy))
@@ -116,64 +114,52 @@ LoadOutcome RunLoadAction(ExchangeSession& session, FolderPrompt& prompt,
                         QStringLiteral("Не удалось скопировать файл настроек игры %1 в папку программы %2. "
                                        "Проверьте, что файл игры можно прочитать, а в папку программы можно "
                                        "записывать и на диске есть место, и загрузите настройки снова.")
-                            .arg(Native(gameIniFile), Native(ProgramFolder())));
+                            .arg(NativePath(gameIniFile), NativePath(work.path())));
         }
     }
 
     // The backup of this load is the game's file exactly as copied here.
-    QFile copied(localCopy);
-    QByteArray loadedGameFile;
-    if (copied.open(QIODevice::ReadOnly))
-        loadedGameFile = copied.readAll();
-    if (copied.error() != QFileDevice::NoError || loadedGameFile.size() != copied.size()) {
+    const WholeFile copied = ReadWholeFile(localCopy);
+    if (!copied.ok()) {
         return Fail(session, reporter,
                     QStringLiteral("Не удалось прочитать копию файла настроек игры %1. Проверьте папку программы "
                                    "и загрузите настройки снова.")
-                        .arg(Native(localCopy)));
+                        .arg(NativePath(localCopy)));
     }
 
-    CodecRequest request;
-    request.program = session.CodecToolPath;
-    request.arguments = session.DecodeParameters;
-    request.workingFolder = ProgramFolder();
-    request.outputFile = decodedFile;
-    request.expectEncoded = false;
-    request.timeLimitMs = session.codecTimeLimitMs;
-    const CodecResult decoded = RunCodecTool(request);
+    const CodecResult decoded = RunCodecTool(DecodeRequest(work, session));
     if (!decoded.ok) {
-        return FailAfterDecode(session, reporter,
+        return FailAfterDecode(work, session, reporter,
                                QStringLiteral("l2encdec.exe не раскодировал файл настроек. %1").arg(decoded.message));
     }
     // A tool that reports failure may have written only part of its output.
     if (decoded.exitCode != 0) {
-        return FailAfterDecode(session, reporter,
+        return FailAfterDecode(work, session, reporter,
                                QStringLiteral("l2encdec.exe сообщил об ошибке (код выхода %1), поэтому то, что он "
                                               "записал, не используется. Проверьте, что l2encdec.exe подходит к "
                                               "вашей версии игры, и загрузите настройки снова.")
                                    .arg(decoded.exitCode));
     }
 
-    QFile output(decodedFile);
-    QByteArray bytes;
-    if (output.open(QIODevice::ReadOnly))
-        bytes = output.readAll();
-    if (output.error() != QFileDevice::NoError || bytes.isEmpty()) {
-        return FailAfterDecode(session, reporter,
+    const WholeFile output = ReadWholeFile(decodedFile);
+    const QByteArray& bytes = output.bytes;
+    if (!output.ok() || bytes.isEmpty()) {
+        return FailAfterDecode(work, session, reporter,
                     QStringLiteral("Не удалось прочитать раскодированный файл %1. Проверьте, что его не держит "
                                    "другая программа, и загрузите настройки снова.")
-                        .arg(Native(decodedFile)));
+                        .arg(NativePath(decodedFile)));
     }
-    if (!LooksLikeDecodedSettings(bytes)) {
-        return FailAfterDecode(session, reporter,
+    if (!LooksDecoded(bytes)) {
+        return FailAfterDecode(work, session, reporter,
                     QStringLiteral("Файл %1, который оставил l2encdec.exe, не похож на раскодированные настройки "
                                    "игры: в нём нет ни одного раздела вида [Имя]. Проверьте, что l2encdec.exe "
                                    "подходит к вашей версии игры, и загрузите настройки снова.")
-                        .arg(Native(decodedFile)));
+                        .arg(NativePath(decodedFile)));
     }
 
     session.GameIniPath = gameIniFile;
     session.decodedBase = bytes;
-    session.loadedGameFile = loadedGameFile;
+    session.loadedGameFile = copied.bytes;
     session.backupWritten = false;  // the first save of this load writes l2.ini.bak
     session.loadCompleted = true;
     ReadDecodedSettings(controls, decodedFile);

@@ -4,6 +4,7 @@
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"
+#include "WorkFolder.h"
 #include <functional>
 
 class SettingControls;
@@ -11,6 +12,7 @@ class SettingControls;
 enum class LoadOutcome { Loaded, Cancelled, Failed };
 
 // setLinkCaption receives the chosen folder (shown in place of the link).
-LoadOutcome RunLoadAction(ExchangeSession& session, FolderPrompt& prompt,
+// work is where the local copy, the working files and the codec tool are.
+LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, FolderPrompt& prompt,
                           ActionReporter& reporter, SettingControls& controls,
                           const std::function<void(const QString&)>& setLinkCaption);

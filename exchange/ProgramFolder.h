@@ -1,21 +1,10 @@
 #pragma once
 // The program's own folder, where it keeps its working files and where the
-// player keeps the codec tool.
+// player keeps the codec tool. Only the window asks for it: it hands the
+// load and save actions a WorkFolder of it.
 
 #include <QString>
 
-inline constexpr const char* kLocalIniName   = "l2.ini";
-inline constexpr const char* kDecodedIniName = "dec-l2.ini";
-inline constexpr const char* kEncodedIniName = "enc-dec-l2.ini";
-inline constexpr const char* kCodecToolName  = "l2encdec.exe";
-
-// The folder of the running executable (no trailing separator except for a
-// root folder), or the folder given to SetProgramFolderOverride.
+// The folder of the running executable, with '/' separators and no trailing
+// one except for a root folder; empty before the application object exists.
 QString ProgramFolder();
-
-// Tests and benchmarks point the program at a scratch folder; an empty text
-// goes back to the executable's folder.
-void SetProgramFolderOverride(const QString& folder);
-
-// ProgramFolder() joined with a bare working-file name.
-QString ProgramFile(const QString& bareName);

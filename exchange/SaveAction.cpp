@@ -1,54 +1,48 @@
 #include "SaveAction.h"
 
 #include "AtomicFile.h"
-
+#include "CodecRequests.h"
 #include "CodecTool.h"
+#include "EncodedFile.h"
 #include "FileOps.h"
 #include "GameFile.h"
 #include "IniFile.h"
+#include "NativePath.h"
 #include "NumberFields.h"
-#include "ProgramFolder.h"
 #include "SettingsCatalogue.h"
-
-#include <QDir>
-#include <QFile>
+#include "WholeFile.h"
 
 namespace {
 
-QString Native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
+const QString kNotSaved = QStringLiteral("Настройки не сохранены.\n");
 
-// The decoded file always starts from the whole file of the last load, so a
-// save never encodes a file that holds only the sixteen keys. Written through
-// a temporary file, so a failure leaves no half file behind.
-void WriteBase(const QString& decodedFile, const QByteArray& base)
+// Writes the decoded file for this save: the whole file of the last load,
+// so a save never encodes a file that holds only the sixteen keys, with the
+// sixteen values written over it. Both writes go through a temporary file,
+// so a failure leaves no half file behind. On failure, the INI file's own
+// words ("Unable to write to <path>."); nothing has been started or
+// replaced by then.
+std::optional<QString> WriteDecodedFile(const QString& decodedFile, const QByteArray& base,
+                                        const SettingControls& controls)
 {
-    if (!WriteFileAtomically(decodedFile, base))
-        throw EIniFileException(decodedFile);
-}
-
-QByteArray ReadWhole(const QString& path, bool* ok)
-{
-    QFile file(path);
-    QByteArray bytes;
-    *ok = file.open(QIODevice::ReadOnly);
-    if (*ok) {
-        bytes = file.readAll();
-        *ok = file.error() == QFileDevice::NoError && bytes.size() == file.size();
+    try {
+        if (!WriteFileAtomically(decodedFile, base))
+            throw EIniFileException(decodedFile);
+        WriteDecodedSettings(controls, decodedFile);
+    } catch (const EIniFileException& error) {
+        return error.message() + QLatin1Char('.');
     }
-    return bytes;
+    return std::nullopt;
 }
 
 // Both working files go after every save that got past writing the decoded
 // file, whether it succeeded or not: the next save rebuilds "dec-l2.ini" from
 // the kept base, and an "enc-dec-l2.ini" left behind could later pass for a
 // fresh result. The local copy "l2.ini" stays.
-void RemoveWorkingFiles()
+void RemoveWorkingFiles(const WorkFolder& work)
 {
-    fileops::RemoveFile(ProgramFile(QString::fromLatin1(kDecodedIniName)));
-    fileops::RemoveFile(ProgramFile(QString::fromLatin1(kEncodedIniName)));
+    fileops::RemoveFile(work.decodedFile());
+    fileops::RemoveFile(work.encodedFile());
 }
 
 // A tool that stops half way yet ends with exit code 0 (a full disk it does
@@ -56,21 +50,14 @@ void RemoveWorkingFiles()
 // back must then give exactly the file that was encoded. Only a decode that
 // works and gives something else counts against the result: a tool that
 // cannot decode its own output proves nothing either way.
-bool DecodesBackToSomethingElse(const ExchangeSession& session, const QByteArray& encodedFrom)
+bool DecodesBackToSomethingElse(const WorkFolder& work, const ExchangeSession& session,
+                                const QByteArray& encodedFrom)
 {
-    const QString encodedName = QString::fromLatin1(kEncodedIniName);
-    const QString checkFile = ProgramFile(QStringLiteral("dec-") + encodedName);
-    CodecRequest request;
-    request.program = session.CodecToolPath;
-    request.arguments = {QStringLiteral("-s"), encodedName};
-    request.workingFolder = ProgramFolder();
-    request.outputFile = checkFile;
-    request.timeLimitMs = session.codecTimeLimitMs;
+    const CodecRequest request = DecodeBackRequest(work, session);
     const CodecResult decoded = RunCodecTool(request);
-    bool readOk = false;
-    const QByteArray back = decoded.ok && decoded.exitCode == 0 ? ReadWhole(checkFile, &readOk) : QByteArray();
-    fileops::RemoveFile(checkFile);
-    return readOk && back != encodedFrom;
+    const WholeFile back = decoded.ok && decoded.exitCode == 0 ? ReadWholeFile(request.outputFile) : WholeFile();
+    fileops::RemoveFile(request.outputFile);
+    return back.ok() && back.bytes != encodedFrom;
 }
 
 // Asks until the player confirms three digits (blanks around them do not
@@ -92,16 +79,22 @@ std::optional<QString> AskEncodingNumber(NumberPrompt& prompt, ActionReporter& r
     }
 }
 
-SaveOutcome Fail(ActionReporter& reporter, const QString& message)
+// Every failure of a save that got as far as asking for the number ends
+// here: the player reads message, the outcome is "failed", and the working
+// files go once the decoded file was written (see RemoveWorkingFiles).
+enum class Written { Nothing, DecodedFile };
+SaveOutcome Fail(const WorkFolder& work, ActionReporter& reporter, const QString& message,
+                 Written written = Written::DecodedFile)
 {
-    RemoveWorkingFiles();
-    reporter.showError(QStringLiteral("Настройки не сохранены.\n") + message);
+    if (written == Written::DecodedFile)
+        RemoveWorkingFiles(work);
+    reporter.showError(message);
     return SaveOutcome::Failed;
 }
 
 } // namespace
 
-SaveOutcome RunSaveAction(ExchangeSession& session, NumberPrompt& prompt,
+SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, NumberPrompt& prompt,
                           ActionReporter& reporter, const SettingControls& controls)
 {
     // Checked before the prompt: a number that cannot be used is not asked for.
@@ -114,7 +107,7 @@ SaveOutcome RunSaveAction(ExchangeSession& session, NumberPrompt& prompt,
     // A value typed into a number field that the game would misread is
     // refused before anything runs.
     if (const std::optional<QString> unreadable = UnreadableNumberField(controls, session.loadedTexts)) {
-        reporter.showError(QStringLiteral("Настройки не сохранены.\n") + *unreadable
+        reporter.showError(kNotSaved + *unreadable
                            + QStringLiteral("\nФайл настроек игры не изменён."));
         return SaveOutcome::Refused;
     }
@@ -123,53 +116,43 @@ SaveOutcome RunSaveAction(ExchangeSession& session, NumberPrompt& prompt,
     if (!number)
         return SaveOutcome::Cancelled;
 
-    // Throws EIniFileException ("Unable to write to <dec-l2.ini>") for the
-    // caller to show; nothing has been started or replaced by then.
-    const QString decodedFile = ProgramFile(QString::fromLatin1(kDecodedIniName));
-    WriteBase(decodedFile, session.decodedBase);
-    WriteDecodedSettings(controls, decodedFile);
+    const QString decodedFile = work.decodedFile();
+    if (const std::optional<QString> unwritten = WriteDecodedFile(decodedFile, session.decodedBase, controls))
+        return Fail(work, reporter, *unwritten, Written::Nothing);
 
-    bool readOk = false;
-    const QByteArray saved = ReadWhole(decodedFile, &readOk);
-    if (!readOk || saved.isEmpty()) {
-        return Fail(reporter, QStringLiteral("Не удалось прочитать записанный файл %1, поэтому файл настроек игры "
+    const WholeFile saved = ReadWholeFile(decodedFile);
+    if (!saved.ok() || saved.bytes.isEmpty()) {
+        return Fail(work, reporter, kNotSaved + QStringLiteral("Не удалось прочитать записанный файл %1, поэтому файл настроек игры "
                                              "не изменён. Проверьте папку программы и сохраните ещё раз.")
-                                  .arg(Native(decodedFile)));
+                                  .arg(NativePath(decodedFile)));
     }
 
-    const QString encodedFile = ProgramFile(QString::fromLatin1(kEncodedIniName));
-    CodecRequest request;
-    request.program = session.CodecToolPath;
-    request.arguments = EncodeArguments(*number);
-    request.workingFolder = ProgramFolder();
-    request.outputFile = encodedFile;
-    request.expectEncoded = true;
-    request.timeLimitMs = session.codecTimeLimitMs;
+    const CodecRequest request = EncodeRequest(work, session, *number);
     const CodecResult encoded = RunCodecTool(request);
     if (!encoded.ok) {
-        return Fail(reporter, QStringLiteral("l2encdec.exe не закодировал файл настроек. %1\n"
+        return Fail(work, reporter, kNotSaved + QStringLiteral("l2encdec.exe не закодировал файл настроек. %1\n"
                                              "Файл настроек игры не изменён.")
                                   .arg(encoded.message));
     }
     // A tool that reports failure may have written only part of its output.
     if (encoded.exitCode != 0) {
-        return Fail(reporter, QStringLiteral("l2encdec.exe сообщил об ошибке (код выхода %1), поэтому то, что он "
+        return Fail(work, reporter, kNotSaved + QStringLiteral("l2encdec.exe сообщил об ошибке (код выхода %1), поэтому то, что он "
                                              "записал, не используется. Проверьте номер ключа и сохраните ещё раз.\n"
                                              "Файл настроек игры не изменён.")
                                   .arg(encoded.exitCode));
     }
 
-    const QByteArray content = ReadWhole(encodedFile, &readOk);
+    const WholeFile content = ReadWholeFile(request.outputFile);
     // Checked here once more, right before the game's file is replaced.
-    if (!readOk || !HasEncodedHeader(content)) {
-        return Fail(reporter, QStringLiteral("Закодированный файл %1 не удалось прочитать, или он не похож на "
+    if (!content.ok() || !LooksEncoded(content.bytes)) {
+        return Fail(work, reporter, kNotSaved + QStringLiteral("Закодированный файл %1 не удалось прочитать, или он не похож на "
                                              "файл настроек игры, поэтому файл игры не изменён. Проверьте "
                                              "l2encdec.exe и сохраните ещё раз.")
-                                  .arg(Native(encodedFile)));
+                                  .arg(NativePath(request.outputFile)));
     }
 
-    if (DecodesBackToSomethingElse(session, saved)) {
-        return Fail(reporter, QStringLiteral("l2encdec.exe закодировал файл не полностью: раскодированный обратно, "
+    if (DecodesBackToSomethingElse(work, session, saved.bytes)) {
+        return Fail(work, reporter, kNotSaved + QStringLiteral("l2encdec.exe закодировал файл не полностью: раскодированный обратно, "
                                              "он не совпадает с тем, что было записано. Проверьте, что на диске "
                                              "есть место, и сохраните ещё раз.\nФайл настроек игры не изменён."));
     }
@@ -178,13 +161,13 @@ SaveOutcome RunSaveAction(ExchangeSession& session, NumberPrompt& prompt,
     // file as loaded, never a file this program already edited.
     const std::optional<QByteArray> backup =
         session.backupWritten ? std::nullopt : std::optional<QByteArray>(session.loadedGameFile);
-    const ReplaceResult replaced = ReplaceGameIniFile(session.GameIniPath, content, backup);
+    const ReplaceResult replaced = ReplaceGameIniFile(session.GameIniPath, content.bytes, backup);
     if (!replaced.ok)
-        return Fail(reporter, replaced.message);
+        return Fail(work, reporter, kNotSaved + replaced.message);
     session.backupWritten = true;
 
-    session.decodedBase = saved;
-    RemoveWorkingFiles();
-    reporter.showSuccess(QStringLiteral("Настройки сохранены в %1").arg(Native(session.GameIniPath)));
+    session.decodedBase = saved.bytes;
+    RemoveWorkingFiles(work);
+    reporter.showSuccess(QStringLiteral("Настройки сохранены в %1").arg(NativePath(session.GameIniPath)));
     return SaveOutcome::Saved;
 }

@@ -5,12 +5,15 @@
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"
+#include "WorkFolder.h"
 
 class SettingControls;
 
 enum class SaveOutcome { Saved, Cancelled, Refused, Failed };
 
-// Lets EIniFileException pass to the caller when the decoded file cannot be
-// written; every other failure is shown through reporter.
-SaveOutcome RunSaveAction(ExchangeSession& session, NumberPrompt& prompt,
+// work is where the working files and the codec tool are. Every failure is
+// shown through reporter and ends in SaveOutcome::Failed, a decoded file that
+// cannot be written too: no EIniFileException leaves the save, and the
+// player reads the INI file's own words, "Unable to write to <path>.".
+SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, NumberPrompt& prompt,
                           ActionReporter& reporter, const SettingControls& controls);

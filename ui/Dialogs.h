@@ -19,14 +19,22 @@ inline constexpr const char* kNumberPromptText = "Введите номер кл
 inline constexpr int kNumberMaxLength = 255;
 inline constexpr int kSuccessNoteMs = 3000;
 
-// A folder-only file dialog, starting at startFolder.
-class RealFolderPrompt : public FolderPrompt {
+// A prompt shown as a modal dialog over its owner window; the dialog has no
+// owner once that window is gone.
+template <typename Prompt>
+class OwnedPrompt : public Prompt {
 public:
-    explicit RealFolderPrompt(QWidget* owner) : m_owner(owner) {}
-    std::optional<QString> askFolder(const QString& startFolder) override;
+    explicit OwnedPrompt(QWidget* owner) : m_owner(owner) {}
 
-private:
+protected:
     QPointer<QWidget> m_owner;
+};
+
+// A folder-only file dialog, starting at startFolder.
+class RealFolderPrompt : public OwnedPrompt<FolderPrompt> {
+public:
+    using OwnedPrompt::OwnedPrompt;
+    std::optional<QString> askFolder(const QString& startFolder) override;
 };
 
 // The one-line number prompt: caption, prompt text, an entry field of at most
@@ -53,14 +61,11 @@ private:
     QPushButton* m_cancel = nullptr;
 };
 
-class RealNumberPrompt : public NumberPrompt {
+class RealNumberPrompt : public OwnedPrompt<NumberPrompt> {
 public:
-    explicit RealNumberPrompt(QWidget* owner) : m_owner(owner) {}
+    using OwnedPrompt::OwnedPrompt;
     // The text confirmed with OK; nothing on Cancel, Escape or close.
     std::optional<QString> askNumber(const QString& defaultNumber) override;
-
-private:
-    QPointer<QWidget> m_owner;
 };
 
 class TransientNote;

@@ -19,6 +19,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_workFolder(ProgramFolder())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quellmark"));
@@ -58,7 +59,7 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
-    Label3->setText(NativePath(ProgramFolder()));
+    Label3->setText(NativePath(m_workFolder.path()));
     AutoSize(Label3);  // one line, growing to the right
 
     // Device-independent pixels throughout, so a scaled display centres the

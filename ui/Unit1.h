@@ -15,6 +15,7 @@
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"
+#include "WorkFolder.h"
 
 #include <QPoint>
 #include <QString>
@@ -104,6 +105,11 @@ public:
     // writes them, bound to their widgets once when the window is made.
     SettingControls& settingControls();
 
+    // Where the two actions keep their working files and find the codec
+    // tool: the program's own folder unless a test gives another.
+    const WorkFolder& workFolder() const { return m_workFolder; }
+    void setWorkFolder(const WorkFolder& folder) { m_workFolder = folder; }
+
     // The prompts and the reporter the two actions use: the real dialogs
     // unless a test puts its own in place.
     void setFolderPrompt(std::unique_ptr<FolderPrompt> prompt);
@@ -152,6 +158,7 @@ private:
     bool hoverEvent(QObject* watched, QEvent* event);
     bool pictureEvent(QEvent* event);
 
+    WorkFolder m_workFolder;
     std::unique_ptr<FolderPrompt> m_folderPrompt;
     std::unique_ptr<NumberPrompt> m_numberPrompt;
     std::unique_ptr<ActionReporter> m_reporter;

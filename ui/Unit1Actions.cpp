@@ -5,7 +5,6 @@
 
 #include "ActionRunner.h"
 #include "FormSettingControls.h"
-#include "IniFile.h"
 #include "LoadAction.h"
 #include "NativePath.h"
 #include "SaveAction.h"
@@ -17,7 +16,7 @@ void TForm1::Label1Click(QObject*)
     m_pressedLink = nullptr;
     m_actionRunner->run(*m_folderPrompt, *m_numberPrompt, *m_reporter,
                         [this](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
-        RunLoadAction(ExchangeState, folderPrompt, reporter, *m_settingControls,
+        RunLoadAction(m_workFolder, ExchangeState, folderPrompt, reporter, *m_settingControls,
                       [this](const QString& folder) { Label1->setText(NativePath(folder)); });
     });
 }
@@ -27,10 +26,6 @@ void TForm1::Label9Click(QObject*)
     m_pressedLink = nullptr;
     m_actionRunner->run(*m_folderPrompt, *m_numberPrompt, *m_reporter,
                         [this](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
-        try {
-            RunSaveAction(ExchangeState, numberPrompt, reporter, *m_settingControls);
-        } catch (const EIniFileException& error) {
-            reporter.showError(error.message() + QLatin1Char('.'));
-        }
+        RunSaveAction(m_workFolder, ExchangeState, numberPrompt, reporter, *m_settingControls);
     });
 }

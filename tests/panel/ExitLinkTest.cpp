@@ -3,7 +3,7 @@
 
 #include "FormFixture.h"
 #include "TestFiles.h"
-#include "ProgramFolder.h"
+#include "WorkFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,14 +31,13 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         for (const char* name : kWorkingFiles)
             ASSERT_TRUE(WriteBytes(m_folder.filePath(QString::fromLatin1(name)), contentOf(QString::fromLatin1(name))));
-        SetProgramFolderOverride(m_folder.path());
         FormFixture::SetUp();
+        form().setWorkFolder(WorkFolder(m_folder.path()));
     }
 
     void TearDown() override
     {
         FormFixture::TearDown();
-        SetProgramFolderOverride(QString());
     }
 
     void expectWorkingFilesUntouched()

@@ -2,7 +2,6 @@
 
 #include "DecodedGameFile.h"
 #include "FakeCodec.h"
-#include "ProgramFolder.h"
 #include "RunAsNobody.h"
 
 #include <QCoreApplication>
@@ -89,26 +88,21 @@ void ActionTest::SetUp()
     gameIni = scratch.makeGame("game", DecodedGameFile());
     gameEncoded = ReadBytes(gameIni);
     setTool({});
-    SetProgramFolderOverride(programFolder);
+    workFolder = WorkFolder(programFolder);
     session.codecTimeLimitMs = 20000;
-}
-
-void ActionTest::TearDown()
-{
-    SetProgramFolderOverride(QString());
 }
 
 LoadOutcome ActionTest::load(const std::optional<QString>& folder)
 {
     folderPrompt.answer = folder;
-    return RunLoadAction(session, folderPrompt, reporter, controls,
+    return RunLoadAction(workFolder, session, folderPrompt, reporter, controls,
                          [this](const QString& caption) { captions << caption; });
 }
 
 SaveOutcome ActionTest::save(const std::optional<QString>& number)
 {
     numberPrompt.answer = number;
-    return RunSaveAction(session, numberPrompt, reporter, controls);
+    return RunSaveAction(workFolder, session, numberPrompt, reporter, controls);
 }
 
 void ActionTest::setTool(const QMap<QString, QString>& knobs)

@@ -71,13 +71,12 @@ inline std::string ToolFaultName(const ::testing::TestParamInfo<ToolFault>& info
 }
 
 // The common ground of the load and save tests: one game folder "game" and a
-// program folder "program" with the codec double, the program folder set as
-// ProgramFolder, a fresh session with a generous time limit, and the double
-// logging every run.
+// program folder "program" with the codec double, that folder as the work
+// folder the actions get, a fresh session with a generous time limit, and the
+// double logging every run.
 class ActionTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     LoadOutcome load(const std::optional<QString>& folder);
     SaveOutcome save(const std::optional<QString>& number);
@@ -106,6 +105,7 @@ protected:
     QByteArray gameEncoded;  // the game file's bytes before the test touched it
     QString logPath;
 
+    WorkFolder workFolder{QString()};   // the program folder once SetUp has run
     ExchangeSession session;
     MapControls controls;
     ScriptedFolderPrompt folderPrompt;

@@ -5,7 +5,7 @@
 #include "ExchangeSession.h"
 #include "FakeCodec.h"
 #include "PaintCounter.h"
-#include "ProgramFolder.h"
+#include "WorkFolder.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
 
@@ -31,8 +31,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(game.ok()) << "the sample game could not be made";
-        SetProgramFolderOverride(game.programFolder());
         form = std::make_unique<TForm1>();
+        form->setWorkFolder(WorkFolder(game.programFolder()));
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -41,7 +41,6 @@ protected:
     void TearDown() override
     {
         form.reset();
-        SetProgramFolderOverride(QString());
     }
 
     // Puts scripted prompts (and, unless told otherwise, a recording
@@ -243,8 +242,8 @@ TEST_F(Actions, WriteFailureShowsTheErrorBoxAndLeavesTheGameAlone)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("not a folder");
     }
-    SetProgramFolderOverride(plainFile + "/program");
-    const QString expectedText = "Unable to write to " + ProgramFile("dec-l2.ini") + ".";
+    form->setWorkFolder(WorkFolder(plainFile + "/program"));
+    const QString expectedText = "Unable to write to " + form->workFolder().decodedFile() + ".";
 
     ModalAnswer box([&](QWidget* modal) {
         auto* message = qobject_cast<QMessageBox*>(modal);

@@ -2,7 +2,8 @@
 
 #include "CodecTool.h"
 #include "FakeCodec.h"
-#include "ProgramFolder.h"
+#include "CodecRequests.h"
+#include "WorkFolder.h"
 #include "ScopedGuards.h"
 #include "TestFiles.h"
 

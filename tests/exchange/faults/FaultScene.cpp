@@ -3,7 +3,6 @@
 #include "FakeCodec.h"
 #include "GameFile.h"
 #include "IniFile.h"
-#include "ProgramFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -45,7 +44,6 @@ void FaultScene::SetUp()
 
 void FaultScene::TearDown()
 {
-    ActionTest::TearDown();
     // Give back write permission everywhere, so the scratch folder can go.
     if (scratch.valid()) {
         QDirIterator it(scratch.root(), QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -82,7 +80,7 @@ void FaultScene::buildScene(const QByteArray& decoded, const QString& gameRoot, 
     ASSERT_TRUE(WriteBytes(gameFolder + QStringLiteral("/readme.txt"), "the game\n"));
 
     mendTool();
-    SetProgramFolderOverride(programFolder);
+    workFolder = WorkFolder(programFolder);
 
     session = ExchangeSession{};
     session.codecTimeLimitMs = 20000;
@@ -92,19 +90,13 @@ void FaultScene::buildScene(const QByteArray& decoded, const QString& gameRoot, 
 LoadOutcome FaultScene::load()
 {
     reporter.clear();
-    return RunLoadAction(session, folderPrompt, reporter, controls, {});
+    return RunLoadAction(workFolder, session, folderPrompt, reporter, controls, {});
 }
 
 SaveOutcome FaultScene::save()
 {
     reporter.clear();
-    try {
-        return RunSaveAction(session, numberPrompt, reporter, controls);
-    } catch (const EIniFileException& error) {
-        // As the window shows it.
-        reporter.showError(error.message() + QLatin1Char('.'));
-        return SaveOutcome::Failed;
-    }
+    return RunSaveAction(workFolder, session, numberPrompt, reporter, controls);
 }
 
 void FaultScene::editControls(const QString& cacheSize)

@@ -41,7 +41,6 @@ protected:
                     const QString& programRoot = {});
 
     LoadOutcome load();
-    // Catches EIniFileException as the window does and records its text.
     SaveOutcome save();
 
     // Sets the values the player "types" before a save.
@@ -74,8 +73,7 @@ protected:
     QByteArray originalGameFile;
     // numberPrompt confirms the number offered (SetUp). reporter holds what
     // the player saw: the window shows errors in a box and successes as a
-    // short note; an EIniFileException that leaves the save reaches the
-    // player through the window's own error box, so save() records it too.
+    // short note.
 };
 
 } // namespace faults

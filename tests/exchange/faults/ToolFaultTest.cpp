@@ -4,7 +4,7 @@
 #include "FaultScene.h"
 
 #include "FakeCodec.h"
-#include "ProgramFolder.h"
+#include "WorkFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,11 @@
 // leaves nothing a save could use.
 
 #include "ActionTest.h"
+#include "CodecRequests.h"
 #include "CodecTool.h"
 #include "FakeCodec.h"
 #include "DecodedGameFile.h"
-#include "ProgramFolder.h"
+#include "WorkFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,7 +240,7 @@ TEST_P(ProgramInGameFolderTest, RefusesAndDeletesNothing)
         programAt = scratch.path("link-to-system");
         ASSERT_TRUE(QFile::link(systemFolder, programAt));
     }
-    SetProgramFolderOverride(programAt);
+    workFolder = WorkFolder(programAt);
     controls = MarkerControls();
     const QStringList entriesBefore = QDir(systemFolder).entryList(QDir::Files);
 

@@ -37,11 +37,6 @@ protected:
         }
         ActionTest::SetUp();
     }
-    void TearDown() override
-    {
-        if (!delegated)
-            ActionTest::TearDown();
-    }
 
     void loadAndEdit()
     {
@@ -60,7 +55,7 @@ protected:
     bool delegated = false;
 };
 
-TEST_F(UnprivilegedTest, ProgramFolderNotWritableStopsTheSaveWithTheIniException)
+TEST_F(UnprivilegedTest, ProgramFolderNotWritableStopsTheSaveWithTheIniMessage)
 {
     if (delegated)
         return;
@@ -68,12 +63,11 @@ TEST_F(UnprivilegedTest, ProgramFolderNotWritableStopsTheSaveWithTheIniException
     const auto runs = toolRuns().size();
     ASSERT_TRUE(QFile::setPermissions(programFolder, kReadOnlyFolder));
 
-    try {
-        save("413");
-        ADD_FAILURE() << "no EIniFileException";
-    } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.message(), "Unable to write to " + programFile("dec-l2.ini"));
-    }
+    reporter.errors.clear();
+    SaveOutcome outcome = SaveOutcome::Saved;
+    EXPECT_NO_THROW(outcome = save("413"));
+    EXPECT_EQ(outcome, SaveOutcome::Failed);
+    EXPECT_EQ(reporter.errors, QStringList{"Unable to write to " + programFile("dec-l2.ini") + "."});
     EXPECT_EQ(toolRuns().size(), runs);
     EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
     EXPECT_FALSE(Exists(gameIni + ".bak"));

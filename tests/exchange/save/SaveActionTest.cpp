@@ -4,6 +4,7 @@
 // backup; a save that is cancelled or has no load behind it touches nothing.
 
 #include "ActionTest.h"
+#include "CodecRequests.h"
 #include "CodecTool.h"
 #include "FakeCodec.h"
 #include "DecodedGameFile.h"

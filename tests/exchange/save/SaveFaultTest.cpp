@@ -99,7 +99,7 @@ TEST_F(SaveFaultTest, StaleEncodedFileIsNeverUsed)
     expectNextSaveWorks();
 }
 
-TEST_F(SaveFaultTest, DecodedFileThatCannotBeWrittenThrows)
+TEST_F(SaveFaultTest, DecodedFileThatCannotBeWrittenFailsWithTheIniMessage)
 {
     // Injected: a folder in the decoded file's place cannot be written by any
     // user (the unprivileged test makes the program folder read-only).
@@ -108,17 +108,15 @@ TEST_F(SaveFaultTest, DecodedFileThatCannotBeWrittenThrows)
     ASSERT_TRUE(QDir().mkpath(decoded));
     const auto runs = toolRuns().size();
 
-    try {
-        save("413");
-        ADD_FAILURE() << "no EIniFileException";
-    } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.message(), "Unable to write to " + decoded);
-    }
+    SaveOutcome outcome = SaveOutcome::Saved;
+    EXPECT_NO_THROW(outcome = save("413"));
+    EXPECT_EQ(outcome, SaveOutcome::Failed);
+    EXPECT_EQ(reporter.errors, QStringList{"Unable to write to " + decoded + "."});
+    EXPECT_TRUE(reporter.successes.isEmpty());
     EXPECT_EQ(numberPrompt.asked.size(), 1);
     EXPECT_EQ(toolRuns().size(), runs);
     EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
     EXPECT_FALSE(Exists(gameIni + ".bak"));
-    EXPECT_TRUE(reporter.errors.isEmpty());  // the caller shows the exception
     EXPECT_EQ(session.decodedBase, DecodedGameFile());
 
     ASSERT_TRUE(QDir(decoded).removeRecursively());

@@ -1,25 +1,23 @@
+// The work folder the window hands to the actions: the program's own folder
+// by default, its working files joined with exactly one separator.
+
 #include "ProgramFolder.h"
 #include "TestFiles.h"
+#include "WorkFolder.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramFolderTest : public ::testing::Test {
-protected:
-    void TearDown() override { SetProgramFolderOverride(QString()); }
-};
-
-TEST_F(ProgramFolderTest, IsTheExecutablesFolderByDefault)
+TEST(ProgramFolder, IsTheExecutablesFolder)
 {
-    SetProgramFolderOverride(QString());
     EXPECT_EQ(ProgramFolder(), QCoreApplication::applicationDirPath());
     EXPECT_FALSE(ProgramFolder().endsWith('/'));
-    EXPECT_EQ(ProgramFile(kCodecToolName), QCoreApplication::applicationDirPath() + "/l2encdec.exe");
+    EXPECT_EQ(WorkFolder(ProgramFolder()).codecTool(), QCoreApplication::applicationDirPath() + "/l2encdec.exe");
 }
 
-TEST_F(ProgramFolderTest, JoinsWithExactlyOneSeparator)
+TEST(WorkFolder, JoinsWithExactlyOneSeparator)
 {
     struct Case {
         const char* folder;
@@ -38,21 +36,23 @@ TEST_F(ProgramFolderTest, JoinsWithExactlyOneSeparator)
         {"/", "/l2.ini", "/", "/l2.ini"},
         {"/opt/quellmark", "", "/opt/quellmark", "/opt/quellmark"},
         {"/opt/Папка с игрой", "l2.ini", "/opt/Папка с игрой", "/opt/Папка с игрой/l2.ini"},
+        {"", "l2.ini", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + " + " + c.bareName);
-        SetProgramFolderOverride(QString::fromUtf8(c.folder));
-        EXPECT_EQ(ProgramFolder(), QString::fromUtf8(c.expectedFolder));
-        EXPECT_EQ(ProgramFile(QString::fromUtf8(c.bareName)), QString::fromUtf8(c.expectedFile));
+        const WorkFolder folder(QString::fromUtf8(c.folder));
+        EXPECT_EQ(folder.path(), QString::fromUtf8(c.expectedFolder));
+        EXPECT_EQ(folder.file(QString::fromUtf8(c.bareName)), QString::fromUtf8(c.expectedFile));
     }
 }
 
-TEST_F(ProgramFolderTest, EmptyOverrideGoesBackToTheExecutablesFolder)
+TEST(WorkFolder, NamesTheFourWorkingFiles)
 {
-    SetProgramFolderOverride("/somewhere/else");
-    ASSERT_EQ(ProgramFolder(), "/somewhere/else");
-    SetProgramFolderOverride(QString());
-    EXPECT_EQ(ProgramFolder(), QCoreApplication::applicationDirPath());
+    const WorkFolder folder(QStringLiteral("/opt/quellmark"));
+    EXPECT_EQ(folder.localCopy(), "/opt/quellmark/l2.ini");
+    EXPECT_EQ(folder.decodedFile(), "/opt/quellmark/dec-l2.ini");
+    EXPECT_EQ(folder.encodedFile(), "/opt/quellmark/enc-dec-l2.ini");
+    EXPECT_EQ(folder.codecTool(), "/opt/quellmark/l2encdec.exe");
 }
 
 } // namespace

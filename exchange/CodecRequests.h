@@ -1,0 +1,27 @@
+#pragma once
+// The codec tool's three jobs, each built in one place: decode the local
+// copy, encode the decoded file, and decode the encoded result back to check
+// it. The tool is the one the load stored in the session; it runs in the
+// work folder, under the session's time limit.
+
+#include "CodecTool.h"
+#include "ExchangeSession.h"
+#include "WorkFolder.h"
+
+#include <QString>
+#include <QStringList>
+
+// {"-s", "l2.ini"}: the decode arguments the load stores as DecodeParameters.
+QStringList DecodeArguments();
+
+// {"-h", number, "dec-l2.ini"}, the number exactly as the player typed it.
+QStringList EncodeArguments(const QString& number);
+
+// l2.ini -> dec-l2.ini, with the session's DecodeParameters.
+CodecRequest DecodeRequest(const WorkFolder& folder, const ExchangeSession& session);
+
+// dec-l2.ini -> enc-dec-l2.ini, which must come out encoded.
+CodecRequest EncodeRequest(const WorkFolder& folder, const ExchangeSession& session, const QString& number);
+
+// enc-dec-l2.ini -> dec-enc-dec-l2.ini, to compare with what was encoded.
+CodecRequest DecodeBackRequest(const WorkFolder& folder, const ExchangeSession& session);

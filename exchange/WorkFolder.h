@@ -1,0 +1,34 @@
+#pragma once
+// The folder where the program keeps its working files and the player keeps
+// the codec tool: normally the program's own folder (ProgramFolder()), given
+// to the load and save actions by the window, so that nothing in exchange/
+// looks it up for itself and a test simply gives a scratch folder.
+
+#include <QString>
+
+inline constexpr const char* kLocalIniName   = "l2.ini";
+inline constexpr const char* kDecodedIniName = "dec-l2.ini";
+inline constexpr const char* kEncodedIniName = "enc-dec-l2.ini";
+inline constexpr const char* kCodecToolName  = "l2encdec.exe";
+
+class WorkFolder {
+public:
+    // folder with '/' separators and no trailing one, except for a root
+    // folder ("/", "C:/"), which keeps it.
+    explicit WorkFolder(const QString& folder);
+
+    const QString& path() const { return m_path; }
+
+    // A bare working-file name joined to the folder with exactly one
+    // separator; empty when the folder is (there is then nowhere to put a
+    // working file, and a bare name would land in the current folder).
+    QString file(const QString& bareName) const;
+
+    QString localCopy() const { return file(QString::fromLatin1(kLocalIniName)); }      // l2.ini
+    QString decodedFile() const { return file(QString::fromLatin1(kDecodedIniName)); }  // dec-l2.ini
+    QString encodedFile() const { return file(QString::fromLatin1(kEncodedIniName)); }  // enc-dec-l2.ini
+    QString codecTool() const { return file(QString::fromLatin1(kCodecToolName)); }     // l2encdec.exe
+
+private:
+    QString m_path;
+};
