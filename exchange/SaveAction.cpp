@@ -122,39 +122,44 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
 
     const WholeFile saved = ReadWholeFile(decodedFile);
     if (!saved.ok() || saved.bytes.isEmpty()) {
-        return Fail(work, reporter, kNotSaved + QStringLiteral("Не удалось прочитать записанный файл %1, поэтому файл настроек игры "
-                                             "не изменён. Проверьте папку программы и сохраните ещё раз.")
-                                  .arg(NativePath(decodedFile)));
+        return Fail(work, reporter,
+                    kNotSaved + QStringLiteral("Не удалось прочитать записанный файл %1, поэтому файл настроек игры "
+                                               "не изменён. Проверьте папку программы и сохраните ещё раз.")
+                                .arg(NativePath(decodedFile)));
     }
 
     const CodecRequest request = EncodeRequest(work, session, *number);
     const CodecResult encoded = RunCodecTool(request);
     if (!encoded.ok) {
-        return Fail(work, reporter, kNotSaved + QStringLiteral("l2encdec.exe не закодировал файл настроек. %1\n"
-                                             "Файл настроек игры не изменён.")
-                                  .arg(encoded.message));
+        return Fail(work, reporter,
+                    kNotSaved + QStringLiteral("l2encdec.exe не закодировал файл настроек. %1\n"
+                                               "Файл настроек игры не изменён.")
+                                .arg(encoded.message));
     }
     // A tool that reports failure may have written only part of its output.
     if (encoded.exitCode != 0) {
-        return Fail(work, reporter, kNotSaved + QStringLiteral("l2encdec.exe сообщил об ошибке (код выхода %1), поэтому то, что он "
-                                             "записал, не используется. Проверьте номер ключа и сохраните ещё раз.\n"
-                                             "Файл настроек игры не изменён.")
-                                  .arg(encoded.exitCode));
+        return Fail(work, reporter,
+                    kNotSaved + QStringLiteral("l2encdec.exe сообщил об ошибке (код выхода %1), поэтому то, что он "
+                                               "записал, не используется. Проверьте номер ключа и сохраните ещё раз.\n"
+                                               "Файл настроек игры не изменён.")
+                                .arg(encoded.exitCode));
     }
 
     const WholeFile content = ReadWholeFile(request.outputFile);
     // Checked here once more, right before the game's file is replaced.
     if (!content.ok() || !LooksEncoded(content.bytes)) {
-        return Fail(work, reporter, kNotSaved + QStringLiteral("Закодированный файл %1 не удалось прочитать, или он не похож на "
-                                             "файл настроек игры, поэтому файл игры не изменён. Проверьте "
-                                             "l2encdec.exe и сохраните ещё раз.")
-                                  .arg(NativePath(request.outputFile)));
+        return Fail(work, reporter,
+                    kNotSaved + QStringLiteral("Закодированный файл %1 не удалось прочитать, или он не похож на "
+                                               "файл настроек игры, поэтому файл игры не изменён. Проверьте "
+                                               "l2encdec.exe и сохраните ещё раз.")
+                                .arg(NativePath(request.outputFile)));
     }
 
     if (DecodesBackToSomethingElse(work, session, saved.bytes)) {
-        return Fail(work, reporter, kNotSaved + QStringLiteral("l2encdec.exe закодировал файл не полностью: раскодированный обратно, "
-                                             "он не совпадает с тем, что было записано. Проверьте, что на диске "
-                                             "есть место, и сохраните ещё раз.\nФайл настроек игры не изменён."));
+        return Fail(work, reporter,
+                    kNotSaved + QStringLiteral("l2encdec.exe закодировал файл не полностью: раскодированный обратно, "
+                                               "он не совпадает с тем, что было записано. Проверьте, что на диске "
+                                               "есть место, и сохраните ещё раз.\nФайл настроек игры не изменён."));
     }
 
     // The backup is written once a load, by its first save: it is the game's
