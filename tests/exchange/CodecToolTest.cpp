@@ -553,9 +553,9 @@ protected:
     void SetUp() override
     {
         CodecToolTest::SetUp();
-        prefix = qEnvironmentVariable("QUELLMARK_TEST_WINEPREFIX");
-        if (prefix.isEmpty() || QStandardPaths::findExecutable("wine").isEmpty())
-            GTEST_SKIP() << "no test Wine prefix (QUELLMARK_TEST_WINEPREFIX) or no wine";
+        prefix = QStringLiteral(QUELLMARK_TEST_WINEPREFIX);
+        if (!QFile::exists(prefix + "/system.reg") || QStandardPaths::findExecutable("wine").isEmpty())
+            GTEST_SKIP() << "no test Wine prefix at " << QUELLMARK_TEST_WINEPREFIX << " (ctest makes it) or no wine";
     }
     void useTool(const QString& windowsDouble)
     {
