@@ -3,7 +3,7 @@
 namespace {
 
 CodecRequest Request(const WorkFolder& folder, const ExchangeSession& session, QStringList arguments,
-                     const QString& outputFile, bool expectEncoded)
+                     const QString& outputFile, bool expectEncoded, const QString& activity)
 {
     CodecRequest request;
     request.program = session.CodecToolPath;
@@ -12,6 +12,8 @@ CodecRequest Request(const WorkFolder& folder, const ExchangeSession& session, Q
     request.outputFile = outputFile;
     request.expectEncoded = expectEncoded;
     request.timeLimitMs = session.codecTimeLimitMs;
+    request.activity = activity;
+    request.watch = session.runWatch;
     return request;
 }
 
@@ -29,12 +31,14 @@ QStringList EncodeArguments(const QString& number)
 
 CodecRequest DecodeRequest(const WorkFolder& folder, const ExchangeSession& session)
 {
-    return Request(folder, session, session.DecodeParameters, folder.decodedFile(), false);
+    return Request(folder, session, session.DecodeParameters, folder.decodedFile(), false,
+                   QStringLiteral("раскодирует файл настроек игры"));
 }
 
 CodecRequest EncodeRequest(const WorkFolder& folder, const ExchangeSession& session, const QString& number)
 {
-    return Request(folder, session, EncodeArguments(number), folder.encodedFile(), true);
+    return Request(folder, session, EncodeArguments(number), folder.encodedFile(), true,
+                   QStringLiteral("кодирует файл настроек игры"));
 }
 
 CodecRequest DecodeBackRequest(const WorkFolder& folder, const ExchangeSession& session)
@@ -42,5 +46,6 @@ CodecRequest DecodeBackRequest(const WorkFolder& folder, const ExchangeSession& 
     // The tool names its output after its input: "dec-" + the input's name.
     const QString encodedName = QString::fromLatin1(kEncodedIniName);
     return Request(folder, session, {QStringLiteral("-s"), encodedName},
-                   folder.file(QStringLiteral("dec-") + encodedName), false);
+                   folder.file(QStringLiteral("dec-") + encodedName), false,
+                   QStringLiteral("проверяет закодированный файл"));
 }

@@ -2,7 +2,8 @@
 // The codec tool's three jobs, each built in one place: decode the local
 // copy, encode the decoded file, and decode the encoded result back to check
 // it. The tool is the one the load stored in the session; it runs in the
-// work folder, under the session's time limit.
+// work folder, under the session's time limit, followed by the session's
+// run watch (the window's progress line and stop link).
 
 #include "CodecTool.h"
 #include "ExchangeSession.h"

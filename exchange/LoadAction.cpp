@@ -128,6 +128,12 @@ LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, Fold
     }
 
     const CodecResult decoded = RunCodecTool(DecodeRequest(work, session));
+    if (decoded.failure == CodecFailure::Stopped) {
+        // Stopped by the player: what was loaded before stays loaded.
+        fileops::RemoveFile(decodedFile);
+        reporter.showStopped(QStringLiteral("Загрузка остановлена. Настройки на экране и файл игры не изменились."));
+        return LoadOutcome::Stopped;
+    }
     if (!decoded.ok) {
         return FailAfterDecode(work, session, reporter,
                                QStringLiteral("l2encdec.exe не раскодировал файл настроек. %1").arg(decoded.message));

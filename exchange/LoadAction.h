@@ -9,7 +9,7 @@
 
 class SettingControls;
 
-enum class LoadOutcome { Loaded, Cancelled, Failed };
+enum class LoadOutcome { Loaded, Cancelled, Failed, Stopped };
 
 // setLinkCaption receives the chosen folder (shown in place of the link).
 // work is where the local copy, the working files and the codec tool are.

@@ -45,19 +45,32 @@ void RemoveWorkingFiles(const WorkFolder& work)
     fileops::RemoveFile(work.encodedFile());
 }
 
+enum class DecodeBack { Same, SomethingElse, Stopped };
+
 // A tool that stops half way yet ends with exit code 0 (a full disk it does
 // not notice) leaves a good header over half a body. Decoding the result
 // back must then give exactly the file that was encoded. Only a decode that
 // works and gives something else counts against the result: a tool that
 // cannot decode its own output proves nothing either way.
-bool DecodesBackToSomethingElse(const WorkFolder& work, const ExchangeSession& session,
+DecodeBack DecodeBackAndCompare(const WorkFolder& work, const ExchangeSession& session,
                                 const QByteArray& encodedFrom)
 {
     const CodecRequest request = DecodeBackRequest(work, session);
     const CodecResult decoded = RunCodecTool(request);
     const WholeFile back = decoded.ok && decoded.exitCode == 0 ? ReadWholeFile(request.outputFile) : WholeFile();
     fileops::RemoveFile(request.outputFile);
-    return back.ok() && back.bytes != encodedFrom;
+    if (decoded.failure == CodecFailure::Stopped)
+        return DecodeBack::Stopped;
+    return back.ok() && back.bytes != encodedFrom ? DecodeBack::SomethingElse : DecodeBack::Same;
+}
+
+// The player stopped the tool: nothing is reported as a failure, and the
+// working files go as after any save that got past writing them.
+SaveOutcome Stopped(const WorkFolder& work, ActionReporter& reporter)
+{
+    RemoveWorkingFiles(work);
+    reporter.showStopped(QStringLiteral("Сохранение остановлено. Файл настроек игры не изменён."));
+    return SaveOutcome::Stopped;
 }
 
 // Asks until the player confirms three digits (blanks around them do not
@@ -130,6 +143,8 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
 
     const CodecRequest request = EncodeRequest(work, session, *number);
     const CodecResult encoded = RunCodecTool(request);
+    if (encoded.failure == CodecFailure::Stopped)
+        return Stopped(work, reporter);
     if (!encoded.ok) {
         return Fail(work, reporter,
                     kNotSaved + QStringLiteral("l2encdec.exe не закодировал файл настроек. %1\n"
@@ -155,7 +170,10 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
                                 .arg(NativePath(request.outputFile)));
     }
 
-    if (DecodesBackToSomethingElse(work, session, saved.bytes)) {
+    const DecodeBack check = DecodeBackAndCompare(work, session, saved.bytes);
+    if (check == DecodeBack::Stopped)
+        return Stopped(work, reporter);
+    if (check == DecodeBack::SomethingElse) {
         return Fail(work, reporter,
                     kNotSaved + QStringLiteral("l2encdec.exe закодировал файл не полностью: раскодированный обратно, "
                                                "он не совпадает с тем, что было записано. Проверьте, что на диске "

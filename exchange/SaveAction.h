@@ -9,7 +9,7 @@
 
 class SettingControls;
 
-enum class SaveOutcome { Saved, Cancelled, Refused, Failed };
+enum class SaveOutcome { Saved, Cancelled, Refused, Failed, Stopped };
 
 // work is where the working files and the codec tool are. Every failure is
 // shown through reporter and ends in SaveOutcome::Failed, a decoded file that

@@ -1,8 +1,12 @@
 #include "ActionRunner.h"
 
+#include "CodecTool.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -12,21 +16,42 @@ namespace {
 
 // While an action runs, the window takes no input; it still repaints, and
 // other windows (the prompts, the error box) work as usual.
+// The one exception is the line that shows a long codec run: its stop link
+// takes clicks, and Escape anywhere in the window stops the run.
 class InputBlocker : public QObject {
 public:
-    explicit InputBlocker(QWidget* window) : QObject(window), m_window(window) {}
+    InputBlocker(QWidget* window, QWidget* progress, CodecRunWatch* watch)
+        : QObject(window), m_window(window), m_progress(progress), m_watch(watch)
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!isInput(event->type()))
             return false;
-        if (watched == m_window->windowHandle())
-            return true;
         auto* widget = qobject_cast<QWidget*>(watched);
-        return widget && widget->window() == m_window;
+        const bool toWindow = watched == m_window->windowHandle() || (widget && widget->window() == m_window);
+        if (!toWindow)
+            return false;
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            m_watch->requestStop();
+            return true;
+        }
+        if (m_progress->isVisible() && isMouse(event->type())) {
+            const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
+            if (watched == m_window->windowHandle())
+                return !m_progress->geometry().contains(at.toPoint());
+            return !(widget == m_progress || m_progress->isAncestorOf(widget));
+        }
+        return true;
     }
 
 private:
+    static bool isMouse(QEvent::Type type)
+    {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+               || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    }
     static bool isInput(QEvent::Type type)
     {
         switch (type) {
@@ -56,6 +81,8 @@ private:
         }
     }
     QWidget* m_window;
+    QWidget* m_progress;
+    CodecRunWatch* m_watch;
 };
 
 // The busy cursor belongs to the window's wait, not to the prompts and
@@ -72,7 +99,7 @@ auto WithoutBusyCursor(Ask ask)
 
 // The window's prompts and reporter as an action sees them: each one that
 // opens a window of its own runs without the busy cursor. The short note
-// after a save opens nothing and passes straight through.
+// after a save or a stop opens nothing and passes straight through.
 class BusyCursorPrompts final : public FolderPrompt, public NumberPrompt, public ActionReporter {
 public:
     BusyCursorPrompts(FolderPrompt& folder, NumberPrompt& number, ActionReporter& reporter)
@@ -93,6 +120,7 @@ public:
         WithoutBusyCursor([&] { m_reporter.showError(message); });
     }
     void showSuccess(const QString& message) override { m_reporter.showSuccess(message); }
+    void showStopped(const QString& message) override { m_reporter.showStopped(message); }
 
 private:
     FolderPrompt& m_folder;
@@ -102,8 +130,8 @@ private:
 
 } // namespace
 
-ActionRunner::ActionRunner(QWidget* window)
-    : m_window(window), m_inputBlocker(new InputBlocker(window))
+ActionRunner::ActionRunner(QWidget* window, QWidget* progress, CodecRunWatch* watch)
+    : m_window(window), m_watch(watch), m_inputBlocker(new InputBlocker(window, progress, watch))
 {
 }
 
@@ -130,6 +158,7 @@ void ActionRunner::run(FolderPrompt& folderPrompt, NumberPrompt& numberPrompt, A
     m_running = true;
     qApp->installEventFilter(m_inputBlocker);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_watch->reset();
 
     BusyCursorPrompts prompts(folderPrompt, numberPrompt, reporter);
     try {

@@ -3,12 +3,15 @@
 #include "Unit1.h"
 
 #include "ActionRunner.h"
+#include "CodecProgress.h"
+#include "CodecTool.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "FormSettingControls.h"
 #include "NativePath.h"
 #include "ProgramFolder.h"
 #include "WindowPlacement.h"
+#include "WineServer.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -33,7 +36,9 @@ TForm1::TForm1(QWidget* parent)
     m_folderPrompt = std::make_unique<RealFolderPrompt>(this);
     m_numberPrompt = std::make_unique<RealNumberPrompt>(this);
     m_reporter = std::make_unique<MessageReporter>(this, m_saveNote);
-    m_actionRunner = std::make_unique<ActionRunner>(this);
+    m_runWatch = new CodecRunWatch(this);
+    m_codecProgressLine = new CodecProgress(m_runWatch, this);
+    m_actionRunner = std::make_unique<ActionRunner>(this, m_codecProgressLine, m_runWatch);
 }
 
 TForm1::~TForm1() = default;
@@ -69,6 +74,10 @@ void TForm1::FormShow()
 
     activateWindow();
     LabeledEdit1->setFocus(Qt::ActiveWindowFocusReason);
+
+    // A Windows codec tool runs through wine here: its server starts now, so
+    // the first load does not wait for it.
+    StartWineServerEarly(m_workFolder.codecTool());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

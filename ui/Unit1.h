@@ -21,6 +21,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -28,6 +29,8 @@ class QComboBox;
 class QLabel;
 class ActionRunner;
 class Bevel;
+class CodecProgress;
+class CodecRunWatch;
 class FormSettingControls;
 class LabeledEdit;
 class PictureBox;
@@ -89,6 +92,10 @@ public:
     // The note that confirms a save for a few seconds (not one of the
     // designer's controls; its object name is "SaveNote").
     TransientNote* saveNote() const { return m_saveNote; }
+
+    // What the codec tool is doing during a long run, with its stop link
+    // (not one of the designer's controls).
+    CodecProgress* codecProgressLine() const { return m_codecProgressLine; }
 
     // What the load action keeps for the save action.
     ExchangeSession ExchangeState;
@@ -157,6 +164,9 @@ private:
     bool linkEvent(QObject* watched, QEvent* event);
     bool hoverEvent(QObject* watched, QEvent* event);
     bool pictureEvent(QEvent* event);
+    // Unit1Actions.cpp: runs one of the two actions under the link that
+    // started it (where the progress line shows).
+    void runAction(QLabel* link, const std::function<void(FolderPrompt&, NumberPrompt&, ActionReporter&)>& action);
 
     WorkFolder m_workFolder;
     std::unique_ptr<FolderPrompt> m_folderPrompt;
@@ -165,6 +175,8 @@ private:
     std::unique_ptr<FormSettingControls> m_settingControls;
     std::unique_ptr<ActionRunner> m_actionRunner;
     TransientNote* m_saveNote = nullptr;
+    CodecRunWatch* m_runWatch = nullptr;
+    CodecProgress* m_codecProgressLine = nullptr;
     QObject* m_pressedLink = nullptr;   // link under a left press, for clicks
     bool m_shownOnce = false;
 };

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "ActionRunner.h"
+#include "CodecProgress.h"
 #include "FormSettingControls.h"
 #include "LoadAction.h"
 #include "NativePath.h"
@@ -11,11 +12,20 @@
 
 #include <QLabel>
 
+void TForm1::runAction(QLabel* link,
+                       const std::function<void(FolderPrompt&, NumberPrompt&, ActionReporter&)>& action)
+{
+    if (m_actionRunner->isRunning())
+        return;
+    m_pressedLink = nullptr;
+    m_codecProgressLine->setAnchor(link);
+    ExchangeState.runWatch = m_runWatch;
+    m_actionRunner->run(*m_folderPrompt, *m_numberPrompt, *m_reporter, action);
+}
+
 void TForm1::Label1Click(QObject*)
 {
-    m_pressedLink = nullptr;
-    m_actionRunner->run(*m_folderPrompt, *m_numberPrompt, *m_reporter,
-                        [this](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
+    runAction(Label1, [this](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
         RunLoadAction(m_workFolder, ExchangeState, folderPrompt, reporter, *m_settingControls,
                       [this](const QString& folder) { Label1->setText(NativePath(folder)); });
     });
@@ -23,9 +33,7 @@ void TForm1::Label1Click(QObject*)
 
 void TForm1::Label9Click(QObject*)
 {
-    m_pressedLink = nullptr;
-    m_actionRunner->run(*m_folderPrompt, *m_numberPrompt, *m_reporter,
-                        [this](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
+    runAction(Label9, [this](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
         RunSaveAction(m_workFolder, ExchangeState, numberPrompt, reporter, *m_settingControls);
     });
 }

@@ -12,6 +12,11 @@
 # come back) and drags the window by its picture (it must move by the drag).
 # Screenshots of each step go into ARTIFACTS_FOLDER.
 #
+# QUELLMARK_E2E_TOOL names another program to put in place of l2encdec.exe
+# (the Windows build of the double, which then runs through wine; the native
+# double still prepares and checks the files). QUELLMARK_E2E_GAME_NAME names
+# the game folder (default "Lineage II").
+#
 # Exit code 77 (a skip for CTest) when the X tools are not installed.
 set -euo pipefail
 
@@ -75,12 +80,12 @@ wait_for() {
 
 # --- The scene: program folder, game folder, a folder to start from --------
 APP="$SCRATCH/Quellmark"
-GAME="$SCRATCH/Lineage II"
+GAME="$SCRATCH/${QUELLMARK_E2E_GAME_NAME:-Lineage II}"
 ELSEWHERE="$SCRATCH/elsewhere"
 WORK="$SCRATCH/work"
 mkdir -p "$APP" "$GAME/system" "$ELSEWHERE" "$WORK"
 cp "$PROGRAM_BUILT" "$APP/quellmark"
-cp "$DOUBLE_BUILT" "$APP/l2encdec.exe"
+cp "${QUELLMARK_E2E_TOOL:-$DOUBLE_BUILT}" "$APP/l2encdec.exe"
 chmod 755 "$APP/quellmark" "$APP/l2encdec.exe"
 
 printf '%s\r\n' \
@@ -168,7 +173,8 @@ shot "folder-dialog"
 [ "$(xdotool getwindowname "$DIALOG")" = "Укажите каталог lineageII" ] \
   || fail "folder dialog title: '$(xdotool getwindowname "$DIALOG")'"
 xdotool windowfocus --sync "$DIALOG"
-xdotool type --delay 15 "$GAME"
+# Letters outside ASCII go through a remapped key each; typed slowly, none is lost.
+xdotool type --delay 80 "$GAME"
 xdotool key Return
 wait_for 15 "the folder dialog to close" bash -c "! xdotool search --onlyvisible --pid $APP_PID --name . | grep -qv '^$WID\$'"
 wait_for 30 "the decoded file" test -s "$APP/dec-l2.ini"

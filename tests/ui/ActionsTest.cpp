@@ -1,6 +1,7 @@
 // The two links run the load and the save on a sample game through the
 // codec test double, with the prompts answered by the test.
 
+#include "CodecProgress.h"
 #include "Controls.h"
 #include "ExchangeSession.h"
 #include "FakeCodec.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -307,6 +309,135 @@ TEST_F(Actions, WindowTakesNoInputButRepaintsWhileTheCodecRuns)
     EXPECT_TRUE(game.decodedGameFile().contains("UseVSync=False\r\n"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
+
+// A codec run that lasts shows, after about a second and just below the link
+// that started it, what runs and how to stop it; Escape stops it and leaves
+// the game's file as it was.
+TEST_F(Actions, LongCodecRunShowsWhatRunsAndEscapeStopsIt)
+{
+    scriptPrompts(game.gameFolder(), QStringLiteral("413"));
+    load();
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    const QByteArray before = game.gameFileBytes();
+    ClickOn(form->CheckBox6);
+    ASSERT_TRUE(fakecodec::WriteConfig(game.programFolder(), {{"mode", "hang"}}));
+
+    bool hiddenAtFirst = false;
+    WhenTrue started([&] { return form->actionRunning(); },
+                     [&] { hiddenAtFirst = !form->codecProgressLine()->isVisible(); });
+    QString shownText;
+    QRect shownAt;
+    WhenTrue shown([&] { return form->codecProgressLine()->isVisible(); },
+                   [&] {
+                       shownText = form->codecProgressLine()->text()->text();
+                       shownAt = form->codecProgressLine()->geometry();
+                       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(),
+                                       Qt::Key_Escape);
+                   });
+    QElapsedTimer clock;
+    clock.start();
+    save();
+
+    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_TRUE(hiddenAtFirst);
+    EXPECT_TRUE(shownText.contains("кодирует")) << shownText.toStdString();
+    EXPECT_FALSE(shownText.contains("wine")) << "a native tool: " << shownText.toStdString();
+    EXPECT_EQ(shownAt.top(), form->Label9->geometry().bottom() + 3);
+    EXPECT_TRUE(form->rect().contains(shownAt));
+    EXPECT_FALSE(form->codecProgressLine()->isVisible());
+    EXPECT_FALSE(form->actionRunning());
+    EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_EQ(messages->stops.size(), 1);
+    EXPECT_EQ(game.gameFileBytes(), before);
+    EXPECT_FALSE(QFile::exists(game.gameIniFile() + ".bak"));
+    EXPECT_TRUE(form->CheckBox6->isChecked());  // the edit is still on screen, to save again
+}
+
+TEST_F(Actions, StopLinkEndsALoadAndKeepsWhatWasOnScreen)
+{
+    scriptPrompts(game.gameFolder(), QStringLiteral("413"));
+    ASSERT_TRUE(fakecodec::WriteConfig(game.programFolder(), {{"mode", "hang"}}));
+    WhenTrue shown([&] { return form->codecProgressLine()->isVisible(); },
+                   [&] {
+                       EXPECT_EQ(form->codecProgressLine()->geometry().top(), form->Label1->geometry().bottom() + 3);
+                       ClickOn(form->codecProgressLine()->stopLink());
+                   });
+    QElapsedTimer clock;
+    clock.start();
+    load();
+
+    EXPECT_TRUE(shown.done());
+    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_FALSE(form->actionRunning());
+    EXPECT_EQ(messages->stops.size(), 1);
+    EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_EQ(form->Label1->text(), "1.Укажите папку с игрой...");
+    EXPECT_TRUE(form->LabeledEdit1->text().isEmpty());
+
+    // Nothing is left that a save could use.
+    save();
+    EXPECT_EQ(messages->errors.size(), 1);
+}
+
+#ifdef FAKE_L2ENCDEC_WIN64_PATH
+// The Windows build of the codec double as l2encdec.exe, run through real
+// wine in the tests' own prefix.
+class RealWineWindow : public Actions {
+protected:
+    void SetUp() override
+    {
+        const QString prefix = QStringLiteral(QUELLMARK_TEST_WINEPREFIX);
+        if (!QFile::exists(prefix + "/system.reg"))
+            GTEST_SKIP() << "no test Wine prefix at " << QUELLMARK_TEST_WINEPREFIX << " (ctest makes it)";
+        qputenv("WINEPREFIX", QFile::encodeName(prefix));
+        qunsetenv("WINEDEBUG");
+        Actions::SetUp();
+        const QString tool = QDir(game.programFolder()).filePath("l2encdec.exe");
+        ASSERT_TRUE(QFile::remove(tool));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FAKE_L2ENCDEC_WIN64_PATH), tool));
+    }
+    void TearDown() override
+    {
+        Actions::TearDown();
+        qunsetenv("FAKE_L2ENCDEC_MODE");
+    }
+};
+
+TEST_F(RealWineWindow, HangingToolIsStoppedWithEscape)
+{
+    scriptPrompts(game.gameFolder(), QStringLiteral("413"));
+    load();
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    ASSERT_EQ(form->LabeledEdit1->text(), "64");
+    const QByteArray before = game.gameFileBytes();
+
+    qputenv("FAKE_L2ENCDEC_MODE", "hang");
+    QString shownText;
+    WhenTrue shown([&] { return form->codecProgressLine()->isVisible(); },
+                   [&] {
+                       shownText = form->codecProgressLine()->text()->text();
+                       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(),
+                                       Qt::Key_Escape);
+                   });
+    QElapsedTimer clock;
+    clock.start();
+    save();
+
+    EXPECT_TRUE(shown.done());
+    EXPECT_LT(clock.elapsed(), 30000);
+    EXPECT_TRUE(shownText.contains("wine")) << shownText.toStdString();
+    EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_EQ(messages->stops.size(), 1);
+    EXPECT_EQ(game.gameFileBytes(), before);
+    EXPECT_FALSE(QFile::exists(QDir(game.programFolder()).filePath("enc-dec-l2.ini")));
+
+    // The tool is really gone: a save with it working goes through.
+    qunsetenv("FAKE_L2ENCDEC_MODE");
+    save();
+    EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_EQ(messages->successes.size(), 1);
+}
+#endif
 
 TEST_F(Actions, CloseRequestDuringAnActionWaitsForItsEnd)
 {

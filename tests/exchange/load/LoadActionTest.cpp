@@ -10,6 +10,7 @@
 #include "WorkFolder.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -139,6 +140,49 @@ TEST_F(LoadActionTest, FailedLoadAfterAGoodOneLeavesTheLinkOnTheLoadedFolder)
     EXPECT_EQ(controls, loaded);
     ASSERT_EQ(reporter.errors.size(), 1);
     EXPECT_TRUE(reporter.errors[0].contains(QDir::toNativeSeparators(otherFolder))) << reporter.errors[0].toStdString();
+}
+
+// Stops the tool a moment after each run starts, as the player's Escape does.
+struct StopSoonAfterStart {
+    explicit StopSoonAfterStart(CodecRunWatch& watch)
+    {
+        QObject::connect(&watch, &CodecRunWatch::runStarted, &watch,
+                         [&watch] { QTimer::singleShot(200, &watch, [&watch] { watch.requestStop(); }); });
+    }
+};
+
+TEST_F(LoadActionTest, StoppedLoadLeavesTheLoadedStateAsItWas)
+{
+    ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
+    controls.texts["LabeledEdit1"] = "128";
+    const MapControls edited = controls;
+    const ExchangeSession before = session;
+
+    const QString otherFolder = scratch.path("other game");
+    scratch.makeGame("other game", WithValue(DecodedGameFile(), "Engine.GameEngine", "CacheSizeMegs", "256"));
+    setTool({{"mode", "hang"}});
+    CodecRunWatch watch;
+    StopSoonAfterStart stopper(watch);
+    session.runWatch = &watch;
+
+    EXPECT_EQ(load(otherFolder), LoadOutcome::Stopped);
+    EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
+    ASSERT_EQ(reporter.stops.size(), 1);
+    EXPECT_TRUE(reporter.stops[0].contains("остановлена")) << reporter.stops[0].toStdString();
+    EXPECT_EQ(controls, edited);
+    EXPECT_EQ(captions, QStringList{gameFolder});
+    EXPECT_TRUE(session.loadCompleted);
+    EXPECT_EQ(session.GameIniPath, before.GameIniPath);
+    EXPECT_EQ(session.decodedBase, before.decodedBase);
+    EXPECT_EQ(session.loadedGameFile, before.loadedGameFile);
+    EXPECT_FALSE(Exists(programFile("dec-l2.ini")));
+
+    // The save still goes to the game whose values are on screen.
+    setTool({});
+    watch.reset();
+    EXPECT_EQ(save("413"), SaveOutcome::Saved);
+    EXPECT_EQ(Text(fakecodec::Decode(ReadBytes(gameIni)).value_or("")),
+              Text(WithValue(DecodedGameFile(), "Engine.GameEngine", "CacheSizeMegs", "128")));
 }
 
 TEST_F(LoadActionTest, CancelChangesNothing)

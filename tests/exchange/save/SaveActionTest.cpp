@@ -10,6 +10,7 @@
 #include "DecodedGameFile.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -301,6 +302,33 @@ TEST_F(SaveActionTest, NumberFieldValuesFromTheFileGoBackAsTheyCame)
     controls.setText("LabeledEdit1", "x");
     controls.setText("LabeledEdit1", "lots");
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
+}
+
+// The player stops the encode: the game's file and its backup stay as they
+// were, the working files go, and the next save works.
+TEST_F(SaveActionTest, StoppedSaveLeavesTheGameFile)
+{
+    editControls();
+    setTool({{"mode", "hang"}});
+    CodecRunWatch watch;
+    QObject::connect(&watch, &CodecRunWatch::runStarted, &watch,
+                     [&watch] { QTimer::singleShot(200, &watch, [&watch] { watch.requestStop(); }); });
+    session.runWatch = &watch;
+
+    EXPECT_EQ(save("413"), SaveOutcome::Stopped);
+    EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
+    ASSERT_EQ(reporter.stops.size(), 1);
+    EXPECT_TRUE(reporter.stops[0].contains("не изменён")) << reporter.stops[0].toStdString();
+    EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
+    EXPECT_FALSE(Exists(gameIni + ".bak"));
+    EXPECT_FALSE(Exists(programFile("dec-l2.ini")));
+    EXPECT_FALSE(Exists(programFile("enc-dec-l2.ini")));
+    EXPECT_EQ(session.decodedBase, DecodedGameFile());
+
+    setTool({});
+    watch.reset();
+    EXPECT_EQ(save("413"), SaveOutcome::Saved);
+    EXPECT_EQ(Text(gameDecoded()), Text(EditedFixture()));
 }
 
 class SaveWithoutLoadTest : public ActionTest {};
