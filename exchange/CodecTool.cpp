@@ -169,21 +169,21 @@ QProcessEnvironment QuietWineEnvironment()
 // Tells the watch that a run started, and that it ended however it ends.
 class RunAnnouncement {
 public:
-    RunAnnouncement(CodecRunWatch* watch, const QString& activity, bool throughWine) : watch_(watch)
+    RunAnnouncement(CodecRunWatch* watch, const QString& activity, bool throughWine) : m_watch(watch)
     {
-        if (watch_)
-            emit watch_->runStarted(activity, throughWine);
+        if (m_watch)
+            emit m_watch->runStarted(activity, throughWine);
     }
     ~RunAnnouncement()
     {
-        if (watch_)
-            emit watch_->runEnded();
+        if (m_watch)
+            emit m_watch->runEnded();
     }
     RunAnnouncement(const RunAnnouncement&) = delete;
     RunAnnouncement& operator=(const RunAnnouncement&) = delete;
 
 private:
-    CodecRunWatch* watch_;
+    CodecRunWatch* m_watch;
 };
 
 CodecResult Run(const CodecRequest& request)
