@@ -21,3 +21,11 @@ add_executable(memory_bench ${CMAKE_CURRENT_LIST_DIR}/memory_bench.cpp)
 target_link_libraries(memory_bench PRIVATE fakecodec_support Qt6::Core)
 add_dependencies(startup_bench quellmark_probe plain_probe)
 add_dependencies(memory_bench quellmark_probe plain_probe)
+
+# The codec tool through real wine: built where the Windows build of the
+# codec double is (mingw-w64 installed).
+if(TARGET fakecodec_windows AND QUELLMARK_FAKE_WIN64)
+  add_executable(wine_first_load_bench ${CMAKE_CURRENT_LIST_DIR}/wine_first_load_bench.cpp)
+  target_link_libraries(wine_first_load_bench PRIVATE quellmark_exchange fakecodec_support fakecodec_windows Qt6::Core)
+  target_compile_definitions(wine_first_load_bench PRIVATE QUELLMARK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endif()

@@ -25,20 +25,26 @@ bool StartWineServerEarly(const QString& toolPath, const QProcessEnvironment& en
     if (WindowsProgramKindOfFile(toolPath) == WindowsProgramKind::NotWindows)
         return false;
     const QStringList path = environment.value(QStringLiteral("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (QStandardPaths::findExecutable(QStringLiteral("wine"), path).isEmpty())
-        return false;
     const QString server = QStandardPaths::findExecutable(QStringLiteral("wineserver"), path);
+    const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"), path);
     // A prefix that wine has set up holds its registry; anything less is
     // left for the tool's own first run to make.
     const QString prefix = WinePrefixFor(environment);
-    if (server.isEmpty() || !QFileInfo(QDir(prefix).filePath(QStringLiteral("system.reg"))).isFile())
+    if (server.isEmpty() || wine.isEmpty() || !QFileInfo(QDir(prefix).filePath(QStringLiteral("system.reg"))).isFile())
         return false;
 
+    // The server first, then one trivial wine program, which starts the
+    // services every wine program needs; the server keeps them after it
+    // ends. One detached shell keeps the order without blocking the window;
+    // the paths go to it as arguments, never as part of the script.
     QProcess process;
-    process.setProgram(server);
-    process.setArguments({QStringLiteral("-p%1").arg(kWineServerLingerSeconds)});
+    process.setProgram(QStringLiteral("/bin/sh"));
+    process.setArguments({QStringLiteral("-c"), QStringLiteral("\"$1\" -p$3 && exec \"$2\" cmd.exe /c exit 0"),
+                          QStringLiteral("sh"), server, wine, QString::number(kWineServerLingerSeconds)});
     QProcessEnvironment serverEnvironment = environment;
     serverEnvironment.insert(QStringLiteral("WINEPREFIX"), prefix);
+    if (!serverEnvironment.contains(QStringLiteral("WINEDEBUG")))
+        serverEnvironment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
     process.setProcessEnvironment(serverEnvironment);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());

@@ -11,6 +11,9 @@ PACKAGES=(
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
   binutils-mingw-w64-x86-64
+  # The codec double built for Windows, run through real wine in the tests.
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+  wine wine64 fonts-wine
   clang libclang-rt-14-dev
   util-linux
 )
