@@ -179,6 +179,10 @@ TEST_F(LoadActionTest, StoppedLoadLeavesTheLoadedStateAsItWas)
 
     // The save still goes to the game whose values are on screen.
     setTool({});
+    // The player lets the next run go: without this the stopper would stop
+    // the save too whenever encoding and checking take over 200 ms (as in a
+    // sanitizer build).
+    watch.disconnect();
     watch.reset();
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_EQ(Text(fakecodec::Decode(ReadBytes(gameIni)).value_or("")),

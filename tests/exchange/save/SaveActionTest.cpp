@@ -326,6 +326,10 @@ TEST_F(SaveActionTest, StoppedSaveLeavesTheGameFile)
     EXPECT_EQ(session.decodedBase, DecodedGameFile());
 
     setTool({});
+    // The player lets the next run go: without this the stopper would stop
+    // the save too whenever encoding and checking take over 200 ms (as in a
+    // sanitizer build).
+    watch.disconnect();
     watch.reset();
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_EQ(Text(gameDecoded()), Text(EditedFixture()));
