@@ -89,7 +89,7 @@ void ActionTest::SetUp()
     gameEncoded = ReadBytes(gameIni);
     setTool({});
     workFolder = WorkFolder(programFolder);
-    session.codecTimeLimitMs = 20000;
+    session.codecTimeLimitMs = kGenerousToolLimitMs;
 }
 
 LoadOutcome ActionTest::load(const std::optional<QString>& folder)
@@ -125,7 +125,7 @@ void ActionTest::mendTool(const ToolFault& fault)
     if (fault.removeTool)
         scratch.installTool(programFolder);
     setTool({});
-    session.codecTimeLimitMs = 20000;
+    session.codecTimeLimitMs = kGenerousToolLimitMs;
 }
 
 QList<QStringList> ActionTest::toolRuns() const

@@ -50,13 +50,22 @@ private:
     std::unique_ptr<QTemporaryDir> m_root;
 };
 
+// The time limit for a tool that works: far above what it needs. A
+// sanitizer build of the codec double is many times slower (50 MB files in
+// the content faults take it over 20 s on a busy machine).
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr int kGenerousToolLimitMs = 90000;
+#else
+inline constexpr int kGenerousToolLimitMs = 20000;
+#endif
+
 // One way the codec tool fails: its side file's knobs, or the tool gone, and
 // the time limit the action gets.
 struct ToolFault {
     const char* name;
     QMap<QString, QString> knobs;
     bool removeTool = false;
-    int timeLimitMs = 20000;
+    int timeLimitMs = kGenerousToolLimitMs;
 };
 
 inline void PrintTo(const ToolFault& fault, std::ostream* out)

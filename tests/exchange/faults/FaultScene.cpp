@@ -83,7 +83,7 @@ void FaultScene::buildScene(const QByteArray& decoded, const QString& gameRoot, 
     workFolder = WorkFolder(programFolder);
 
     session = ExchangeSession{};
-    session.codecTimeLimitMs = 20000;
+    session.codecTimeLimitMs = kGenerousToolLimitMs;
     folderPrompt.answer = gameFolder;
 }
 

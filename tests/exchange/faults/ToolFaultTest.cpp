@@ -79,7 +79,7 @@ protected:
     void mend()
     {
         mendTool();
-        session.codecTimeLimitMs = 20000;
+        session.codecTimeLimitMs = kGenerousToolLimitMs;
     }
 };
 
