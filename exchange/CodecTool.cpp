@@ -2,6 +2,7 @@
 
 #include "FileOps.h"
 #include "ProgramFolder.h"
+#include "WindowsProgram.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -61,9 +64,27 @@ QString Seconds(int ms)
     return QString::number(ms / 1000.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+// Lines Wine prints of its own: debug channels ("0024:fixme:..."), the
+// Debian wine script's hint about its missing 32-bit part, notes about the
+// prefix, and its launcher's failure to start a program. They say nothing
+// about the tool.
+bool IsWineChatter(const QString& line)
+{
+    static const QRegularExpression channel(QStringLiteral("^[0-9a-f]{4,8}:(err|fixme|warn|trace|info):"));
+    static const QRegularExpression hint(QStringLiteral(
+        "wine32 is missing|multiarch needs to be enabled|dpkg --add-architecture i386|apt-get install wine32|"
+        "^wine: (created the configuration directory|configuration in .* has been updated)|"
+        // What Wine's start.exe says when it cannot run a 32-bit program.
+        "^Application could not be started, or no application associated|^ShellExecuteEx failed"));
+    const QString trimmed = line.trimmed();
+    return channel.match(trimmed).hasMatch() || hint.match(trimmed).hasMatch();
+}
+
 // Keeps only the end of what the tool prints, however much that is.
 class OutputTail {
 public:
+    explicit OutputTail(bool dropWineChatter) : dropWineChatter_(dropWineChatter) {}
+
     void append(const QByteArray& bytes)
     {
         tail_.append(bytes);
@@ -84,6 +105,8 @@ public:
             line.remove(QLatin1Char('\r'));
             if (line.trimmed().isEmpty() && kept.isEmpty())
                 continue; // trailing blank lines
+            if (dropWineChatter_ && IsWineChatter(line))
+                continue;
             if (line.size() > kOutputLineChars)
                 line = line.left(kOutputLineChars) + QStringLiteral("…");
             kept.prepend(line);
@@ -94,12 +117,14 @@ public:
 private:
     QByteArray tail_;
     bool cut_ = false;
+    bool dropWineChatter_ = false;
 };
 
 struct Launch {
     QString program;
     QStringList arguments;
     bool throughWine = false;
+    WindowsProgramKind kind = WindowsProgramKind::NotWindows;
     CodecFailure failure = CodecFailure::None;
     QString message;
 };
@@ -111,8 +136,9 @@ Launch PlanLaunch(const QString& toolPath, const QStringList& arguments, const Q
     Launch launch;
     launch.program = toolPath;
     launch.arguments = arguments;
+    launch.kind = WindowsProgramKindOfFile(toolPath);
 #ifndef Q_OS_WIN
-    if (FileBeginsWith(toolPath, QByteArrayLiteral("MZ"))) {
+    if (launch.kind != WindowsProgramKind::NotWindows) {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (wine.isEmpty()) {
             launch.failure = CodecFailure::NoWine;
@@ -154,6 +180,42 @@ CodecResult Failure(CodecFailure failure, QString message, int exitCode = -1, co
     return result;
 }
 
+QString StoppedMessage(const QString& toolName)
+{
+    return QStringLiteral("Работа программы %1 остановлена по вашей просьбе; то, что она успела записать, удалено.")
+        .arg(toolName);
+}
+
+// Wine's debug output off unless the player asked for it; everything else
+// (WINEPREFIX above all) passes through unchanged.
+QProcessEnvironment QuietWineEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("WINEDEBUG")))
+        environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+    return environment;
+}
+
+// Tells the watch that a run started, and that it ended however it ends.
+class RunAnnouncement {
+public:
+    RunAnnouncement(CodecRunWatch* watch, const QString& activity, bool throughWine) : watch_(watch)
+    {
+        if (watch_)
+            emit watch_->runStarted(activity, throughWine);
+    }
+    ~RunAnnouncement()
+    {
+        if (watch_)
+            emit watch_->runEnded();
+    }
+    RunAnnouncement(const RunAnnouncement&) = delete;
+    RunAnnouncement& operator=(const RunAnnouncement&) = delete;
+
+private:
+    CodecRunWatch* watch_;
+};
+
 CodecResult Run(const CodecRequest& request)
 {
     const QString folder = request.workingFolder;
@@ -190,13 +252,18 @@ CodecResult Run(const CodecRequest& request)
 
     const int limitMs = request.timeLimitMs > 0 ? request.timeLimitMs : DefaultCodecTimeLimitMs(launch.throughWine);
 
+    if (request.watch && request.watch->stopRequested())
+        return Failure(CodecFailure::Stopped, StoppedMessage(toolName));
+
     QProcess process;
     process.setProgram(launch.program);
     process.setArguments(launch.arguments);
     process.setWorkingDirectory(folder);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    if (launch.throughWine)
+        process.setProcessEnvironment(QuietWineEnvironment());
 
-    OutputTail tail;
+    OutputTail tail(launch.throughWine);
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
                      [&] { tail.append(process.readAllStandardOutput()); });
 
@@ -216,12 +283,20 @@ CodecResult Run(const CodecRequest& request)
             failedToStart = true;
         loop.quit();
     });
+    bool stopped = false;
+    if (request.watch) {
+        QObject::connect(request.watch, &CodecRunWatch::stopRequestedNow, &loop, [&] {
+            stopped = true;
+            loop.quit();
+        });
+    }
+    const RunAnnouncement announcement(request.watch, request.activity, launch.throughWine);
 
     const QDeadlineTimer deadline(limitMs);
     limit.start(limitMs);
     process.start();
     process.closeWriteChannel(); // a tool that waits for a key press gets end-of-input
-    while (process.state() != QProcess::NotRunning && !timedOut) {
+    while (process.state() != QProcess::NotRunning && !timedOut && !stopped) {
         if (loop.exec() == -1) {
             // The application is quitting and nested loops no longer run:
             // wait for the rest of the limit without one.
@@ -231,7 +306,7 @@ CodecResult Run(const CodecRequest& request)
         }
     }
 
-    if (timedOut) {
+    const auto killAndWait = [&] {
         process.kill();
         QTimer afterKill;
         afterKill.setSingleShot(true);
@@ -241,6 +316,15 @@ CodecResult Run(const CodecRequest& request)
             if (loop.exec() == -1)
                 process.waitForFinished(kAfterKillMs);
         tail.append(process.readAllStandardOutput());
+    };
+    if (stopped && process.state() != QProcess::NotRunning) {
+        killAndWait();
+        // Whatever it wrote so far is half a file.
+        fileops::RemoveFile(request.outputFile);
+        return Failure(CodecFailure::Stopped, StoppedMessage(toolName));
+    }
+    if (timedOut) {
+        killAndWait();
         return Failure(CodecFailure::TimedOut,
                        QStringLiteral("Программа %1 не закончила работу за %2 с и была остановлена. "
                                       "Запустите её вручную в папке\n%3\nчтобы увидеть, что ей мешает, и повторите.")
@@ -266,6 +350,18 @@ CodecResult Run(const CodecRequest& request)
 
     const int exitCode = process.exitCode();
     const QFileInfo result(request.outputFile);
+    if ((!result.exists() || result.isDir()) && launch.throughWine && launch.kind == WindowsProgramKind::X86)
+        return Failure(CodecFailure::Wine32Missing,
+                       QStringLiteral("Программа %1 — 32-битная программа для Windows. Она завершилась через wine "
+                                      "(код выхода %2), но не создала файл %3: похоже, wine в этой системе не "
+                                      "умеет запускать 32-битные программы. Установите 32-битную часть wine; "
+                                      "в Debian и Ubuntu это делают командами\n"
+                                      "sudo dpkg --add-architecture i386\n"
+                                      "sudo apt update\n"
+                                      "sudo apt install wine32:i386\n"
+                                      "и повторите.")
+                           .arg(toolName, QString::number(exitCode), outputName),
+                       exitCode, output, toolName);
     if (!result.exists() || result.isDir())
         return Failure(CodecFailure::NoOutput,
                        QStringLiteral("Программа %1 завершилась (код выхода %2), но не создала файл %3. "
@@ -293,6 +389,12 @@ CodecResult Run(const CodecRequest& request)
 }
 
 } // namespace
+
+void CodecRunWatch::requestStop()
+{
+    m_stopRequested = true;
+    emit stopRequestedNow();
+}
 
 int DefaultCodecTimeLimitMs(bool throughWine)
 {

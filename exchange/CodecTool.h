@@ -5,10 +5,34 @@
 // arguments as a list (never through a shell) and its standard input closed.
 // The wait for it runs a local event loop, so the window keeps repainting;
 // callers block input themselves. A Windows program ("MZ") on another system
-// runs through wine found on PATH.
+// runs through wine found on PATH, quietly (WINEDEBUG=-all unless the player
+// set WINEDEBUG), and Wine's own notes are kept out of the output shown.
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+
+// Lets the window follow a tool run and stop it. The runner announces each
+// run; requestStop() ends the running tool (and keeps any later run of the
+// same action from starting) until reset().
+class CodecRunWatch : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    bool stopRequested() const { return m_stopRequested; }
+    void requestStop();
+    void reset() { m_stopRequested = false; }
+
+signals:
+    // activity: what the tool is doing, for the player ("раскодирует файл
+    // настроек"); throughWine: a Windows tool started through wine.
+    void runStarted(const QString& activity, bool throughWine);
+    void runEnded();
+    void stopRequestedNow();
+
+private:
+    bool m_stopRequested = false;
+};
 
 struct CodecRequest {
     QString program;          // full path of the tool
@@ -17,6 +41,8 @@ struct CodecRequest {
     QString outputFile;       // full path of the file the tool must leave
     bool expectEncoded = false; // the output must begin with UTF-16LE "Lineage2Ver"
     int timeLimitMs = 0;      // 0: DefaultCodecTimeLimitMs for this program
+    QString activity;         // what the run does, for the player
+    CodecRunWatch* watch = nullptr; // told of the run, may stop it; optional
 };
 
 // What went wrong, for callers and tests that need more than the message.
@@ -32,6 +58,8 @@ enum class CodecFailure {
     NoOutput,        // ended by itself without leaving the output file
     EmptyOutput,
     NotEncoded,      // an encoded output without the "Lineage2Ver" header
+    Wine32Missing,   // a 32-bit Windows tool ended through wine without output
+    Stopped,         // the player stopped it; what it wrote is removed
 };
 
 struct CodecResult {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class CodecRunWatch;
+
 struct ExchangeSession {
     QString GameIniPath;          // the game's settings file after a completed load
     QString LocalIniPath;         // ProgramFolder + "/l2.ini"
@@ -18,4 +20,5 @@ struct ExchangeSession {
     bool backupWritten = false;   // l2.ini.bak already holds loadedGameFile
     QStringList loadedTexts;      // the text settings as loaded, in catalogue order
     int codecTimeLimitMs = 0;     // 0: the default limit
+    CodecRunWatch* runWatch = nullptr; // the window's: shows long runs, lets the player stop them
 };

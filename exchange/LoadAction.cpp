@@ -139,7 +139,15 @@ LoadOutcome RunLoadAction(ExchangeSession& session, FolderPrompt& prompt,
     request.outputFile = decodedFile;
     request.expectEncoded = false;
     request.timeLimitMs = session.codecTimeLimitMs;
+    request.activity = QStringLiteral("раскодирует файл настроек игры");
+    request.watch = session.runWatch;
     const CodecResult decoded = RunCodecTool(request);
+    if (decoded.failure == CodecFailure::Stopped) {
+        // Stopped by the player: what was loaded before stays loaded.
+        fileops::RemoveFile(decodedFile);
+        reporter.showStopped(QStringLiteral("Загрузка остановлена. Настройки на экране и файл игры не изменились."));
+        return LoadOutcome::Stopped;
+    }
     if (!decoded.ok) {
         return FailAfterDecode(session, reporter,
                                QStringLiteral("l2encdec.exe не раскодировал файл настроек. %1").arg(decoded.message));

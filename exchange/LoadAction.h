@@ -8,7 +8,7 @@
 
 class SettingControls;
 
-enum class LoadOutcome { Loaded, Cancelled, Failed };
+enum class LoadOutcome { Loaded, Cancelled, Failed, Stopped };
 
 // setLinkCaption receives the chosen folder (shown in place of the link).
 LoadOutcome RunLoadAction(ExchangeSession& session, FolderPrompt& prompt,

@@ -51,12 +51,14 @@ void RemoveWorkingFiles()
     fileops::RemoveFile(ProgramFile(QString::fromLatin1(kEncodedIniName)));
 }
 
+enum class DecodeBack { Same, SomethingElse, Stopped };
+
 // A tool that stops half way yet ends with exit code 0 (a full disk it does
 // not notice) leaves a good header over half a body. Decoding the result
 // back must then give exactly the file that was encoded. Only a decode that
 // works and gives something else counts against the result: a tool that
 // cannot decode its own output proves nothing either way.
-bool DecodesBackToSomethingElse(const ExchangeSession& session, const QByteArray& encodedFrom)
+DecodeBack DecodeBackAndCompare(const ExchangeSession& session, const QByteArray& encodedFrom)
 {
     const QString encodedName = QString::fromLatin1(kEncodedIniName);
     const QString checkFile = ProgramFile(QStringLiteral("dec-") + encodedName);
@@ -66,11 +68,22 @@ bool DecodesBackToSomethingElse(const ExchangeSession& session, const QByteArray
     request.workingFolder = ProgramFolder();
     request.outputFile = checkFile;
     request.timeLimitMs = session.codecTimeLimitMs;
+    request.activity = QStringLiteral("проверяет закодированный файл");
+    request.watch = session.runWatch;
     const CodecResult decoded = RunCodecTool(request);
     bool readOk = false;
     const QByteArray back = decoded.ok && decoded.exitCode == 0 ? ReadWhole(checkFile, &readOk) : QByteArray();
     fileops::RemoveFile(checkFile);
-    return readOk && back != encodedFrom;
+    if (decoded.failure == CodecFailure::Stopped)
+        return DecodeBack::Stopped;
+    return readOk && back != encodedFrom ? DecodeBack::SomethingElse : DecodeBack::Same;
+}
+
+SaveOutcome Stopped(ActionReporter& reporter)
+{
+    RemoveWorkingFiles();
+    reporter.showStopped(QStringLiteral("Сохранение остановлено. Файл настроек игры не изменён."));
+    return SaveOutcome::Stopped;
 }
 
 // Asks until the player confirms three digits (blanks around them do not
@@ -145,7 +158,11 @@ SaveOutcome RunSaveAction(ExchangeSession& session, NumberPrompt& prompt,
     request.outputFile = encodedFile;
     request.expectEncoded = true;
     request.timeLimitMs = session.codecTimeLimitMs;
+    request.activity = QStringLiteral("кодирует файл настроек игры");
+    request.watch = session.runWatch;
     const CodecResult encoded = RunCodecTool(request);
+    if (encoded.failure == CodecFailure::Stopped)
+        return Stopped(reporter);
     if (!encoded.ok) {
         return Fail(reporter, QStringLiteral("l2encdec.exe не закодировал файл настроек. %1\n"
                                              "Файл настроек игры не изменён.")
@@ -168,7 +185,10 @@ SaveOutcome RunSaveAction(ExchangeSession& session, NumberPrompt& prompt,
                                   .arg(Native(encodedFile)));
     }
 
-    if (DecodesBackToSomethingElse(session, saved)) {
+    const DecodeBack check = DecodeBackAndCompare(session, saved);
+    if (check == DecodeBack::Stopped)
+        return Stopped(reporter);
+    if (check == DecodeBack::SomethingElse) {
         return Fail(reporter, QStringLiteral("l2encdec.exe закодировал файл не полностью: раскодированный обратно, "
                                              "он не совпадает с тем, что было записано. Проверьте, что на диске "
                                              "есть место, и сохраните ещё раз.\nФайл настроек игры не изменён."));

@@ -8,7 +8,7 @@
 
 class SettingControls;
 
-enum class SaveOutcome { Saved, Cancelled, Refused, Failed };
+enum class SaveOutcome { Saved, Cancelled, Refused, Failed, Stopped };
 
 // Lets EIniFileException pass to the caller when the decoded file cannot be
 // written; every other failure is shown through reporter.

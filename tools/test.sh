@@ -22,7 +22,7 @@ if [ "${QUELLMARK_SKIP_SANITIZERS:-0}" != "1" ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  ctest --test-dir build-sanitize --output-on-failure -j"$JOBS" -LE no-sanitize
+  ctest --test-dir build-sanitize --output-on-failure -j"$JOBS" -LE "no-sanitize|wine"
 fi
 
 FUZZ_SECONDS="${QUELLMARK_FUZZ_SECONDS:-30}"

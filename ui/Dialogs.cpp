@@ -143,3 +143,8 @@ void MessageReporter::showSuccess(const QString& message)
     if (m_note)
         m_note->showFor(message, kSuccessNoteMs);
 }
+
+void MessageReporter::showStopped(const QString& message)
+{
+    showSuccess(message);
+}

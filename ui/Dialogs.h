@@ -72,6 +72,7 @@ public:
     MessageReporter(QWidget* owner, TransientNote* note);
     void showError(const QString& message) override;
     void showSuccess(const QString& message) override;
+    void showStopped(const QString& message) override;
 
 private:
     QPointer<QWidget> m_owner;

@@ -3,6 +3,8 @@
 
 #include "Unit1.h"
 
+#include "CodecProgress.h"
+#include "CodecTool.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "IniFile.h"
@@ -11,6 +13,7 @@
 #include "SaveAction.h"
 #include "SettingsCatalogue.h"
 #include "WindowPlacement.h"
+#include "WineServer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +22,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -102,21 +106,42 @@ private:
 
 // While an action runs, the window takes no input; it still repaints, and
 // other windows (the prompts, the error box) work as usual.
+// The one exception is the line that shows a long codec run: its stop link
+// takes clicks, and Escape anywhere in the window stops the run.
 class InputBlocker : public QObject {
 public:
-    explicit InputBlocker(QWidget* window) : QObject(window), m_window(window) {}
+    InputBlocker(QWidget* window, QWidget* progress, CodecRunWatch* watch)
+        : QObject(window), m_window(window), m_progress(progress), m_watch(watch)
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!isInput(event->type()))
             return false;
-        if (watched == m_window->windowHandle())
-            return true;
         auto* widget = qobject_cast<QWidget*>(watched);
-        return widget && widget->window() == m_window;
+        const bool toWindow = watched == m_window->windowHandle() || (widget && widget->window() == m_window);
+        if (!toWindow)
+            return false;
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            m_watch->requestStop();
+            return true;
+        }
+        if (m_progress->isVisible() && isMouse(event->type())) {
+            const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
+            if (watched == m_window->windowHandle())
+                return !m_progress->geometry().contains(at.toPoint());
+            return !(widget == m_progress || m_progress->isAncestorOf(widget));
+        }
+        return true;
     }
 
 private:
+    static bool isMouse(QEvent::Type type)
+    {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+               || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    }
     static bool isInput(QEvent::Type type)
     {
         switch (type) {
@@ -146,6 +171,8 @@ private:
         }
     }
     QWidget* m_window;
+    QWidget* m_progress;
+    CodecRunWatch* m_watch;
 };
 
 // The busy cursor belongs to the window's wait, not to the prompts and
@@ -193,6 +220,7 @@ public:
         m_inner.showError(message);
     }
     void showSuccess(const QString& message) override { m_inner.showSuccess(message); }
+    void showStopped(const QString& message) override { m_inner.showStopped(message); }
 
 private:
     ActionReporter& m_inner;
@@ -217,7 +245,9 @@ TForm1::TForm1(QWidget* parent)
     m_folderPrompt = std::make_unique<RealFolderPrompt>(this);
     m_numberPrompt = std::make_unique<RealNumberPrompt>(this);
     m_reporter = std::make_unique<MessageReporter>(this, SaveNote);
-    m_inputBlocker = new InputBlocker(this);
+    m_runWatch = new CodecRunWatch(this);
+    CodecProgressLine = new CodecProgress(m_runWatch, this);
+    m_inputBlocker = new InputBlocker(this, CodecProgressLine, m_runWatch);
 
     if (!Form1)
         Form1 = this;
@@ -531,6 +561,10 @@ void TForm1::FormShow()
 
     activateWindow();
     LabeledEdit1->setFocus(Qt::ActiveWindowFocusReason);
+
+    // A Windows codec tool runs through wine here: its server starts now, so
+    // the first load does not wait for it.
+    StartWineServerEarly(ProgramFile(QString::fromLatin1(kCodecToolName)));
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -571,6 +605,9 @@ void TForm1::runAction(const std::function<void(FolderPrompt&, NumberPrompt&, Ac
     qApp->installEventFilter(m_inputBlocker);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
+    m_runWatch->reset();
+    ExchangeState.runWatch = m_runWatch;
+
     PausingFolderPrompt folderPrompt(*m_folderPrompt);
     PausingNumberPrompt numberPrompt(*m_numberPrompt);
     PausingReporter reporter(*m_reporter);
@@ -593,6 +630,7 @@ void TForm1::runAction(const std::function<void(FolderPrompt&, NumberPrompt&, Ac
 
 void TForm1::Label1Click(QObject*)
 {
+    CodecProgressLine->setAnchor(Label1);
     runAction([this](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
         RunLoadAction(ExchangeState, folderPrompt, reporter, *m_settingControls,
                       [this](const QString& folder) { Label1->setText(QDir::toNativeSeparators(folder)); });
@@ -601,6 +639,7 @@ void TForm1::Label1Click(QObject*)
 
 void TForm1::Label9Click(QObject*)
 {
+    CodecProgressLine->setAnchor(Label9);
     runAction([this](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
         try {
             RunSaveAction(ExchangeState, numberPrompt, reporter, *m_settingControls);

@@ -25,6 +25,8 @@ class LabeledEdit;
 class PictureBox;
 class SettingControls;
 class TransientNote;
+class CodecProgress;
+class CodecRunWatch;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -81,6 +83,10 @@ public:
     // The note that confirms a save for a few seconds (not one of the
     // designer's controls).
     TransientNote* SaveNote = nullptr;
+
+    // What the codec tool is doing during a long run, with its stop link
+    // (not one of the designer's controls).
+    CodecProgress* CodecProgressLine = nullptr;
 
     // True while a load or save runs (input blocked, busy cursor).
     bool actionRunning() const { return m_actionRunning; }
@@ -146,6 +152,7 @@ private:
     std::unique_ptr<ActionReporter> m_reporter;
     std::unique_ptr<SettingControls> m_settingControls;
     QObject* m_inputBlocker = nullptr;
+    CodecRunWatch* m_runWatch = nullptr;
     QObject* m_pressedLink = nullptr;   // link under a left press, for clicks
     bool m_actionRunning = false;
     bool m_shownOnce = false;

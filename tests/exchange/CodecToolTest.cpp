@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <optional>
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -407,6 +410,189 @@ TEST_F(WindowsToolTest, RunsThroughWineWithTheToolFirst)
     ASSERT_EQ(runs().size(), 1);
     EXPECT_EQ(runs().first().arguments, QStringList({"-s", "l2.ini"}));
     EXPECT_EQ(QDir(runs().first().workingFolder).canonicalPath(), QDir(folder()).canonicalPath());
+}
+
+// A stand-in wine that prints what Wine itself prints on a system without
+// its 32-bit part, and the environment it got, then runs nothing.
+class ChattyWineTest : public WindowsToolTest {
+protected:
+    void SetUp() override
+    {
+        WindowsToolTest::SetUp();
+        const QByteArray script =
+            "#!/bin/sh\n"
+            "echo 'it looks like wine32 is missing, you should install it.' >&2\n"
+            "echo 'multiarch needs to be enabled first.  as root, please' >&2\n"
+            "echo 'execute \"dpkg --add-architecture i386 && apt-get update &&' >&2\n"
+            "echo 'apt-get install wine32:i386\"' >&2\n"
+            "echo '0024:fixme:ntdll:NtQuerySystemInformation info_class SYSTEM_PERFORMANCE_INFORMATION'\n"
+            "echo \"WINEDEBUG=${WINEDEBUG-unset}\"\n"
+            "echo \"WINEPREFIX=${WINEPREFIX-unset}\"\n"
+            "echo '0030:err:module:import_dll Library MSVCR100.dll not found' >&2\n"
+            "echo 'Application could not be started, or no application associated with the specified file.'\n"
+            "echo 'ShellExecuteEx failed: Internal error.'\n";
+        const QString wine = pathFolder.filePath("wine");
+        ASSERT_TRUE(WriteFile(wine, script));
+        ASSERT_TRUE(QFile::setPermissions(wine, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+
+    // The tool file as a PE program for the given machine.
+    void makeTool(quint16 machine)
+    {
+        QByteArray bytes(0x80 + 24, '\0');
+        bytes[0] = 'M';
+        bytes[1] = 'Z';
+        bytes[0x3C] = char(0x80);
+        bytes.replace(0x80, 4, QByteArray("PE\0\0", 4));
+        bytes[0x84] = char(machine & 0xFF);
+        bytes[0x85] = char(machine >> 8);
+        QFile::remove(tool());
+        ASSERT_TRUE(WriteFile(tool(), bytes));
+    }
+};
+
+TEST_F(ChattyWineTest, WinesOwnLinesNeverReachTheMessage)
+{
+    testsupport::EnvGuard onlyThisPath("PATH", QFile::encodeName(pathFolder.path()));
+    testsupport::EnvGuard prefix("WINEPREFIX", "/home/player/.wine-l2");
+    const struct {
+        const char* name;
+        std::optional<QByteArray> playersSetting;
+        const char* seen;
+    } cases[] = {
+        {"not set", std::nullopt, "WINEDEBUG=-all"},
+        {"set by the player", QByteArray("+relay"), "WINEDEBUG=+relay"},
+        {"set empty by the player", QByteArray(""), "WINEDEBUG=\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<testsupport::EnvGuard> setting;
+        if (c.playersSetting)
+            setting.emplace("WINEDEBUG", *c.playersSetting);
+        else
+            qunsetenv("WINEDEBUG");
+        const CodecResult result = decode();
+        EXPECT_EQ(result.failure, CodecFailure::NoOutput) << Describe(result);
+        EXPECT_TRUE((result.output + "\n").contains(QString::fromLatin1(c.seen))) << result.output.toStdString();
+        EXPECT_TRUE(result.output.contains("WINEPREFIX=/home/player/.wine-l2")) << result.output.toStdString();
+        for (const char* chatter : {"wine32", "multiarch", "dpkg", "fixme", ":err:", "ShellExecuteEx", "Application"})
+            EXPECT_FALSE(result.message.contains(chatter)) << chatter << " in " << result.message.toStdString();
+    }
+}
+
+TEST_F(ChattyWineTest, A32BitToolWithoutOutputIsNamedAsSuch)
+{
+    testsupport::EnvGuard onlyThisPath("PATH", QFile::encodeName(pathFolder.path()));
+    const struct {
+        const char* name;
+        quint16 machine;
+        CodecFailure failure;
+        bool names32Bit;
+    } cases[] = {
+        {"32-bit", 0x014C, CodecFailure::Wine32Missing, true},
+        {"64-bit", 0x8664, CodecFailure::NoOutput, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(makeTool(c.machine));
+        const CodecResult result = decode();
+        EXPECT_EQ(result.failure, c.failure) << Describe(result);
+        EXPECT_EQ(result.message.contains("32-битная программа для Windows"), c.names32Bit)
+            << result.message.toStdString();
+        EXPECT_EQ(result.message.contains("wine32:i386"), c.names32Bit) << result.message.toStdString();
+        EXPECT_EQ(result.message.contains("dpkg --add-architecture i386"), c.names32Bit);
+    }
+}
+
+// The player stops a run: the tool ends at once, and what it wrote is gone.
+TEST_F(CodecToolTest, StopEndsTheToolAndRemovesWhatItWrote)
+{
+    QFile::remove(tool());
+    ASSERT_TRUE(WriteFile(tool(), "#!/bin/sh\nprintf '[Half' > dec-l2.ini\nexec sleep 60\n"));
+    ASSERT_TRUE(QFile::setPermissions(tool(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    CodecRunWatch watch;
+    QStringList seen;
+    QObject::connect(&watch, &CodecRunWatch::runStarted, [&](const QString& activity, bool throughWine) {
+        seen << activity << (throughWine ? "wine" : "native");
+        QTimer::singleShot(300, &watch, [&] {
+            seen << (QFileInfo::exists(path(kDecodedIniName)) ? "written" : "not written");
+            watch.requestStop();
+        });
+    });
+    QObject::connect(&watch, &CodecRunWatch::runEnded, [&] { seen << "ended"; });
+
+    CodecRequest request = decodeRequest(20000);
+    request.activity = "раскодирует";
+    request.watch = &watch;
+    QElapsedTimer clock;
+    clock.start();
+    const CodecResult result = RunCodecTool(request);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(result.failure, CodecFailure::Stopped) << Describe(result);
+    EXPECT_FALSE(result.message.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path(kDecodedIniName)));
+    EXPECT_EQ(seen, QStringList({"раскодирует", "native", "written", "ended"}));
+
+    // Stopped once, the watch keeps later runs of the action from starting,
+    // until it is reset for the next action.
+    ASSERT_TRUE(QFile::remove(tool()));
+    ASSERT_TRUE(QFile::copy(fakecodec::DoublePath(), tool()));
+    writeEncodedInput();
+    EXPECT_EQ(RunCodecTool(request).failure, CodecFailure::Stopped);
+    EXPECT_FALSE(QFileInfo::exists(path(kDecodedIniName)));
+    watch.reset();
+    EXPECT_TRUE(RunCodecTool(request).ok);
+}
+#endif
+
+#ifdef FAKE_L2ENCDEC_WIN32_PATH
+// The Windows builds of the double through real wine, in a prefix of the
+// tests' own (made by the test command; the test skips without one).
+class RealWineTest : public CodecToolTest {
+protected:
+    void SetUp() override
+    {
+        CodecToolTest::SetUp();
+        prefix = qEnvironmentVariable("QUELLMARK_TEST_WINEPREFIX");
+        if (prefix.isEmpty() || QStandardPaths::findExecutable("wine").isEmpty())
+            GTEST_SKIP() << "no test Wine prefix (QUELLMARK_TEST_WINEPREFIX) or no wine";
+    }
+    void useTool(const QString& windowsDouble)
+    {
+        QFile::remove(tool());
+        ASSERT_TRUE(QFile::copy(windowsDouble, tool()));
+    }
+    QString prefix;
+};
+
+TEST_F(RealWineTest, SixtyFourBitDoubleDecodesQuietly)
+{
+    testsupport::EnvGuard wineprefix("WINEPREFIX", QFile::encodeName(prefix));
+    qunsetenv("WINEDEBUG");
+    ASSERT_NO_FATAL_FAILURE(useTool(FAKE_L2ENCDEC_WIN64_PATH));
+    writeEncodedInput();
+    const CodecResult result = RunCodecTool(decodeRequest(180000));
+    ASSERT_TRUE(result.ok) << Describe(result);
+    EXPECT_EQ(ReadFile(path(kDecodedIniName)), kPlain);
+    for (const char* chatter : {"wine32", "fixme", ":err:", "multiarch"})
+        EXPECT_FALSE(result.output.contains(chatter)) << result.output.toStdString();
+}
+
+TEST_F(RealWineTest, ThirtyTwoBitDoubleWorksOrIsNamed)
+{
+    testsupport::EnvGuard wineprefix("WINEPREFIX", QFile::encodeName(prefix));
+    qunsetenv("WINEDEBUG");
+    ASSERT_NO_FATAL_FAILURE(useTool(FAKE_L2ENCDEC_WIN32_PATH));
+    writeEncodedInput();
+    const CodecResult result = RunCodecTool(decodeRequest(180000));
+    if (result.ok) {
+        EXPECT_EQ(ReadFile(path(kDecodedIniName)), kPlain);  // this wine runs 32-bit programs
+    } else {
+        EXPECT_EQ(result.failure, CodecFailure::Wine32Missing) << Describe(result);
+        EXPECT_TRUE(result.message.contains("wine32:i386")) << result.message.toStdString();
+    }
+    for (const char* chatter : {"wine32 is missing", "fixme", ":err:", "multiarch", "stack overflow", "ShellExecuteEx"})
+        EXPECT_FALSE(result.message.contains(chatter)) << result.message.toStdString();
 }
 #endif
 

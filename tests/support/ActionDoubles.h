@@ -52,12 +52,15 @@ class RecordingReporter : public ActionReporter {
 public:
     void showError(const QString& message) override { errors << message; }
     void showSuccess(const QString& message) override { successes << message; }
+    void showStopped(const QString& message) override { stops << message; }
     void clear()
     {
         errors.clear();
         successes.clear();
+        stops.clear();
     }
 
     QStringList errors;
     QStringList successes;
+    QStringList stops;
 };

@@ -224,7 +224,7 @@ TEST_F(WindowLayout, EveryControlOfTheWindowIsInTheTable)
 {
     QStringList named;
     for (QWidget* child : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child->objectName() != "SaveNote")
+        if (child->objectName() != "SaveNote" && child->objectName() != "CodecProgress")  // notes, not designer controls
             named << child->objectName();
     }
     QStringList listed;

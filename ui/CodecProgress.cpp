@@ -1,0 +1,89 @@
+#include "CodecProgress.h"
+
+#include "CodecTool.h"
+#include "Controls.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+CodecProgress::CodecProgress(CodecRunWatch* watch, QWidget* parent)
+    : QFrame(parent)
+    , m_watch(watch)
+{
+    setObjectName(QStringLiteral("CodecProgress"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("CodecProgressText"));
+    m_text->setFont(FormFont());
+    m_text->setForegroundRole(QPalette::ToolTipText);
+
+    m_stopLink = new QLabel(QStringLiteral("Остановить (Esc)"), this);
+    m_stopLink->setObjectName(QStringLiteral("CodecStopLink"));
+    QFont linkFont = FormFont();
+    linkFont.setUnderline(true);
+    m_stopLink->setFont(linkFont);
+    SetTextColour(m_stopLink, QColor::fromRgb(kLinkColour));
+    m_stopLink->setCursor(Qt::PointingHandCursor);
+    m_stopLink->installEventFilter(this);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(10);
+    layout->addWidget(m_text);
+    layout->addWidget(m_stopLink);
+    hide();
+
+    m_delay.setSingleShot(true);
+    m_delay.setInterval(kShowAfterMs);
+    connect(&m_delay, &QTimer::timeout, this, &CodecProgress::appear);
+    connect(watch, &CodecRunWatch::runStarted, this, &CodecProgress::runStarted);
+    connect(watch, &CodecRunWatch::runEnded, this, &CodecProgress::runEnded);
+}
+
+void CodecProgress::setAnchor(QWidget* link)
+{
+    m_anchor = link;
+}
+
+void CodecProgress::runStarted(const QString& activity, bool throughWine)
+{
+    QString text = QStringLiteral("l2encdec.exe %1…").arg(activity);
+    if (throughWine)
+        text += QStringLiteral("\nЧерез wine, а его первый запуск может занять минуту.");
+    m_text->setText(text);
+    m_delay.start();
+}
+
+void CodecProgress::runEnded()
+{
+    m_delay.stop();
+    hide();
+}
+
+void CodecProgress::appear()
+{
+    adjustSize();
+    if (m_anchor)
+        move(m_anchor->x(), m_anchor->y() + m_anchor->height() + 2);
+    // Kept inside the window, whichever link it belongs to.
+    if (QWidget* window = parentWidget())
+        move(std::max(0, std::min(x(), window->width() - width())), std::max(0, std::min(y(), window->height() - height())));
+    raise();
+    show();
+}
+
+bool CodecProgress::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_stopLink && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+        && m_stopLink->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        m_watch->requestStop();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
