@@ -11,7 +11,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -208,6 +210,7 @@ MapControls ActionTest::MarkerControls()
     return c;
 }
 
+#ifndef _WIN32
 bool RanAsUnprivilegedChild()
 {
     if (geteuid() != 0)
@@ -234,3 +237,4 @@ bool RanAsUnprivilegedChild()
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
     return true;
 }
+#endif

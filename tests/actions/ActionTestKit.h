@@ -124,4 +124,6 @@ protected:
 // as user nobody (setpriv) and checks that it passed there; it then returns
 // true and the caller returns at once. Run as any other user it returns
 // false and the test runs here.
-bool RanAsUnprivilegedChild();
+#ifndef _WIN32
+bool RanAsUnprivilegedChild();   // POSIX only: Windows has no setpriv
+#endif

@@ -13,7 +13,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace faults {
 

@@ -7,7 +7,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace faults {
 
@@ -24,6 +26,12 @@ bool CopyExecutable(const QString& from, const QString& to)
 
 Privilege RunAsNobody(std::string* whyNot)
 {
+#ifdef _WIN32
+    // No other user to switch to, and no permission bits: Windows marks a
+    // file read-only by its attribute, which the Windows tests try instead.
+    *whyNot = "permission bits of another user are a POSIX matter";
+    return Privilege::CannotDrop;
+#else
     if (geteuid() != 0)
         return Privilege::RunHere;
     if (qEnvironmentVariableIsSet(kChildMark)) {
@@ -82,6 +90,7 @@ Privilege RunAsNobody(std::string* whyNot)
     EXPECT_FALSE(output.contains(QStringLiteral("[  SKIPPED ]")))
         << "the test skipped as user nobody:\n" << output.toStdString();
     return Privilege::RanInChild;
+#endif
 }
 
 } // namespace faults

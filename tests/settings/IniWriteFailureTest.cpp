@@ -9,7 +9,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -113,6 +116,9 @@ TEST(IniWriteFailure, TheObjectCanBeUsedAgainAfterAFailure)
     EXPECT_EQ(readBytes(path), QByteArray("[ClippingRange]\r\nTerrain=6\r\n; keep me\r\n"));
 }
 
+// Windows has no other user to switch to here (and no setpriv): these run
+// only where permission bits can be tried as the unprivileged user.
+#ifndef _WIN32
 // Permission bits do not stop root, so these run the save as the
 // unprivileged user "nobody" through setpriv.
 class UnprivilegedSave : public ::testing::Test {
@@ -211,5 +217,6 @@ TEST_F(UnprivilegedSave, FileThatCannotBeReadIsNotReplacedByTheSixteenAlone)
     EXPECT_EQ(output, expectedMessage(m_file));
     EXPECT_EQ(readBytes(m_file), OldFile);
 }
+#endif // _WIN32
 
 } // namespace
