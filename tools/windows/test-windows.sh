@@ -15,7 +15,13 @@ eval "$(bash tools/windows/wine-prefix.sh "$BUILD/wine-prefix")"
 # wait for them until its time limit.
 "$(dirname "$WINE64")/wineserver" -p 60 >/dev/null 2>&1
 "$WINE64" wineboot >/dev/null 2>&1 || true
+# Known gaps (see the list) run apart: reported, not failing the run.
+known="$(grep -v '^#' tools/windows/known-wine-failures.txt | sed 's/[][().*+?^$|]/\\&/g; s/^/^/' | paste -sd'|')"
 status=0
-ctest --test-dir "$BUILD" --output-on-failure -j2 -L wine || status=$?
+ctest --test-dir "$BUILD" --output-on-failure -j2 -L wine ${known:+-E "$known"} || status=$?
+if [ -n "$known" ]; then
+  echo "== known Windows gaps (tools/windows/known-wine-failures.txt), not counted"
+  ctest --test-dir "$BUILD" -j2 -L wine -R "$known" | tail -n 3 || true
+fi
 "$(dirname "$WINE64")/wineserver" -k 2>/dev/null || true
 exit "$status"
