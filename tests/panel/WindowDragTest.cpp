@@ -1,6 +1,7 @@
 // Moving the frameless window by dragging its background picture.
 
 #include "FormFixture.h"
+#include "PaintCounter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -8,24 +9,6 @@
 #include <QTest>
 #include <QWindow>
 
-namespace {
-
-// Counts the double-click events a widget receives.
-class DoubleClickCounter : public QObject {
-public:
-    explicit DoubleClickCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick)
-            ++count;
-        return false;
-    }
-};
-
-}  // namespace
 
 class WindowDrag : public FormFixture {
 protected:
@@ -114,7 +97,7 @@ TEST_F(WindowDrag, ReleaseFarOutsideTheWindowEndsTheDrag)
 
 TEST_F(WindowDrag, SecondPressOfADoubleClickStartsADrag)
 {
-    DoubleClickCounter doubleClicks(control("Image1"));
+    EventCounter doubleClicks(control("Image1"), QEvent::MouseButtonDblClick);
     const QPoint grip = pictureSpot();
     pointTo(grip);
     press(Qt::LeftButton);

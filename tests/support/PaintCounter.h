@@ -1,20 +1,30 @@
 #pragma once
-// Counts the paints a widget receives, for tests of what repaints when.
+// Counts the events of one type a widget receives: paints, for tests of what
+// repaints when; double clicks, for tests of what a press sequence does.
 
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 
-class PaintCounter : public QObject {
+class EventCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
+    EventCounter(QWidget* widget, QEvent::Type type) : m_type(type) { widget->installEventFilter(this); }
+    int count = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++paints;
+        if (event->type() == m_type)
+            ++count;
         return false;
     }
+
+private:
+    QEvent::Type m_type;
+};
+
+class PaintCounter : public EventCounter {
+public:
+    explicit PaintCounter(QWidget* widget) : EventCounter(widget, QEvent::Paint) {}
+    int& paints = count;
 };
