@@ -243,6 +243,11 @@ struct NumberFieldCase {
     const char* suggested;
 };
 
+void PrintTo(const NumberFieldCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class NumberFieldTest : public SaveActionTest, public ::testing::WithParamInterface<NumberFieldCase> {};
 
 TEST_P(NumberFieldTest, RefusesWhatTheGameCannotRead)
