@@ -1,8 +1,8 @@
 #include "GameFile.h"
 
 #include "AtomicFile.h"
+#include "GameFileAccess.h"
 #include "NativePath.h"
-#include "ReadOnlyFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +45,15 @@ QString GameIniIn(const QString& folder)
     return {};
 }
 
+// On Windows a rename over a file is refused while another program has it
+// open (and the replace has already waited for it); elsewhere nothing holds a
+// file against a rename, so a refusal is some other fault of the folder.
+#ifdef Q_OS_WIN
+constexpr bool kRenameRefusedMeansBusy = true;
+#else
+constexpr bool kRenameRefusedMeansBusy = false;
+#endif
+
 } // namespace
 
 QString FindGameIniFile(const QString& folder)
@@ -77,25 +86,44 @@ ReplaceResult ReplaceGameIniFile(const QString& gameIniPath, const QByteArray& n
                                       "не записаны. Проверьте папку игры и загрузите настройки заново.")
                            .arg(NativePath(gameIniPath))};
     }
-    // The permission bits, not only the answer to "may I write": an
-    // administrator may write anywhere, yet a file the player marked
-    // read-only must stay as it is.
     const QFileDevice::Permissions permissions = info.permissions();
-    if (IsReadOnly(info)) {
+    switch (GameFileWriteAccess(gameIniPath)) {
+    case WriteAccess::ReadOnly:
         return {false, QStringLiteral("Файл настроек игры %1 доступен только для чтения, поэтому он не изменён. "
                                       "Разрешите запись в него (снимите атрибут «только чтение») и сохраните ещё раз.")
                            .arg(NativePath(gameIniPath))};
+    case WriteAccess::Denied:
+        return {false, QStringLiteral("Windows не разрешает записывать в файл настроек игры %1, поэтому он не изменён. "
+                                      "Разрешите запись в него (например, запустите Quellmark от имени "
+                                      "администратора) и сохраните ещё раз.")
+                           .arg(NativePath(gameIniPath))};
+    case WriteAccess::Allowed:
+        break;
     }
 
     const QString folder = NativePath(info.absolutePath());
     const QString backupPath = gameIniPath + QStringLiteral(".bak");
-    if (backup && !WriteFileAtomically(backupPath, *backup, permissions)) {
-        return {false, QStringLiteral("Не удалось записать резервную копию %1, поэтому файл настроек игры не изменён. "
-                                      "Проверьте, что в папку %2 можно записывать и на диске есть место, "
-                                      "и сохраните ещё раз.")
-                           .arg(NativePath(backupPath), folder)};
+    if (backup) {
+        const AtomicWriteResult written = ReplaceWhenFree(backupPath, *backup, permissions);
+        if (written == AtomicWriteResult::NotReplaced && kRenameRefusedMeansBusy) {
+            return {false, QStringLiteral("Резервная копия %1 открыта другой программой, поэтому файл настроек игры "
+                                          "не изменён. Закройте эту программу и сохраните ещё раз.")
+                               .arg(NativePath(backupPath))};
+        }
+        if (written != AtomicWriteResult::Written) {
+            return {false, QStringLiteral("Не удалось записать резервную копию %1, поэтому файл настроек игры не изменён. "
+                                          "Проверьте, что в папку %2 можно записывать и на диске есть место, "
+                                          "и сохраните ещё раз.")
+                               .arg(NativePath(backupPath), folder)};
+        }
     }
-    if (!WriteFileAtomically(gameIniPath, newContent, permissions)) {
+    const AtomicWriteResult written = ReplaceWhenFree(gameIniPath, newContent, permissions);
+    if (written == AtomicWriteResult::NotReplaced && kRenameRefusedMeansBusy) {
+        return {false, QStringLiteral("Файл настроек игры %1 открыт другой программой (например, игрой), поэтому "
+                                      "он не изменён. Закройте эту программу и сохраните ещё раз.")
+                           .arg(NativePath(gameIniPath))};
+    }
+    if (written != AtomicWriteResult::Written) {
         return {false, QStringLiteral("Не удалось записать новый файл настроек в папку %1, поэтому файл игры "
                                       "не изменён. Проверьте, что в эту папку можно записывать и на диске "
                                       "есть место, и сохраните ещё раз.")
