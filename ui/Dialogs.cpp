@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,25 @@
 #include <QScreen>
 #include <QTranslator>
 #include <QVBoxLayout>
+
+// --- Font ---
+
+QFont DialogFont()
+{
+    // The system's dialog font is left aside: under Wine "MS Shell Dlg" falls
+    // back to a font in which a line edit draws no text at all. The window's
+    // own family comes first; any of them is used only when it has Cyrillic.
+    QFont font = QApplication::font();
+    for (const QString& family : {FormFontFamily(), QStringLiteral("Tahoma"), QStringLiteral("Segoe UI"),
+                                  QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                                  QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")}) {
+        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)) {
+            font.setFamilies({family});
+            return font;
+        }
+    }
+    return font;
+}
 
 // --- Folder prompt ---
 
@@ -26,6 +46,7 @@ std::optional<QString> RealFolderPrompt::askFolder(const QString& startFolder)
     // name, where the player looks while choosing (Windows' own dialog
     // shows this label too).
     dialog.setLabelText(QFileDialog::FileName, text + QLatin1Char(':'));
+    dialog.setFont(DialogFont());   // Qt's own dialog; Windows' own keeps the system's
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
@@ -42,6 +63,7 @@ NumberDialog::NumberDialog(const QString& defaultText, QWidget* parent)
     setObjectName(QStringLiteral("NumberDialog"));
     setWindowTitle(QString::fromUtf8(kNumberPromptTitle));
     setModal(true);
+    setFont(DialogFont());
 
     m_prompt = new QLabel(QString::fromUtf8(kNumberPromptText), this);
     m_field = new QLineEdit(this);
@@ -121,6 +143,7 @@ QMessageBox* NewErrorBox(const QString& message, QWidget* owner)
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Quellmark"), message,
                                 QMessageBox::Ok, owner);
     box->setObjectName(QStringLiteral("ErrorBox"));
+    box->setFont(DialogFont());
     return box;
 }
 

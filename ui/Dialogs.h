@@ -5,6 +5,7 @@
 #include "ActionPrompts.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QPointer>
 #include <QString>
 #include <optional>
@@ -18,6 +19,10 @@ inline constexpr const char* kNumberPromptTitle = "Кодирование";
 inline constexpr const char* kNumberPromptText = "Введите номер ключа";
 inline constexpr int kNumberMaxLength = 255;
 inline constexpr int kSuccessNoteMs = 3000;
+
+// The font of the prompts and message boxes: the application's size in the
+// window's family, or another family known to carry Cyrillic letters.
+QFont DialogFont();
 
 // A prompt shown as a modal dialog over its owner window; the dialog has no
 // owner once that window is gone.

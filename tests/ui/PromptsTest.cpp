@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -210,6 +213,38 @@ TEST(Messages, SuccessNoteGoesAwayByItself)
     EXPECT_EQ(note.text(), "Настройки сохранены");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !note.isVisible(); }, 10000));
+}
+
+// The prompts and the error box get a font with Cyrillic letters, not the
+// system's dialog font: under Wine that one drew no text in the number field.
+// QFontInfo tells the font really used, after any fallback.
+TEST(DialogFonts, PromptsAndErrorBoxDrawWithAFontThatHasCyrillic)
+{
+    const auto hasCyrillic = [](const QFont& font) {
+        return QFontDatabase::writingSystems(QFontInfo(font).family()).contains(QFontDatabase::Cyrillic);
+    };
+    ASSERT_TRUE(hasCyrillic(DialogFont())) << QFontInfo(DialogFont()).family().toStdString();
+    EXPECT_NE(DialogFont().family(), QStringLiteral("MS Shell Dlg 2"));
+
+    QWidget owner;
+    NumberDialog number(QStringLiteral("413"), &owner);
+    std::unique_ptr<QMessageBox> box(NewErrorBox(QStringLiteral("Ошибка"), &owner));
+    const auto* promptLabel = number.findChild<QLabel*>();
+    ASSERT_NE(promptLabel, nullptr);
+    for (const QWidget* widget : {static_cast<const QWidget*>(number.field()), static_cast<const QWidget*>(promptLabel),
+                                  static_cast<const QWidget*>(box.get())}) {
+        EXPECT_EQ(widget->font().family(), DialogFont().family()) << widget->metaObject()->className();
+        EXPECT_TRUE(hasCyrillic(widget->font())) << widget->metaObject()->className();
+    }
+
+    // The number field really draws its digits: some pixels darker than its
+    // empty background.
+    number.show();
+    QImage withText = number.field()->grab().toImage();
+    number.field()->clear();
+    QImage empty = number.field()->grab().toImage();
+    ASSERT_EQ(withText.size(), empty.size());
+    EXPECT_NE(withText, empty) << "the field looks the same with and without its text";
 }
 
 } // namespace
