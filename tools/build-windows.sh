@@ -25,10 +25,17 @@ echo "== GoogleTest for Windows (for the tests run under Wine)"
 GTEST="$(bash tools/windows/build-gtest.sh "$OUT/gtest" "$TOOLCHAIN")"
 
 echo "== Quellmark for Windows"
+# Tests of this build run under Wine: CTest starts each through wine-run.sh
+# with the test prefix of the build folder and the DLLs' folders on Wine's
+# search path.
+runtime_dir="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
+dll_dirs="$LIBS/bin:$runtime_dir:/usr/x86_64-w64-mingw32/lib"
 cmake -S . -B "$OUT/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
   -DCMAKE_PREFIX_PATH="$LIBS;$GTEST" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$REPO/tools/windows/wine-run.sh;$OUT/build/wine-prefix;$dll_dirs" \
+  -DQUELLMARK_WINDOWS_OUT="$OUT" \
   -DCMAKE_BUILD_TYPE=Release -DQUELLMARK_BUILD_TESTS=ON >/dev/null
 nice -n 10 cmake --build "$OUT/build" --target quellmark --parallel "$JOBS"
 

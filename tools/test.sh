@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds Quellmark and runs every test: the unit and window tests, the same
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
-# fuzzing run of the INI engine.
+# fuzzing run of the INI engine; then the Windows build and its tests under
+# Wine.
 #   QUELLMARK_SKIP_SANITIZERS=1  skip the sanitizer build
 #   QUELLMARK_FUZZ_SECONDS=N     fuzz for N seconds (default 30, 0 skips)
+#   QUELLMARK_SKIP_WINDOWS=1     skip the Windows build and its tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-deps.sh
@@ -29,4 +31,10 @@ FUZZ_SECONDS="${QUELLMARK_FUZZ_SECONDS:-30}"
 if [ "$FUZZ_SECONDS" != "0" ] && [ -x fuzz/run-fuzz.sh ]; then
   echo "== fuzz the INI engine for ${FUZZ_SECONDS} s"
   bash fuzz/run-fuzz.sh "$FUZZ_SECONDS"
+fi
+
+if [ "${QUELLMARK_SKIP_WINDOWS:-0}" != "1" ]; then
+  echo "== Windows build, and its tests under Wine"
+  bash tools/build-windows.sh
+  bash tools/windows/test-windows.sh
 fi

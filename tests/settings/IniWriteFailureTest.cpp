@@ -10,7 +10,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -114,6 +117,9 @@ TEST(IniWriteFailure, TheObjectCanBeUsedAgainAfterAFailure)
     EXPECT_EQ(ReadBytes(path), QByteArray("[ClippingRange]\r\nTerrain=6\r\n; keep me\r\n"));
 }
 
+// Windows has no other user to switch to here (and no setpriv): these run
+// only where permission bits can be tried as the unprivileged user.
+#ifndef _WIN32
 // Permission bits do not stop root, so these run the save as the
 // unprivileged user "nobody" through setpriv.
 class UnprivilegedSave : public ::testing::Test {
@@ -204,5 +210,6 @@ TEST_F(UnprivilegedSave, FileThatCannotBeReadIsNotReplacedByTheSixteenAlone)
     EXPECT_EQ(output, expectedMessage(m_file));
     EXPECT_EQ(ReadBytes(m_file), OldFile);
 }
+#endif // _WIN32
 
 } // namespace

@@ -6,11 +6,35 @@
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 #include <map>
 #include <tuple>
 
 namespace {
+
+// Which file a name stands for: a rename puts a new one in place, an
+// in-place write keeps the old one.
+quint64 FileIdentity(const QString& path)
+{
+#ifdef _WIN32
+    HANDLE handle = CreateFileW(path.toStdWString().c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return 0;
+    BY_HANDLE_FILE_INFORMATION info {};
+    const bool ok = GetFileInformationByHandle(handle, &info);
+    CloseHandle(handle);
+    return ok ? (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow : 0;
+#else
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? quint64(status.st_ino) : 0;
+#endif
+}
+
 
 struct Write {
     const char* section;
@@ -141,16 +165,14 @@ TEST(IniWriteFile, UnchangedValuesDoNotWriteTheFile)
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
     WriteBytes(path, "[S]\r\nk = 1\r\n");
-    struct stat before {};
-    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+    const quint64 before = FileIdentity(path);
+    ASSERT_NE(before, 0u);
 
     IniFile ini(path);
     ini.writeString("S", "k", "1");
     ini.release();
 
-    struct stat after {};
-    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced although nothing changed";
+    EXPECT_EQ(FileIdentity(path), before) << "the file was replaced although nothing changed";
     EXPECT_EQ(ReadBytes(path), QByteArray("[S]\r\nk = 1\r\n"));
 }
 
@@ -160,17 +182,18 @@ TEST(IniWriteFile, ChangesAreReplacedByRenameAndLeaveNoTemporaryFile)
     const QString path = folder.file("dec-l2.ini");
     WriteBytes(path, "[S]\r\nk=1\r\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-    struct stat before {};
-    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+    const quint64 before = FileIdentity(path);
+    const QFile::Permissions modeBefore = QFileInfo(path).permissions();
+    ASSERT_NE(before, 0u);
 
     IniFile ini(path);
     ini.writeString("S", "k", "2");
     ini.release();
 
-    struct stat after {};
-    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
-    EXPECT_NE(after.st_ino, before.st_ino) << "expected a new file renamed into place";
-    EXPECT_EQ(after.st_mode & 0777, before.st_mode & 0777) << "permissions must survive the replacement";
+    const quint64 after = FileIdentity(path);
+    ASSERT_NE(after, 0u);
+    EXPECT_NE(after, before) << "expected a new file renamed into place";
+    EXPECT_EQ(QFileInfo(path).permissions(), modeBefore) << "permissions must survive the replacement";
     EXPECT_EQ(folder.entries(), QStringList{"dec-l2.ini"});
 }
 

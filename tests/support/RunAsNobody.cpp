@@ -8,7 +8,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -61,6 +63,12 @@ bool RunningAsNobodyChild()
 
 Privilege RunThisTestAsNobody(std::string* whyNot)
 {
+#ifdef _WIN32
+    // No other user to switch to and no permission bits: Windows marks a file
+    // read-only by its attribute, which the Windows tests try instead.
+    *whyNot = "permission bits of another user are a POSIX matter";
+    return Privilege::CannotDrop;
+#else
     if (geteuid() != 0)
         return Privilege::RunHere;
     if (RunningAsNobodyChild()) {
@@ -105,6 +113,7 @@ Privilege RunThisTestAsNobody(std::string* whyNot)
     EXPECT_FALSE(run.output.contains(QStringLiteral("[  SKIPPED ]")))
         << "the test skipped as user nobody:\n" << output;
     return Privilege::RanInChild;
+#endif
 }
 
 QString CodecDoublePath()

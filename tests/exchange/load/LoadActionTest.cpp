@@ -303,7 +303,12 @@ TEST_P(ProgramInGameFolderTest, RefusesAndDeletesNothing)
     EXPECT_FALSE(session.loadCompleted);
 }
 
+// A link on Windows is a shortcut file, not a folder: only the direct case.
+#ifdef _WIN32
+INSTANTIATE_TEST_SUITE_P(Placements, ProgramInGameFolderTest, ::testing::Values(false),
+#else
 INSTANTIATE_TEST_SUITE_P(Placements, ProgramInGameFolderTest, ::testing::Values(false, true),
+#endif
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "ThroughALink" : "Directly");
                          });
