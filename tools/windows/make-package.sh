@@ -68,7 +68,8 @@ for entry in 'Microsoft.Windows.Common-Controls' '>PerMonitorV2, PerMonitor</dpi
   LC_ALL=C grep -qaF -- "$entry" "$DIR/quellmark.exe" || { echo "make-package: the program's manifest lacks $entry" >&2; exit 1; }
 done
 # GUI subsystem: no console window opens with the program.
-$TRIPLE-objdump -p "$DIR/quellmark.exe" | grep -q '^Subsystem\s.*(Windows GUI)' \
+headers="$($TRIPLE-objdump -p "$DIR/quellmark.exe")"
+grep -q '^Subsystem\s.*(Windows GUI)' <<< "$headers" \
   || { echo "make-package: quellmark.exe is not a GUI program" >&2; exit 1; }
 
 (cd "$OUT" && zip -qr -X -9 "$(basename "$ZIP")" Quellmark)
