@@ -25,7 +25,9 @@ exec 9>"$FOLDER.lock"
 flock 9
 if [ ! -f "$FOLDER/.quellmark-ready" ]; then
   "$WINE64" wineboot -i >/dev/null 2>&1 || true
-  "$(dirname "$WINE64")/wineserver" -w 2>/dev/null || wineserver -w 2>/dev/null || true
+  # Wait for wineboot's services to settle; bounded, since a wineserver kept
+  # up by another run (wine-run.sh asks for -p) would make this wait forever.
+  timeout 60 "$(dirname "$WINE64")/wineserver" -w 2>/dev/null || true
   [ -f "$FOLDER/system.reg" ] || { echo "wine-prefix: wineboot made no prefix in $FOLDER" >&2; exit 1; }
   mkdir -p "$FOLDER/drive_c/windows/Fonts"
   cp /usr/share/wine/fonts/*.ttf "$FOLDER/drive_c/windows/Fonts/"

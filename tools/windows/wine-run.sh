@@ -17,7 +17,7 @@ done
 export WINEPATH="$winepath"
 # Keep wineserver up a while between the many short test runs; a cold start
 # costs most of a second each time.
-"$(dirname "$WINE64")/wineserver" -p 30 2>/dev/null || true
+"$(dirname "$WINE64")/wineserver" -p 30 >/dev/null 2>&1 || true
 # Wine hands the Linux environment to Windows programs; Linux Qt settings
 # have no meaning there.
 unset QT_QPA_PLATFORM QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH
