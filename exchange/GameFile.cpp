@@ -23,10 +23,13 @@ QStringList NamesMatching(const QString& folder, const QString& name, QDir::Filt
     QDir dir(folder);
     if (!dir.exists())
         return names;
-    if (QFileInfo(dir.filePath(name)).exists())
-        names << name;
+    // The names as the folder spells them: on a file system that ignores
+    // letter case (Windows) the exact name would also "exist" for SYSTEM,
+    // and the player would be shown a path that is not on the disk.
     const QStringList entries = dir.entryList(kind | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                               QDir::Name);
+    if (entries.contains(name, Qt::CaseSensitive))
+        names << name;
     for (const QString& entry : entries) {
         if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0)
             names << entry;

@@ -2,6 +2,7 @@
 // use the file's encoding, untouched bytes stay exactly as they were.
 
 #include "IniFile.h"
+#include "IniText.h"
 #include "SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,29 @@ TEST_P(Encodings, UntouchedLinesKeepBytesThatDoNotDecodeCleanly)
 INSTANTIATE_TEST_SUITE_P(AllEncodings, Encodings,
                          ::testing::Values(FileEncoding::Ansi1251, FileEncoding::Utf8Bom, FileEncoding::Utf16LeBom),
                          [](const auto& info) { return std::string(encodingName(info.param)); });
+
+// Every byte of code page 1251 reads as the system's own converter reads it,
+// and every character it yields is written back as that byte. The system's
+// converters leave 0x98 unassigned in different ways; Windows' U+0098 is
+// the engine's choice there, and it must still come back as 0x98.
+TEST(AnsiFile, EveryByteConvertsAsTheSystemsCodePage1251)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        SCOPED_TRACE(byte);
+        const QByteArray one(1, char(byte));
+        const QString engine = IniText(one).decode(0, 1);
+        ASSERT_EQ(engine.size(), 1);
+        EXPECT_EQ(IniText().encode(engine), one);
+        if (byte == 0x98) {
+            EXPECT_EQ(engine.at(0).unicode(), 0x98);
+            continue;
+        }
+        const QString system = DecodeWithSystemCp1251(one);
+        ASSERT_EQ(system.size(), 1) << "the system has no code page 1251 converter";
+        EXPECT_EQ(engine.at(0).unicode(), system.at(0).unicode());
+        EXPECT_EQ(EncodeWithSystemCp1251(engine), one);
+    }
+}
 
 TEST(AnsiFile, CharactersOutsideCodePage1251AreWrittenAsQuestionMarks)
 {

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
+
+#include "SystemCodePage1251.h"
 #include <string>
 #include <vector>
 
@@ -75,10 +77,11 @@ inline QString decoded(const SplitFile& f, const QByteArray& bytes)
 {
     // One converter per encoding, reset before each line: opening one per
     // line would dominate the run time on files of many lines.
-    static QStringDecoder ansi("windows-1251");
+    if (f.ansi)
+        return DecodeWithSystemCp1251(bytes);
     static QStringDecoder utf8(QStringDecoder::Utf8);
     static QStringDecoder utf16(QStringDecoder::Utf16LE);
-    QStringDecoder& d = f.ansi ? ansi : f.encoding == QStringDecoder::Utf8 ? utf8 : utf16;
+    QStringDecoder& d = f.encoding == QStringDecoder::Utf8 ? utf8 : utf16;
     d.resetState();
     return d.decode(bytes);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Helpers shared by the settings tests: a scratch folder, the three encodings
-// done with Qt's own converters (independently of the engine), and a fake
+// done with the system's own converters (independently of the engine), and a fake
 // set of controls.
 
 #include "MapControls.h"
 #include "TestFiles.h"
 #include "SettingsCatalogue.h"
+#include "SystemCodePage1251.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -33,10 +34,8 @@ inline const char* encodingName(FileEncoding e)
 inline QByteArray encodeAs(const QString& text, FileEncoding encoding)
 {
     switch (encoding) {
-    case FileEncoding::Ansi1251: {
-        QStringEncoder encoder("windows-1251");
-        return encoder.encode(text);
-    }
+    case FileEncoding::Ansi1251:
+        return EncodeWithSystemCp1251(text);
     case FileEncoding::Utf8Bom:
         return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     case FileEncoding::Utf16LeBom: {

@@ -47,10 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"GameRoot", {"g/system/l2.ini"}, {}, "g", "g/system/l2.ini"},
         FindCase{"UpperCase", {"g/SYSTEM/L2.INI"}, {}, "g", "g/SYSTEM/L2.INI"},
         FindCase{"MixedCase", {"g/System/L2.ini"}, {}, "g", "g/System/L2.ini"},
-        FindCase{"ExactFolderFirst", {"g/System/l2.ini", "g/system/l2.ini"}, {}, "g", "g/system/l2.ini"},
-        FindCase{"ExactFileFirst", {"g/system/L2.INI", "g/system/l2.ini"}, {}, "g", "g/system/l2.ini"},
-        FindCase{"ExactFolderWithoutFile", {"g/system/readme.txt", "g/System/l2.ini"}, {}, "g",
-                 "g/System/l2.ini"},
         FindCase{"SystemChosenDirectly", {"g/system/l2.ini"}, {}, "g/system", "g/system/l2.ini"},
         FindCase{"SystemChosenWithSeparator", {"g/system/l2.ini"}, {}, "g/system/", "g/system/l2.ini"},
         FindCase{"UpperSystemChosenDirectly", {"g/SYSTEM/L2.INI"}, {}, "g/SYSTEM", "g/SYSTEM/L2.INI"},
@@ -62,6 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"MissingFolder", {}, {}, "nowhere", ""},
         FindCase{"NothingChosen", {}, {}, "", ""}),
     [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+
+// Names that differ only in letter case side by side: a file system that
+// ignores letter case (Windows) cannot hold both.
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(
+    TwoSpellings, FindGameIniFileTest,
+    ::testing::Values(
+        FindCase{"ExactFolderFirst", {"g/System/l2.ini", "g/system/l2.ini"}, {}, "g", "g/system/l2.ini"},
+        FindCase{"ExactFileFirst", {"g/system/L2.INI", "g/system/l2.ini"}, {}, "g", "g/system/l2.ini"},
+        FindCase{"ExactFolderWithoutFile", {"g/system/readme.txt", "g/System/l2.ini"}, {}, "g",
+                 "g/System/l2.ini"}),
+    [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+#endif
 
 // The game file's folder, holding l2.ini with known bytes.
 class ReplaceGameIniFileTest : public ::testing::Test {

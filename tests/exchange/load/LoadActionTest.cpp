@@ -271,7 +271,9 @@ TEST_F(LoadActionTest, FindsTheFileWhateverItsLetterCase)
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_EQ(Text(fakecodec::Decode(ReadBytes(upperIni)).value_or("")),
               Text(WithValue(DecodedGameFile(), "ClippingRange", "Terrain", "9000")));
+#ifndef _WIN32   // where letter case matters, no second file was made beside it
     EXPECT_FALSE(QFileInfo::exists(QDir(scratch.path("UPPER")).filePath("system/l2.ini")));
+#endif
 }
 
 // The program placed in the game's system folder, given as that folder and
