@@ -32,7 +32,8 @@
 //                           @@pid <process id>
 //                           @@cwd <working folder>
 //                           @@argc <number of arguments after argv[0]>
-//                           <each argument on a line of its own, exact bytes>
+//                           <each argument on a line of its own, exact bytes;
+//                            on Windows as sent, in UTF-8>
 
 #include "FakeCodecFormat.h"
 
@@ -160,6 +161,23 @@ void AppendLog(const std::string& logPath, int argc, char** argv)
     std::error_code error;
     log << "@@run\n@@pid " << FAKE_GETPID() << "\n@@cwd " << fs::current_path(error).string()
         << "\n@@argc " << (argc - 1) << "\n";
+#ifdef _WIN32
+    // argv holds the arguments in the ANSI code page, where letters it lacks
+    // become '?'. The log shows what the caller sent: the UTF-16 command
+    // line, split as Windows splits it, written as UTF-8.
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 1; i < count; ++i) {
+            const int n = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+            std::string utf8(n > 0 ? n - 1 : 0, '\0');
+            if (n > 1)
+                WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, utf8.data(), n, nullptr, nullptr);
+            log << utf8 << "\n";
+        }
+        LocalFree(wide);
+        return;
+    }
+#endif
     for (int i = 1; i < argc; ++i)
         log << argv[i] << "\n";
 }
@@ -194,6 +212,15 @@ fs::path OutputName(const fs::path& input, const std::string& prefix)
 [[noreturn]] void Crash(const std::string& how)
 {
     std::cout << "fake_l2encdec: crashing (" << how << ")" << std::endl;
+#ifdef _WIN32
+    // What a crashed Windows program leaves its parent: an access violation,
+    // or the fail-fast status that the C runtime's abort() ends with. Ended
+    // here rather than by a real fault, so that no crash dialog or debugger
+    // of the system (or of Wine) waits for a click.
+    constexpr UINT kAccessViolation = 0xC0000005;
+    constexpr UINT kFailFast = 0xC0000409;
+    TerminateProcess(GetCurrentProcess(), how == "segfault" ? kAccessViolation : kFailFast);
+#endif
     if (how == "segfault") {
         // The default action, even under a sanitizer that would catch it.
         std::signal(SIGSEGV, SIG_DFL);

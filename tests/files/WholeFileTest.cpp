@@ -59,7 +59,9 @@ TEST_F(WholeFileTest, ReadOnlyMeansNoWriteBitWhoeverAsks)
         {QFileDevice::ReadOwner | QFileDevice::WriteOwner, false},
         {QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther, true},
         {QFileDevice::ReadOwner | QFileDevice::WriteOther, false},
+#ifndef _WIN32   // Windows cannot take the read right away, only set read-only
         {QFileDevice::Permissions(), true},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.permissions));

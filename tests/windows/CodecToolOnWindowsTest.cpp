@@ -2,9 +2,11 @@
 // between), from a program folder whose path has Cyrillic letters and spaces,
 // and that folder being the folder of the running exe.
 
+#include "CodecRequests.h"
 #include "CodecTool.h"
 #include "FakeCodec.h"
 #include "ProgramFolder.h"
+#include "WorkFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,12 +88,11 @@ TEST(CodecToolOnWindows, HangingToolIsStoppedAtTheNativeLimit)
 
 TEST(ProgramFolderOnWindows, IsTheFolderOfTheRunningExe)
 {
-    SetProgramFolderOverride({});
     const QString exe = QCoreApplication::applicationFilePath();
     ASSERT_FALSE(exe.isEmpty());
     EXPECT_EQ(ProgramFolder(), QFileInfo(exe).absolutePath());
     EXPECT_TRUE(ProgramFolder().at(1) == QLatin1Char(':')) << "a drive-letter path: " << ProgramFolder().toStdString();
-    EXPECT_EQ(ProgramFile(QStringLiteral("l2.ini")), QFileInfo(exe).absolutePath() + QStringLiteral("/l2.ini"));
+    EXPECT_EQ(WorkFolder(ProgramFolder()).codecTool(), QFileInfo(exe).absolutePath() + QStringLiteral("/l2encdec.exe"));
 }
 
 } // namespace

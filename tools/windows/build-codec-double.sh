@@ -17,5 +17,5 @@ for arch in win64:x86_64 win32:i686; do
     continue
   fi
   nice -n 10 "$compiler" -std=c++20 -O2 -static -s -I"$SOURCE" \
-    -o "$folder/fake_l2encdec.exe" "$SOURCE/fake_l2encdec.cpp"
+    -o "$folder/fake_l2encdec.exe" "$SOURCE/fake_l2encdec.cpp" -lshell32
 done

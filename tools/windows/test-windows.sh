@@ -10,12 +10,17 @@ nice -n 10 cmake --build "$BUILD" --parallel "${QUELLMARK_WINDOWS_JOBS:-2}"
 # The prefix first (10-20 s): CTest gives a test binary 5 s to list its
 # tests, and the first Wine start in a new prefix takes longer than that.
 eval "$(bash tools/windows/wine-prefix.sh "$BUILD/wine-prefix")"
-# The server and Wine's services start here, holding /dev/null: started by a
+# Wine's server and services start here and stay up for the whole run,
+# held by one idle Windows program whose output goes nowhere: started by a
 # test instead, they would keep that test's output pipe open and CTest would
 # wait for them until its time limit.
-"$(dirname "$WINE64")/wineserver" -p 60 >/dev/null 2>&1
-"$WINE64" wineboot >/dev/null 2>&1 || true
+"$(dirname "$WINE64")/wineserver" -p 60 >/dev/null 2>&1 || true   # already up: fine
+FAKE_L2ENCDEC_MODE=hang "$WINE64" "$BUILD/tests/fakecodec/fake_l2encdec.exe" -s none \
+  </dev/null >/dev/null 2>&1 &
+anchor=$!
+"$WINE64" cmd.exe /c exit 0 </dev/null >/dev/null 2>&1 || true
 status=0
 ctest --test-dir "$BUILD" --output-on-failure -j2 -L wine || status=$?
+kill "$anchor" 2>/dev/null || true
 "$(dirname "$WINE64")/wineserver" -k 2>/dev/null || true
 exit "$status"

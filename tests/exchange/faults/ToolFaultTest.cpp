@@ -31,7 +31,9 @@ void PrintTo(const ToolFault& fault, std::ostream* out) { *out << fault.name; }
 const ToolFault kToolFaults[] = {
     {"Missing", {}, ToolFault::Missing, 0, false, {"l2encdec.exe", "не найдена"}},
     {"AFolderInItsPlace", {}, ToolFault::AFolder, 0, false, {"l2encdec.exe", "не найдена"}},
+#ifndef _WIN32   // Windows has no execute bit: any .exe may be started
     {"NotExecutable", {}, ToolFault::NotExecutable, 0, false, {"l2encdec.exe", "нельзя запустить"}},
+#endif
     {"ExitsWithOneAndNoFile", {{"mode", "no-output"}, {"exit_code", "1"}}, ToolFault::Present, 0, false,
      {"код выхода 1", "не создала"}},
     {"ExitsWithOneAfterWriting", {{"exit_code", "1"}}, ToolFault::Present, 0, false, {"код выхода 1"}},

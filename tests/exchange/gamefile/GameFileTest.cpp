@@ -117,6 +117,9 @@ TEST_F(ReplaceGameIniFileTest, WithoutABackupTheOldBackupStays)
     EXPECT_EQ(entries(), QStringList({"l2.ini", "l2.ini.bak"}));
 }
 
+// Permission bits for owner, group and others: a POSIX matter (Windows
+// keeps only the read-only attribute, tried in the Windows tests).
+#ifndef _WIN32
 TEST_F(ReplaceGameIniFileTest, KeepsPermissionBits)
 {
     for (const QFileDevice::Permissions permissions :
@@ -131,6 +134,7 @@ TEST_F(ReplaceGameIniFileTest, KeepsPermissionBits)
         EXPECT_EQ(ownerGroupOther(QFileInfo(gameFile).permissions()), ownerGroupOther(permissions));
     }
 }
+#endif
 
 TEST_F(ReplaceGameIniFileTest, ReadOnlyFileIsLeftAlone)
 {

@@ -377,6 +377,9 @@ TEST_F(SaveActionTest, RefusedAfterAFailedLoad)
     EXPECT_EQ(Text(gameDecoded()), Text(EditedFixture()));
 }
 
+// Permission bits for owner, group and others: a POSIX matter (Windows
+// keeps only the read-only attribute, tried in the Windows tests).
+#ifndef _WIN32
 TEST_F(SaveActionTest, KeepsTheGameFilesPermissionBits)
 {
     const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
@@ -385,5 +388,6 @@ TEST_F(SaveActionTest, KeepsTheGameFilesPermissionBits)
     // Owner, group and other bits; the *User bits depend on who runs the test.
     EXPECT_EQ(QFileInfo(gameIni).permissions().toInt() & 0x7077, mode.toInt());
 }
+#endif
 
 } // namespace
