@@ -10,6 +10,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-deps.sh
 
+WINDOWS=1
+[ "${QUELLMARK_SKIP_WINDOWS:-0}" = "1" ] && WINDOWS=0
+if [ "$WINDOWS" = 1 ]; then
+  bash tools/windows/setup-windows-deps.sh
+  # Qt for Windows is built once per machine into a cache (about 20 minutes
+  # of two cores the first time). It starts now, at the lowest priority, so
+  # that it takes the processor time the Linux tests leave idle while they
+  # wait for windows, Wine and the codec double.
+  mkdir -p build-windows
+  nice -n 19 bash tools/windows/libs-cache.sh > build-windows/libs-cache.log 2>&1 &
+  libs_cache=$!
+  trap 'kill "$libs_cache" 2>/dev/null || true' EXIT
+fi
+
 export QT_QPA_PLATFORM=offscreen
 JOBS="$(nproc)"
 
@@ -33,8 +47,15 @@ if [ "$FUZZ_SECONDS" != "0" ] && [ -x fuzz/run-fuzz.sh ]; then
   bash fuzz/run-fuzz.sh "$FUZZ_SECONDS"
 fi
 
-if [ "${QUELLMARK_SKIP_WINDOWS:-0}" != "1" ]; then
+if [ "$WINDOWS" = 1 ]; then
   echo "== Windows build, and its tests under Wine"
+  if ! wait "$libs_cache"; then
+    cat build-windows/libs-cache.log >&2
+    echo "test: building Qt and libjpeg-turbo for Windows failed" >&2
+    exit 1
+  fi
+  trap - EXIT
+  cat build-windows/libs-cache.log
   bash tools/build-windows.sh
   bash tools/windows/test-windows.sh
 fi

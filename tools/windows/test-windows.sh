@@ -20,7 +20,10 @@ FAKE_L2ENCDEC_MODE=hang "$WINE64" "$BUILD/tests/fakecodec/fake_l2encdec.exe" -s 
 anchor=$!
 "$WINE64" cmd.exe /c exit 0 </dev/null >/dev/null 2>&1 || true
 status=0
-ctest --test-dir "$BUILD" --output-on-failure -j2 -L wine || status=$?
+# A test that fails is run once more before it counts: under load, Wine now
+# and then fails to start a process at all (no output, a tenth of a second).
+# A real fault fails both times.
+ctest --test-dir "$BUILD" --output-on-failure -j2 -L wine --repeat until-pass:2 || status=$?
 kill "$anchor" 2>/dev/null || true
 "$(dirname "$WINE64")/wineserver" -k 2>/dev/null || true
 exit "$status"
