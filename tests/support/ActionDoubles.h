@@ -5,9 +5,12 @@
 // come from the exchange library, so a user links quellmark_exchange too.
 
 #include "ActionPrompts.h"
+#include "CodecTool.h"
 #include "MapControls.h"
 
+#include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QList>
 #include <QStringList>
 
@@ -63,4 +66,14 @@ public:
     QStringList errors;
     QStringList successes;
     QStringList stops;
+};
+
+// Stops the tool a moment after each run of watch starts, as the player's
+// Escape does.
+struct StopSoonAfterStart {
+    explicit StopSoonAfterStart(CodecRunWatch& watch)
+    {
+        QObject::connect(&watch, &CodecRunWatch::runStarted, &watch,
+                         [&watch] { QTimer::singleShot(200, &watch, [&watch] { watch.requestStop(); }); });
+    }
 };

@@ -142,15 +142,6 @@ TEST_F(LoadActionTest, FailedLoadAfterAGoodOneLeavesTheLinkOnTheLoadedFolder)
     EXPECT_TRUE(reporter.errors[0].contains(QDir::toNativeSeparators(otherFolder))) << reporter.errors[0].toStdString();
 }
 
-// Stops the tool a moment after each run starts, as the player's Escape does.
-struct StopSoonAfterStart {
-    explicit StopSoonAfterStart(CodecRunWatch& watch)
-    {
-        QObject::connect(&watch, &CodecRunWatch::runStarted, &watch,
-                         [&watch] { QTimer::singleShot(200, &watch, [&watch] { watch.requestStop(); }); });
-    }
-};
-
 TEST_F(LoadActionTest, StoppedLoadLeavesTheLoadedStateAsItWas)
 {
     ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);

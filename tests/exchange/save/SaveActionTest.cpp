@@ -316,8 +316,7 @@ TEST_F(SaveActionTest, StoppedSaveLeavesTheGameFile)
     editControls();
     setTool({{"mode", "hang"}});
     CodecRunWatch watch;
-    QObject::connect(&watch, &CodecRunWatch::runStarted, &watch,
-                     [&watch] { QTimer::singleShot(200, &watch, [&watch] { watch.requestStop(); }); });
+    StopSoonAfterStart stopper(watch);
     session.runWatch = &watch;
 
     EXPECT_EQ(save("413"), SaveOutcome::Stopped);
