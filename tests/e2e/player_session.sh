@@ -42,7 +42,7 @@ if [ -z "${QUELLMARK_E2E_INSIDE_X:-}" ]; then
 fi
 
 mkdir -p "$ARTIFACTS"
-rm -f "$ARTIFACTS"/*.png
+rm -f "$ARTIFACTS"/*.png "$ARTIFACTS"/timings.txt
 SCRATCH="$(mktemp -d /tmp/quellmark-e2e-XXXXXX)"
 APP_PID=""
 cleanup() {
@@ -53,30 +53,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  shot "failure" || true
-  exit 1
-}
-
-STEP=0
-shot() {
-  STEP=$((STEP + 1))
-  import -window root "$ARTIFACTS/$(printf '%02d' "$STEP")-$1.png" 2>/dev/null || true
-}
-
-# Polls a command until it succeeds or the deadline passes.
-wait_for() {
-  local seconds="$1" what="$2"
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@" >/dev/null 2>&1; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      fail "timed out after ${seconds}s waiting for $what"
-    fi
-    sleep 0.1
-  done
-}
+PACE=1
+run_double() { "$DOUBLE_BUILT" "$@"; }
+# shellcheck source=session_steps.sh
+source "$(dirname "$0")/session_steps.sh"
 
 # --- The scene: program folder, game folder, a folder to start from --------
 APP="$SCRATCH/Quellmark"
@@ -88,21 +68,7 @@ cp "$PROGRAM_BUILT" "$APP/quellmark"
 cp "${QUELLMARK_E2E_TOOL:-$DOUBLE_BUILT}" "$APP/l2encdec.exe"
 chmod 755 "$APP/quellmark" "$APP/l2encdec.exe"
 
-printf '%s\r\n' \
-  '[URL]' 'Protocol=l2' 'Port=7777' '' \
-  '[Engine.GameEngine]' 'CacheSizeMegs=64' 'UseSound=True' '' \
-  '[ClippingRange]' 'Terrain=12000' '' \
-  '[WinDrv.WindowsClient]' 'StartupFullscreen=True' 'UseWindowFrame=False' 'ScreenFlashes=True' \
-  'TextureDetailTerrain=Normal' 'TextureDetailWeaponSkin=Higher' 'TextureDetailPlayerSkin=Hight' \
-  'TextureDetailWorld=Low' 'TextureDetailRenderMap=Lower' 'TextureDetailLightmap=Normal' '' \
-  '[D3DDrv.D3DRenderDevice]' 'DetailTextures=True' 'UseTrilinear=False' 'UseTripleBuffering=True' \
-  'UseVSync=False' 'DefaultTexMipBias=-0.500000' '' \
-  '[L2.Options]' 'CameraDistance=600' > "$WORK/l2.ini"
-sed 's/^CacheSizeMegs=64\r$/CacheSizeMegs=512\r/' "$WORK/l2.ini" > "$WORK/expected.ini"
-cmp -s "$WORK/l2.ini" "$WORK/expected.ini" && fail "could not build the expected file"
-(cd "$WORK" && "$DOUBLE_BUILT" -h 413 l2.ini >/dev/null) || fail "the double could not encode the game file"
-cp "$WORK/enc-l2.ini" "$GAME/system/l2.ini"
-cp "$GAME/system/l2.ini" "$WORK/original-encoded.ini"
+make_game_file
 
 # --- Start from another folder -----------------------------------------------
 cd "$ELSEWHERE"
@@ -113,11 +79,7 @@ main_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Que
 has_main_window() { [ -n "$(main_window)" ]; }
 wait_for 30 "the main window" has_main_window
 WID="$(main_window)"
-geometry() { xdotool getwindowgeometry --shell "$WID"; }
-eval "$(geometry)"
-[ "$WIDTH" = 798 ] && [ "$HEIGHT" = 531 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 798x531"
-sleep 0.5  # let the first frame settle before the first screenshot
-shot "started"
+check_main_window
 
 # A window of the program other than the main one (a dialog), or nothing.
 other_window() {
@@ -128,103 +90,30 @@ other_window() {
   return 1
 }
 
-# Crops the help panel (window x 531..765, y 32..136) out of a screenshot.
-panel() {
-  eval "$(geometry)"
-  import -window root -crop "235x105+$((X + 531))+$((Y + 32))" "$WORK/$1.png"
-}
-
-# --- Hover a "?" mark: the help panel shows its text, then the welcome text --
-xdotool mousemove --window "$WID" 700 480
-sleep 0.3
-panel welcome
-xdotool mousemove --window "$WID" 122 98
-xdotool mousemove --window "$WID" 124 100
-panel_changed() { panel hover && [ "$(compare -metric AE "$WORK/welcome.png" "$WORK/hover.png" null: 2>&1 || true)" != 0 ]; }
-wait_for 5 "the help panel to change over the \"?\" mark" panel_changed
-shot "hover-mark"
-xdotool mousemove --window "$WID" 700 480
-xdotool mousemove --window "$WID" 702 482
-panel_back() { panel back && [ "$(compare -metric AE "$WORK/welcome.png" "$WORK/back.png" null: 2>&1 || true)" = 0 ]; }
-wait_for 5 "the welcome text to come back" panel_back
-
-# --- Drag the window by its picture --------------------------------------------
-eval "$(geometry)"
-START_X=$X START_Y=$Y
-xdotool mousemove --window "$WID" 600 400
-sleep 0.2
-xdotool mousedown 1
-for step in 1 2 3 4 5 6 7 8; do
-  xdotool mousemove_relative -- 10 -5
-  sleep 0.05
-done
-xdotool mouseup 1
-moved() { eval "$(geometry)"; [ "$X" = $((START_X + 80)) ] && [ "$Y" = $((START_Y - 40)) ]; }
-wait_for 5 "the window to follow the drag by (80, -40)" moved
-shot "dragged"
+hover_mark
+drag_window
 
 # --- Load: click the link, type the game folder into Qt's folder dialog ---------
-xdotool mousemove --window "$WID" 66 32 click 1
-wait_for 15 "the folder dialog" other_window
-DIALOG="$(other_window)"
-sleep 0.5
-shot "folder-dialog"
+open_folder_dialog
 # The prompt's own text, with nothing appended by the platform.
 [ "$(xdotool getwindowname "$DIALOG")" = "Укажите каталог lineageII" ] \
   || fail "folder dialog title: '$(xdotool getwindowname "$DIALOG")'"
 xdotool windowfocus --sync "$DIALOG"
-# Letters outside ASCII go through a remapped key each; typed slowly, none is lost.
-xdotool type --delay 80 "$GAME"
-xdotool key Return
-wait_for 15 "the folder dialog to close" bash -c "! xdotool search --onlyvisible --pid $APP_PID --name . | grep -qv '^$WID\$'"
-wait_for 30 "the decoded file" test -s "$APP/dec-l2.ini"
-sleep 0.5
-if other_window >/dev/null; then
-  fail "a message box came up after the load"
-fi
-shot "loaded"
+# Letters outside ASCII go through a remapped key each; typed slowly (the
+# program must see each remapping before the next), none is lost, even on a
+# busy machine.
+xdotool type --delay 150 "$GAME"
+finish_load
 
-# --- Edit the cache size -----------------------------------------------------------
-xdotool windowfocus --sync "$WID"
-xdotool mousemove --window "$WID" 60 101 click 1
-xdotool key ctrl+a
-xdotool type --delay 15 "512"
-sleep 0.2
-shot "edited"
+edit_cache_size
 
-# --- Save: click the link, confirm the offered number --------------------------------
-xdotool mousemove --window "$WID" 124 483 click 1
-wait_for 15 "the number dialog" other_window
-NUMBER="$(other_window)"
-sleep 0.3
-shot "number-dialog"
+# --- Save: confirm the offered number in the number dialog ------------------------
+open_number_dialog
 [ "$(xdotool getwindowname "$NUMBER")" = "Кодирование" ] \
   || fail "number dialog title: '$(xdotool getwindowname "$NUMBER")'"
-xdotool windowfocus --sync "$NUMBER"
-xdotool key Return
-wait_for 30 "the backup of the game file" test -f "$GAME/system/l2.ini.bak"
-wait_for 30 "the working files to go" bash -c "! test -e '$APP/dec-l2.ini' && ! test -e '$APP/enc-dec-l2.ini'"
-shot "saved"
+finish_save
 
-# --- The game's file now decodes to the loaded file with 512 -------------------------
-mkdir -p "$WORK/check"
-cp "$GAME/system/l2.ini" "$WORK/check/l2.ini"
-(cd "$WORK/check" && "$DOUBLE_BUILT" -s l2.ini >/dev/null) || fail "the saved game file does not decode"
-cmp "$WORK/check/dec-l2.ini" "$WORK/expected.ini" || {
-  diff <(tr -d '\r' < "$WORK/expected.ini") <(tr -d '\r' < "$WORK/check/dec-l2.ini") >&2 || true
-  fail "the saved game file is not the loaded file with CacheSizeMegs=512"
-}
-cmp -s "$GAME/system/l2.ini.bak" "$WORK/original-encoded.ini" || fail "the backup is not the game file as it was"
-[ "$(head -c 28 "$GAME/system/l2.ini" | tr -d '\0')" = "Lineage2Ver413" ] || fail "the saved file is not encoded with 413"
-for stray in "$ELSEWHERE"/*; do
-  [ -e "$stray" ] && fail "the program left $(basename "$stray") in the folder it was started from"
-done
-
-# --- Close with "Выход" ------------------------------------------------------------------
-xdotool mousemove --window "$WID" 760 15 click 1
-wait_for 15 "the program to end" bash -c "! kill -0 $APP_PID"
-wait "$APP_PID" && STATUS=0 || STATUS=$?
-APP_PID=""
-[ "$STATUS" = 0 ] || fail "the program ended with exit code $STATUS"
+check_saved_game_file
+close_with_exit_link
 
 echo "PASS: loaded, hovered, dragged, edited, saved and closed; screenshots in $ARTIFACTS"

@@ -1,0 +1,202 @@
+# The player session's steps, shared by the Linux program's run
+# (player_session.sh) and the Windows program's run under Wine
+# (player_session_wine.sh). Sourced, not run. The sourcing script sets
+#   ARTIFACTS  folder for screenshots and timings.txt
+#   WORK       scratch folder for the files the checks compare
+#   PACE       1 natively; more under Wine, whose windows and starts are
+#              slower: every wait and pause is that many times longer
+# and defines
+#   run_double ARGS...   the codec double, in the current folder
+#   other_window         prints a visible window of the program other than
+#                        the main one (a dialog), or fails
+# before calling the steps; WID, APP, GAME and ELSEWHERE are set on the way.
+
+fail() {
+  echo "FAIL: $*" >&2
+  shot "failure" || true
+  exit 1
+}
+
+STEP=0
+shot() {
+  STEP=$((STEP + 1))
+  import -window root "$ARTIFACTS/$(printf '%02d' "$STEP")-$1.png" 2>/dev/null || true
+}
+
+# Polls a command until it succeeds or PACE times the deadline passes.
+wait_for() {
+  local seconds=$(( $1 * PACE )) what="$2"
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      fail "timed out after ${seconds}s waiting for $what"
+    fi
+    sleep 0.05
+  done
+}
+
+# Sleeps PACE times the given seconds.
+pause() { sleep "$(awk -v s="$1" -v p="$PACE" 'BEGIN { print s * p }')"; }
+
+now_ms() { date +%s%3N; }
+timing() { echo "$1 $2" >> "$ARTIFACTS/timings.txt"; echo "time: $1 $2 ms"; }
+
+no_other_window() { ! other_window; }
+geometry() { xdotool getwindowgeometry --shell "$WID"; }
+
+# The game's file as loaded ($WORK/l2.ini), the file the save must leave
+# ($WORK/expected.ini: CacheSizeMegs 512), and the game folder holding the
+# first encoded with 413 ($WORK/original-encoded.ini keeps a copy).
+make_game_file() {
+  printf '%s\r\n' \
+    '[URL]' 'Protocol=l2' 'Port=7777' '' \
+    '[Engine.GameEngine]' 'CacheSizeMegs=64' 'UseSound=True' '' \
+    '[ClippingRange]' 'Terrain=12000' '' \
+    '[WinDrv.WindowsClient]' 'StartupFullscreen=True' 'UseWindowFrame=False' 'ScreenFlashes=True' \
+    'TextureDetailTerrain=Normal' 'TextureDetailWeaponSkin=Higher' 'TextureDetailPlayerSkin=Hight' \
+    'TextureDetailWorld=Low' 'TextureDetailRenderMap=Lower' 'TextureDetailLightmap=Normal' '' \
+    '[D3DDrv.D3DRenderDevice]' 'DetailTextures=True' 'UseTrilinear=False' 'UseTripleBuffering=True' \
+    'UseVSync=False' 'DefaultTexMipBias=-0.500000' '' \
+    '[L2.Options]' 'CameraDistance=600' > "$WORK/l2.ini"
+  sed 's/^CacheSizeMegs=64\r$/CacheSizeMegs=512\r/' "$WORK/l2.ini" > "$WORK/expected.ini"
+  cmp -s "$WORK/l2.ini" "$WORK/expected.ini" && fail "could not build the expected file"
+  (cd "$WORK" && run_double -h 413 l2.ini >/dev/null) || fail "the double could not encode the game file"
+  cp "$WORK/enc-l2.ini" "$GAME/system/l2.ini"
+  cp "$GAME/system/l2.ini" "$WORK/original-encoded.ini"
+}
+
+# The main window is there at the layout's size; the first screenshot.
+check_main_window() {
+  eval "$(geometry)"
+  [ "$WIDTH" = 798 ] && [ "$HEIGHT" = 531 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 798x531"
+  pause 0.5  # let the first frame settle before the first screenshot
+  shot "started"
+}
+
+# Crops the help panel (window x 531..765, y 32..136) out of a screenshot.
+panel() {
+  eval "$(geometry)"
+  import -window root -crop "235x105+$((X + 531))+$((Y + 32))" "$WORK/$1.png"
+}
+panel_changed() { panel hover && [ "$(compare -metric AE "$WORK/welcome.png" "$WORK/hover.png" null: 2>&1 || true)" != 0 ]; }
+panel_back() { panel back && [ "$(compare -metric AE "$WORK/welcome.png" "$WORK/back.png" null: 2>&1 || true)" = 0 ]; }
+
+# Hover a "?" mark: the help panel shows its text, then the welcome text.
+hover_mark() {
+  xdotool mousemove --window "$WID" 700 480
+  pause 0.3
+  panel welcome
+  xdotool mousemove --window "$WID" 122 98
+  xdotool mousemove --window "$WID" 124 100
+  wait_for 5 "the help panel to change over the \"?\" mark" panel_changed
+  shot "hover-mark"
+  xdotool mousemove --window "$WID" 700 480
+  xdotool mousemove --window "$WID" 702 482
+  wait_for 5 "the welcome text to come back" panel_back
+}
+
+# Drag the window by its picture: it follows by (80, -40).
+drag_window() {
+  eval "$(geometry)"
+  START_X=$X START_Y=$Y
+  xdotool mousemove --window "$WID" 600 400
+  pause 0.2
+  xdotool mousedown 1
+  for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove_relative -- 10 -5
+    pause 0.05
+  done
+  xdotool mouseup 1
+  moved() { eval "$(geometry)"; [ "$X" = $((START_X + 80)) ] && [ "$Y" = $((START_Y - 40)) ]; }
+  wait_for 5 "the window to follow the drag by (80, -40)" moved
+  shot "dragged"
+}
+
+# Click the load link and wait for the folder dialog: DIALOG.
+open_folder_dialog() {
+  xdotool mousemove --window "$WID" 66 32 click 1
+  wait_for 15 "the folder dialog" other_window
+  DIALOG="$(other_window)"
+  pause 0.5
+  shot "folder-dialog"
+}
+
+# Enter in the folder dialog ends with the game's file decoded and no message.
+finish_load() {
+  local started
+  started=$(now_ms)
+  xdotool key Return
+  wait_for 15 "the folder dialog to close" no_other_window
+  wait_for 30 "the decoded file" test -s "$APP/dec-l2.ini"
+  timing load $(( $(now_ms) - started ))
+  pause 0.5
+  other_window >/dev/null && fail "a message box came up after the load"
+  shot "loaded"
+}
+
+# Change the cache size to 512.
+edit_cache_size() {
+  xdotool windowfocus --sync "$WID" 2>/dev/null || true
+  xdotool mousemove --window "$WID" 60 101 click 1
+  pause 0.1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "512"
+  pause 0.2
+  shot "edited"
+}
+
+# Click the save link and wait for the number dialog: NUMBER.
+open_number_dialog() {
+  xdotool mousemove --window "$WID" 124 483 click 1
+  wait_for 15 "the number dialog" other_window
+  NUMBER="$(other_window)"
+  pause 0.3
+  shot "number-dialog"
+}
+
+# Enter in the number dialog confirms the offered number; the save ends with
+# the backup made and the working files gone.
+finish_save() {
+  local started
+  xdotool windowfocus --sync "$NUMBER" 2>/dev/null || true
+  started=$(now_ms)
+  xdotool key Return
+  wait_for 30 "the backup of the game file" test -f "$GAME/system/l2.ini.bak"
+  working_files_gone() { ! test -e "$APP/dec-l2.ini" && ! test -e "$APP/enc-dec-l2.ini"; }
+  wait_for 30 "the working files to go" working_files_gone
+  timing save $(( $(now_ms) - started ))
+  pause 0.3
+  shot "saved"
+}
+
+# The game's file now decodes to the loaded file with 512, encoded with 413;
+# its backup is the file as it was; nothing was left where the program
+# was started.
+check_saved_game_file() {
+  mkdir -p "$WORK/check"
+  cp "$GAME/system/l2.ini" "$WORK/check/l2.ini"
+  (cd "$WORK/check" && run_double -s l2.ini >/dev/null) || fail "the saved game file does not decode"
+  cmp "$WORK/check/dec-l2.ini" "$WORK/expected.ini" || {
+    diff <(tr -d '\r' < "$WORK/expected.ini") <(tr -d '\r' < "$WORK/check/dec-l2.ini") >&2 || true
+    fail "the saved game file is not the loaded file with CacheSizeMegs=512"
+  }
+  cmp -s "$GAME/system/l2.ini.bak" "$WORK/original-encoded.ini" || fail "the backup is not the game file as it was"
+  [ "$(head -c 28 "$GAME/system/l2.ini" | tr -d '\0')" = "Lineage2Ver413" ] || fail "the saved file is not encoded with 413"
+  local stray
+  for stray in "$ELSEWHERE"/*; do
+    [ -e "$stray" ] && fail "the program left $(basename "$stray") in the folder it was started from"
+  done
+  return 0
+}
+
+# Close with "Выход": the program ends with exit code 0.
+close_with_exit_link() {
+  xdotool mousemove --window "$WID" 760 15 click 1
+  program_ended() { ! kill -0 "$APP_PID"; }
+  wait_for 15 "the program to end" program_ended
+  local status
+  wait "$APP_PID" && status=0 || status=$?
+  APP_PID=""
+  [ "$status" = 0 ] || fail "the program ended with exit code $status"
+}
