@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-builds libjpeg-turbo and Qt (Core, Gui, Widgets, Test, the windows
+# Cross-builds libjpeg-turbo and Qt (Core, Gui, Widgets, the windows
 # platform plugin and the windowsvista style) for 64-bit Windows from
 # Debian's source packages and installs both into one prefix.
 #   build-libs.sh <work folder> <install prefix>
@@ -37,12 +37,20 @@ echo "build-libs: qtbase configure"
 #  tabletevent OFF    Debian's repack dropped the wintab sources.
 #  androiddeployqt    Debian's cross-build patch turns it on.
 #  system_* OFF       the bundled zlib, png, freetype... are built for Windows.
+#  testlib OFF        the Windows tests use GoogleTest only.
+#  -O1                Qt's own choice is -O3 for Core and Gui, -O2 elsewhere;
+#                     -O1 compiles faster, which counts when CI must build
+#                     this, and a settings editor's window does not feel it.
+#                     QT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS keeps Qt from
+#                     replacing the flags given here.
 cmake -S "$QT_SRC" -B "$WORK/qt" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+  -DQT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS=ON \
+  -DCMAKE_C_FLAGS_RELEASE="-O1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
   -DCMAKE_INSTALL_PREFIX="$PREFIX" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DBUILD_SHARED_LIBS=ON -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
-  -DFEATURE_testlib=ON \
+  -DFEATURE_testlib=OFF \
   -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF \
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
   -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
