@@ -18,7 +18,11 @@ eval "$(bash tools/windows/wine-prefix.sh "$BUILD/wine-prefix")"
 FAKE_L2ENCDEC_MODE=hang "$WINE64" "$BUILD/tests/fakecodec/fake_l2encdec.exe" -s none \
   </dev/null >/dev/null 2>&1 &
 anchor=$!
-"$WINE64" cmd.exe /c exit 0 </dev/null >/dev/null 2>&1 || true
+# The first program that lists its tests also makes Wine start its desktop
+# process, which would hold that listing's pipe in the same way: one listing
+# with its output going nowhere, through the same runner CTest uses.
+IFS=';' read -r -a emulator <<< "$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' "$BUILD/CMakeCache.txt")"
+"${emulator[@]}" "$BUILD/bin/fake_l2encdec_test.exe" --gtest_list_tests </dev/null >/dev/null 2>&1 || true
 status=0
 # A test that fails is run once more before it counts: under load, Wine now
 # and then fails to start a process at all (no output, a tenth of a second).
