@@ -6,7 +6,7 @@
 #                                     (win64 and win32, one static exe each)
 # Qt and libjpeg-turbo for Windows come from a cache outside the clone (see
 # tools/windows/libs-cache.sh); the first run on a machine builds them, which
-# takes about 20 minutes on two cores.
+# takes about 25 minutes on two cores.
 #   QUELLMARK_WINDOWS_JOBS=N   parallel compile jobs (default 2)
 set -euo pipefail
 cd "$(dirname "$0")/.."
