@@ -81,14 +81,7 @@ wait_for 30 "the main window" has_main_window
 WID="$(main_window)"
 check_main_window
 
-# A window of the program other than the main one (a dialog), or nothing.
-other_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$APP_PID" --name '.' 2>/dev/null); do
-    [ "$w" != "$WID" ] && { echo "$w"; return 0; }
-  done
-  return 1
-}
+WINDOW_OWNER=(--pid "$APP_PID")
 
 hover_mark
 drag_window

@@ -101,15 +101,8 @@ timing start-to-window $(( $(now_ms) - started_ms ))
 WID="$(main_window)"
 check_main_window
 
-# A visible window other than the main one (a dialog), or nothing: Wine's
-# windows are not matched by the loader's process id here.
-other_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-    [ "$w" != "$WID" ] && { echo "$w"; return 0; }
-  done
-  return 1
-}
+# Wine's windows are not matched by the loader's process id here.
+WINDOW_OWNER=()
 
 hover_mark
 drag_window

@@ -7,8 +7,8 @@
 #              slower: every wait and pause is that many times longer
 # and defines
 #   run_double ARGS...   the codec double, in the current folder
-#   other_window         prints a visible window of the program other than
-#                        the main one (a dialog), or fails
+#   WINDOW_OWNER         xdotool search options that pick the program's
+#                        windows (an empty array: any visible window)
 # before calling the steps; WID, APP, GAME and ELSEWHERE are set on the way.
 
 fail() {
@@ -42,6 +42,15 @@ pause() { sleep "$(awk -v s="$1" -v p="$PACE" 'BEGIN { print s * p }')"; }
 now_ms() { date +%s%3N; }
 timing() { echo "$1 $2" >> "$ARTIFACTS/timings.txt"; echo "time: $1 $2 ms"; }
 
+# A visible window of the program other than the main one (a dialog), or
+# nothing.
+other_window() {
+  local w
+  for w in $(xdotool search --onlyvisible "${WINDOW_OWNER[@]}" --name '.' 2>/dev/null); do
+    [ "$w" != "$WID" ] && { echo "$w"; return 0; }
+  done
+  return 1
+}
 no_other_window() { ! other_window; }
 geometry() { xdotool getwindowgeometry --shell "$WID"; }
 
