@@ -4,6 +4,7 @@
 //
 //   build/bin/ini_engine_bench [--benchmark_repetitions=3 ...]
 
+#include "DecodedSettings.h"
 #include "IniFile.h"
 #include "MapControls.h"
 #include "SettingsCatalogue.h"
@@ -87,14 +88,14 @@ void SaveSixteen(benchmark::State& state)
 {
     BenchFile file(state.range(0));
     MapControls controls;
-    ReadDecodedSettings(controls, file.path);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, file.path);
     int round = 0;
     for (auto _ : state) {
         ++round;
         controls.setText("LabeledEdit1", QString::number(round));
         controls.setText("ComboBox4", round % 2 ? QStringLiteral("Higher") : QStringLiteral("Lower"));
         controls.setChecked("CheckBox6", round % 2);
-        WriteDecodedSettings(controls, file.path);
+        WriteDecodedSettings(controls, file.path, asLoaded);
     }
     state.SetBytesProcessed(state.iterations() * file.size);
     state.counters["file_kb"] = double(file.size) / 1024.0;

@@ -1,6 +1,8 @@
 #pragma once
 // What the load action keeps for the save action.
 
+#include "DecodedSettings.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,10 +17,11 @@ struct ExchangeSession {
 
     QString lastChosenFolder;     // where the next folder prompt starts
     bool loadCompleted = false;   // a save is refused until a load succeeds
-    QByteArray decodedBase;       // the decoded file's bytes from the last load
+    QByteArray decodedBase;       // the decoded file's bytes as the last load left them; every
+                                  // save of that load writes its changes over these
     QByteArray loadedGameFile;    // the game's file as it was when it was loaded
     bool backupWritten = false;   // l2.ini.bak already holds loadedGameFile
-    QStringList loadedTexts;      // the text settings as loaded, in catalogue order
+    ShownSettings shownAtLoad;    // what the last load put into the controls
     int codecTimeLimitMs = 0;     // 0: the default limit
     CodecRunWatch* runWatch = nullptr; // the window's: shows long runs, lets the player stop them
 };

@@ -6,8 +6,7 @@
 #include "FileOps.h"
 #include "GameFile.h"
 #include "NativePath.h"
-#include "NumberFields.h"
-#include "SettingsCatalogue.h"
+#include "DecodedSettings.h"
 #include "WholeFile.h"
 
 #include <QDir>
@@ -23,7 +22,7 @@ LoadOutcome Fail(ExchangeSession& session, ActionReporter& reporter, const QStri
     session.loadCompleted = false;
     session.decodedBase.clear();
     session.loadedGameFile.clear();
-    session.loadedTexts.clear();
+    session.shownAtLoad = {};
     session.GameIniPath.clear();
     reporter.showError(QStringLiteral("Настройки игры из папки %1 не загружены.\n")
                            .arg(NativePath(session.lastChosenFolder))
@@ -168,8 +167,7 @@ LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, Fold
     session.loadedGameFile = copied.bytes;
     session.backupWritten = false;  // the first save of this load writes l2.ini.bak
     session.loadCompleted = true;
-    ReadDecodedSettings(controls, decodedFile);
-    session.loadedTexts = NumberFieldTexts(controls);
+    session.shownAtLoad = ReadDecodedSettings(controls, decodedFile);
     // Only now: the link names the folder whose values are on screen.
     if (setLinkCaption)
         setLinkCaption(folder);

@@ -8,8 +8,8 @@
 #include "GameFile.h"
 #include "IniFile.h"
 #include "NativePath.h"
+#include "DecodedSettings.h"
 #include "NumberFields.h"
-#include "SettingsCatalogue.h"
 #include "WholeFile.h"
 
 namespace {
@@ -18,17 +18,17 @@ const QString kNotSaved = QStringLiteral("Настройки не сохране
 
 // Writes the decoded file for this save: the whole file of the last load,
 // so a save never encodes a file that holds only the sixteen keys, with the
-// sixteen values written over it. Both writes go through a temporary file,
+// settings the player changed since that load written over it. Both writes go through a temporary file,
 // so a failure leaves no half file behind. On failure, the INI file's own
 // words ("Unable to write to <path>."); nothing has been started or
 // replaced by then.
-std::optional<QString> WriteDecodedFile(const QString& decodedFile, const QByteArray& base,
+std::optional<QString> WriteDecodedFile(const QString& decodedFile, const ExchangeSession& session,
                                         const SettingControls& controls)
 {
     try {
-        if (!WriteFileAtomically(decodedFile, base))
+        if (!WriteFileAtomically(decodedFile, session.decodedBase))
             throw EIniFileException(decodedFile);
-        WriteDecodedSettings(controls, decodedFile);
+        WriteDecodedSettings(controls, decodedFile, session.shownAtLoad);
     } catch (const EIniFileException& error) {
         return error.message() + QLatin1Char('.');
     }
@@ -119,7 +119,7 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
 
     // A value typed into a number field that the game would misread is
     // refused before anything runs.
-    if (const std::optional<QString> unreadable = UnreadableNumberField(controls, session.loadedTexts)) {
+    if (const std::optional<QString> unreadable = UnreadableNumberField(controls, session.shownAtLoad)) {
         reporter.showError(kNotSaved + *unreadable
                            + QStringLiteral("\nФайл настроек игры не изменён."));
         return SaveOutcome::Refused;
@@ -130,7 +130,7 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
         return SaveOutcome::Cancelled;
 
     const QString decodedFile = work.decodedFile();
-    if (const std::optional<QString> unwritten = WriteDecodedFile(decodedFile, session.decodedBase, controls))
+    if (const std::optional<QString> unwritten = WriteDecodedFile(decodedFile, session, controls))
         return Fail(work, reporter, *unwritten, Written::Nothing);
 
     const WholeFile saved = ReadWholeFile(decodedFile);
@@ -189,7 +189,8 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
         return Fail(work, reporter, kNotSaved + replaced.message);
     session.backupWritten = true;
 
-    session.decodedBase = saved.bytes;
+    // decodedBase stays as the load left it: the next save of this load
+    // compares with what the load showed, so it starts from the same text.
     RemoveWorkingFiles(work);
     reporter.showSuccess(QStringLiteral("Настройки сохранены в %1").arg(NativePath(session.GameIniPath)));
     return SaveOutcome::Saved;

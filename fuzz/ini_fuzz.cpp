@@ -1,11 +1,13 @@
 // libFuzzer target for the INI engine. For any file:
 // - reading the sixteen settings and saving changed values does not crash,
 //   hang or throw;
-// - the save changes only the lines of the sixteen keys (and appends
-//   sections), every other line stays byte for byte;
-// - reading again gives what was saved.
+// - the save changes only the lines of the settings that changed (and
+//   appends sections), every other line stays byte for byte;
+// - reading again gives what was saved, and for the settings left alone
+//   what was read first.
 // Any violation aborts, which libFuzzer reports with the input.
 
+#include "DecodedSettings.h"
 #include "IniFile.h"
 #include "MapControls.h"
 #include "PreservedLines.h"
@@ -56,11 +58,13 @@ const QString& scratchFile()
     return path;
 }
 
-QStringList sixteenKeys()
+QStringList changedKeys(const SettingControls& controls, const ShownSettings& asLoaded)
 {
     QStringList keys;
-    for (const SettingRow& row : SettingsCatalogue)
-        keys << QString::fromLatin1(row.key);
+    for (const SettingRow& row : SettingsCatalogue) {
+        if (SettingChanged(row, controls, asLoaded))
+            keys << QString::fromLatin1(row.key);
+    }
     return keys;
 }
 
@@ -77,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     MapControls controls;
-    ReadDecodedSettings(controls, path);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
 
     // Some values stay as read (exercising "same value, line untouched"),
     // others change; which ones depends on the input.
@@ -86,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int bit = 0;
     for (const SettingRow& row : SettingsCatalogue) {
         const QString control = QString::fromLatin1(row.control);
-        const bool change = (choice >> (bit++ % 16)) & 1;
+        const bool change = (choice >> (bit++ % kSettingCount)) & 1;
         if (row.kind == SettingKind::Flag) {
             const bool checked = change ? !controls.isChecked(control) : controls.isChecked(control);
             controls.setChecked(control, checked);
@@ -95,12 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const QString value = change ? QStringLiteral("v") + QString::number(bit) + QString::fromUtf8("ж")
                                          : controls.text(control);
             controls.setText(control, value);
-            expected.setText(control, asReadBack(value));
+            expected.setText(control, change ? asReadBack(value) : value);
         }
     }
 
     try {
-        WriteDecodedSettings(controls, path);
+        WriteDecodedSettings(controls, path, asLoaded);
     } catch (const EIniFileException& e) {
         fail("save failed:", e.what());
     }
@@ -113,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         after = file.readAll();
     }
     const std::string problem = preserved::onlyTheseLinesChanged(
-        before, after, sixteenKeys(),
+        before, after, changedKeys(controls, asLoaded),
         {"Engine.GameEngine", "ClippingRange", "D3DDrv.D3DRenderDevice", "WinDrv.WindowsClient"});
     if (!problem.empty())
         fail("save changed other lines:", problem);

@@ -1,51 +1,33 @@
 #include "SettingsCatalogue.h"
 
-#include "IniFile.h"
+#include <QtGlobal>
 
 #include <algorithm>
+#include <cstring>
 
-namespace {
-constexpr auto kText = SettingKind::Text;
-constexpr auto kDetail = SettingKind::Detail;
-constexpr auto kFlag = SettingKind::Flag;
-
-constexpr const char* kGameEngine = "Engine.GameEngine";
-constexpr const char* kClipping = "ClippingRange";
-constexpr const char* kRenderDevice = "D3DDrv.D3DRenderDevice";
-constexpr const char* kWindowsClient = "WinDrv.WindowsClient";
-
-QString FlagOn() { return QStringLiteral("True"); }
-QString FlagOff() { return QStringLiteral("False"); }
-} // namespace
-
-const std::array<SettingRow, 16> SettingsCatalogue = {{
-    {1, 1, kGameEngine, "CacheSizeMegs", kText, "LabeledEdit1"},
-    {2, 2, kClipping, "Terrain", kText, "LabeledEdit2"},
-    {3, 3, kRenderDevice, "DetailTextures", kFlag, "CheckBox3"},
-    {4, 5, kWindowsClient, "TextureDetailTerrain", kDetail, "ComboBox1"},
-    {5, 6, kWindowsClient, "TextureDetailWeaponSkin", kDetail, "ComboBox2"},
-    {6, 4, kRenderDevice, "UseTrilinear", kFlag, "CheckBox5"},
-    {7, 7, kWindowsClient, "TextureDetailPlayerSkin", kDetail, "ComboBox3"},
-    {8, 11, kRenderDevice, "UseTripleBuffering", kFlag, "CheckBox4"},
-    {9, 8, kWindowsClient, "TextureDetailWorld", kDetail, "ComboBox4"},
-    {10, 9, kWindowsClient, "TextureDetailRenderMap", kDetail, "ComboBox5"},
-    {11, 10, kWindowsClient, "TextureDetailLightmap", kDetail, "ComboBox6"},
-    {12, 12, kRenderDevice, "UseVSync", kFlag, "CheckBox6"},
-    {13, 13, kRenderDevice, "DefaultTexMipBias", kText, "LabeledEdit3"},
-    {14, 14, kWindowsClient, "StartupFullscreen", kFlag, "CheckBox1"},
-    {15, 15, kWindowsClient, "UseWindowFrame", kFlag, "CheckBox7"},
-    {16, 16, kWindowsClient, "ScreenFlashes", kFlag, "CheckBox2"},
-}};
-
-const std::array<SettingRow, 16>& SettingsInWriteOrder()
+const std::array<SettingRow, kSettingCount>& SettingsInWriteOrder()
 {
-    static const std::array<SettingRow, 16> rows = [] {
-        std::array<SettingRow, 16> sorted = SettingsCatalogue;
+    static const std::array<SettingRow, kSettingCount> rows = [] {
+        std::array<SettingRow, kSettingCount> sorted = SettingsCatalogue;
         std::sort(sorted.begin(), sorted.end(),
                   [](const SettingRow& a, const SettingRow& b) { return a.writeOrder < b.writeOrder; });
         return sorted;
     }();
     return rows;
+}
+
+const SettingRow& SettingOfControl(const char* control)
+{
+    const auto row = std::find_if(SettingsCatalogue.begin(), SettingsCatalogue.end(),
+                                  [control](const SettingRow& r) { return std::strcmp(r.control, control) == 0; });
+    if (row == SettingsCatalogue.end())
+        qFatal("No setting is shown by a control named %s", control);
+    return *row;
+}
+
+QString SettingCaption(const char* control)
+{
+    return QString::fromUtf8(SettingOfControl(control).caption);
 }
 
 const QStringList& DetailItems()
@@ -62,30 +44,15 @@ QString DefaultValueFor(SettingKind kind)
     return kind == SettingKind::Flag ? QStringLiteral("false") : QStringLiteral("none");
 }
 
-void ReadDecodedSettings(SettingControls& controls, const QString& decodedFile)
+bool IsFlagOn(const QString& value)
 {
-    IniFile ini(decodedFile);
-    for (const SettingRow& row : SettingsCatalogue) {
-        const QString control = QString::fromLatin1(row.control);
-        const QString value = ini.readString(QString::fromLatin1(row.section), QString::fromLatin1(row.key),
-                                             DefaultValueFor(row.kind));
-        if (row.kind == SettingKind::Flag)
-            controls.setChecked(control, value == FlagOn());   // exactly "True", nothing else
-        else
-            controls.setText(control, value);
-    }
-    ini.release();   // reading changes nothing, so this never writes
-}
-
-void WriteDecodedSettings(const SettingControls& controls, const QString& decodedFile)
-{
-    IniFile ini(decodedFile);
-    for (const SettingRow& row : SettingsInWriteOrder()) {
-        const QString control = QString::fromLatin1(row.control);
-        const QString value = row.kind == SettingKind::Flag
-            ? (controls.isChecked(control) ? FlagOn() : FlagOff())
-            : controls.text(control);
-        ini.writeString(QString::fromLatin1(row.section), QString::fromLatin1(row.key), value);
-    }
-    ini.release();
+    // The game's engine imports a switch from its settings file by comparing
+    // the value, without regard to letter case, with "True" (or its word for
+    // true, which is "True" too) for on and "False" for off, and also takes
+    // "1" for on and "0" for off. Any other value is not read at all: the
+    // switch keeps the engine's own default, which may be either. Only the
+    // spellings it takes as on check the box here; an unreadable value shows
+    // unchecked and, unless the player changes the box, stays in the file as
+    // it was.
+    return value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || value == QLatin1String("1");
 }

@@ -77,9 +77,9 @@ void TForm1::buildControls()
     Label3 = label("Label3", 16, 40, QString(), FolderFont());
     SetTextColour(Label3, QColor::fromRgb(kFolderColour));
 
-    Label5 = label("Label5", 117, 269, QStringLiteral("WeaponSkin"), FormFont());
-    Label6 = label("Label6", 212, 268, QStringLiteral("PlayerSkin"), FormFont());
-    Label7 = label("Label7", 20, 268, QStringLiteral("Terrain"), FormFont());
+    Label5 = label("Label5", 117, 269, SettingCaption("ComboBox2"), FormFont());
+    Label6 = label("Label6", 212, 268, SettingCaption("ComboBox3"), FormFont());
+    Label7 = label("Label7", 20, 268, SettingCaption("ComboBox1"), FormFont());
     Bevel1 = bevel("Bevel1", 20, 439, 505, 9);
     Bevel2 = bevel("Bevel2", 67, 66, 302, 9);
     Label9 = link("Label9", 24, 475, kSaveLinkText);
@@ -101,19 +101,20 @@ void TForm1::buildControls()
     Label17->resize(73, 19);
     Label17->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label4 = label("Label4", 299, 268, QStringLiteral("World"), FormFont());
+    Label4 = label("Label4", 299, 268, SettingCaption("ComboBox4"), FormFont());
     Label18 = heading("Label18", 19, 252, QStringLiteral("Качество текстур"));
     Bevel3 = bevel("Bevel3", 127, 262, 297, 9);
-    Label19 = label("Label19", 20, 324, QStringLiteral("RenderMap"), FormFont());
-    Label20 = label("Label20", 117, 325, QStringLiteral("Lightmap"), FormFont());
+    Label19 = label("Label19", 20, 324, SettingCaption("ComboBox5"), FormFont());
+    Label20 = label("Label20", 117, 325, SettingCaption("ComboBox6"), FormFont());
     Label21 = heading("Label21", 19, 380, QStringLiteral("Настройки окна"));
     Bevel4 = bevel("Bevel4", 119, 390, 407, 9);
     Label22 = heading("Label22", 20, 56, QStringLiteral("Разное"));
 
     // Windowed controls in tab order. Each labelled edit brings its caption,
-    // which joins the top of the windowless stack.
-    const auto edit = [this](const char* name, const QString& caption, int left, int top) {
-        auto* control = new LabeledEdit(QLatin1String(name), caption, this);
+    // which joins the top of the windowless stack. The settings' captions
+    // come from the settings catalogue.
+    const auto edit = [this](const char* name, int left, int top) {
+        auto* control = new LabeledEdit(QLatin1String(name), SettingCaption(name), this);
         control->setFont(FormFont());
         control->EditLabel->setFont(FormFont());
         control->EditLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -138,8 +139,8 @@ void TForm1::buildControls()
         return control;
     };
     QProxyStyle* formStyle = NewFormStyle(this);
-    const auto box = [this, formStyle](const char* name, const QString& text, int left, int top, int width) {
-        auto* control = new QCheckBox(text, this);
+    const auto box = [this, formStyle](const char* name, int left, int top, int width) {
+        auto* control = new QCheckBox(SettingCaption(name), this);
         control->setObjectName(QLatin1String(name));
         control->setFont(FormFont());
         control->setTristate(false);
@@ -153,20 +154,20 @@ void TForm1::buildControls()
         return control;
     };
 
-    LabeledEdit1 = edit("LabeledEdit1", QStringLiteral("Размер кеша(МБ)"), 23, 91);
-    LabeledEdit2 = edit("LabeledEdit2", QStringLiteral("Terrain"), 23, 179);
+    LabeledEdit1 = edit("LabeledEdit1", 23, 91);
+    LabeledEdit2 = edit("LabeledEdit2", 23, 179);
     ComboBox1 = list("ComboBox1", 20, 284);
     ComboBox2 = list("ComboBox2", 116, 283);
     ComboBox3 = list("ComboBox3", 212, 283);
     ComboBox4 = list("ComboBox4", 299, 284);
-    LabeledEdit3 = edit("LabeledEdit3", QStringLiteral("DefaultTexMipBias"), 23, 139);
-    CheckBox1 = box("CheckBox1", QStringLiteral("Запускать в полный экран"), 19, 408, 155);
-    CheckBox2 = box("CheckBox2", QStringLiteral("Включить флеш окно"), 339, 408, 155);
-    CheckBox3 = box("CheckBox3", QStringLiteral("DetailTextures"), 152, 93, 97);
-    CheckBox4 = box("CheckBox4", QStringLiteral("TripleBuffering"), 152, 140, 97);
-    CheckBox5 = box("CheckBox5", QStringLiteral("UseTrilinear"), 152, 181, 97);
-    CheckBox6 = box("CheckBox6", QStringLiteral("UseVSync"), 152, 222, 97);
-    CheckBox7 = box("CheckBox7", QStringLiteral("Использовать рамку"), 187, 408, 139);
+    LabeledEdit3 = edit("LabeledEdit3", 23, 139);
+    CheckBox1 = box("CheckBox1", 19, 408, 155);
+    CheckBox2 = box("CheckBox2", 339, 408, 155);
+    CheckBox3 = box("CheckBox3", 152, 93, 97);
+    CheckBox4 = box("CheckBox4", 152, 140, 97);
+    CheckBox5 = box("CheckBox5", 152, 181, 97);
+    CheckBox6 = box("CheckBox6", 152, 222, 97);
+    CheckBox7 = box("CheckBox7", 187, 408, 139);
     ComboBox5 = list("ComboBox5", 20, 340);
     ComboBox6 = list("ComboBox6", 116, 339);
 

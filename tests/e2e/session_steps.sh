@@ -54,20 +54,15 @@ other_window() {
 no_other_window() { ! other_window; }
 geometry() { xdotool getwindowgeometry --shell "$WID"; }
 
-# The game's file as loaded ($WORK/l2.ini), the file the save must leave
-# ($WORK/expected.ini: CacheSizeMegs 512), and the game folder holding the
-# first encoded with 413 ($WORK/original-encoded.ini keeps a copy).
+# The game's file as loaded ($WORK/l2.ini: the sample settings, a file as a
+# real client keeps it, with CRLF line ends and switches spelled "true"), the
+# file the save must leave ($WORK/expected.ini: that file with CacheSizeMegs
+# 512 and not one byte else changed), and the game folder holding the first
+# encoded with 413 ($WORK/original-encoded.ini keeps a copy).
+SAMPLE_SETTINGS="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/tools/sample/l2.ini"
 make_game_file() {
-  printf '%s\r\n' \
-    '[URL]' 'Protocol=l2' 'Port=7777' '' \
-    '[Engine.GameEngine]' 'CacheSizeMegs=64' 'UseSound=True' '' \
-    '[ClippingRange]' 'Terrain=12000' '' \
-    '[WinDrv.WindowsClient]' 'StartupFullscreen=True' 'UseWindowFrame=False' 'ScreenFlashes=True' \
-    'TextureDetailTerrain=Normal' 'TextureDetailWeaponSkin=Higher' 'TextureDetailPlayerSkin=Hight' \
-    'TextureDetailWorld=Low' 'TextureDetailRenderMap=Lower' 'TextureDetailLightmap=Normal' '' \
-    '[D3DDrv.D3DRenderDevice]' 'DetailTextures=True' 'UseTrilinear=False' 'UseTripleBuffering=True' \
-    'UseVSync=False' 'DefaultTexMipBias=-0.500000' '' \
-    '[L2.Options]' 'CameraDistance=600' > "$WORK/l2.ini"
+  sed 's/$/\r/' "$SAMPLE_SETTINGS" > "$WORK/l2.ini"
+  [ "$(grep -c '^CacheSizeMegs=64.$' "$WORK/l2.ini")" = 1 ] || fail "the sample must hold CacheSizeMegs=64 once"
   sed 's/^CacheSizeMegs=64\r$/CacheSizeMegs=512\r/' "$WORK/l2.ini" > "$WORK/expected.ini"
   cmp -s "$WORK/l2.ini" "$WORK/expected.ini" && fail "could not build the expected file"
   (cd "$WORK" && run_double -h 413 l2.ini >/dev/null) || fail "the double could not encode the game file"

@@ -1,7 +1,10 @@
 // Reading and writing the sixteen settings of a game-style decoded file,
-// in each encoding and with each line ending.
+// in each encoding and with each line ending, under the one rule that a save
+// changes only what the player changed.
 
+#include "DecodedSettings.h"
 #include "IniFile.h"
+#include "SampleGameFile.h"
 #include "SettingsCatalogue.h"
 #include "SettingsTestSupport.h"
 
@@ -60,13 +63,14 @@ const QString GameFile = QString::fromUtf8(
     "[Engine.Player]\n"
     "ConfiguredInternetSpeed=20000\n");
 
+// "true", "TRUE" and "1" are on, as the game reads them.
 const std::vector<Shown> GameFileShows = {
     {"LabeledEdit1", "32", false},     {"LabeledEdit2", "12000", false}, {"LabeledEdit3", "-0.5", false},
-    {"CheckBox3", "", true},           {"CheckBox5", "", false},         {"CheckBox4", "", false},
+    {"CheckBox3", "", true},           {"CheckBox5", "", false},         {"CheckBox4", "", true},
     {"CheckBox6", "", true},           {"ComboBox1", "High", false},     {"ComboBox2", "Normal", false},
     {"ComboBox3", "Higher", false},    {"ComboBox4", "Lower", false},    {"ComboBox5", "Hight", false},
-    {"ComboBox6", "Low", false},       {"CheckBox1", "", false},         {"CheckBox7", "", false},
-    {"CheckBox2", "", false},
+    {"ComboBox6", "Low", false},       {"CheckBox1", "", false},         {"CheckBox7", "", true},
+    {"CheckBox2", "", true},
 };
 
 QString replaced(QString text, const char* line, const char* with)
@@ -94,29 +98,24 @@ TEST_P(GameFileLayouts, ReadShowsEachValueInItsControlAndChangesNothing)
     FakeControls controls;
     ReadDecodedSettings(controls, path);
     expectControls(controls, GameFileShows);
-    EXPECT_EQ(controls.touched().size(), 16);
+    EXPECT_EQ(controls.touched().size(), kSettingCount);
     EXPECT_EQ(ReadBytes(path), bytesOf(GameFile));
 }
 
-TEST_P(GameFileLayouts, SaveWithoutEditsOnlyNormalisesFlagsThatWereNotExactlyTrue)
+TEST_P(GameFileLayouts, SaveWithoutEditsLeavesTheFileAsItWas)
 {
     WriteBytes(path, bytesOf(GameFile));
     FakeControls controls;
-    ReadDecodedSettings(controls, path);
-    WriteDecodedSettings(controls, path);
-
-    QString expected = GameFile;
-    expected = replaced(expected, "UseTripleBuffering=true", "UseTripleBuffering=False");
-    expected = replaced(expected, "UseWindowFrame=TRUE", "UseWindowFrame=False");
-    expected = replaced(expected, "ScreenFlashes=1", "ScreenFlashes=False");
-    EXPECT_EQ(ReadBytes(path), bytesOf(expected));
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
+    WriteDecodedSettings(controls, path, asLoaded);
+    EXPECT_EQ(ReadBytes(path), bytesOf(GameFile)) << shown(ReadBytes(path));
 }
 
 TEST_P(GameFileLayouts, EditedValuesChangeOnlyTheirLines)
 {
     WriteBytes(path, bytesOf(GameFile));
     FakeControls controls;
-    ReadDecodedSettings(controls, path);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
     setControls(controls, {
         {"LabeledEdit1", "256", false},
         {"LabeledEdit3", "", false},
@@ -124,9 +123,9 @@ TEST_P(GameFileLayouts, EditedValuesChangeOnlyTheirLines)
         {"ComboBox6", QString::fromUtf8("Высокое"), false},
         {"CheckBox5", "", true},
         {"CheckBox6", "", false},
-        {"CheckBox4", "", true},
+        {"CheckBox4", "", false},
     });
-    WriteDecodedSettings(controls, path);
+    WriteDecodedSettings(controls, path, asLoaded);
 
     QString expected = GameFile;
     expected = replaced(expected, "CacheSizeMegs=32", "CacheSizeMegs=256");
@@ -135,9 +134,7 @@ TEST_P(GameFileLayouts, EditedValuesChangeOnlyTheirLines)
     expected = replaced(expected, "TextureDetailLightmap=Low", "TextureDetailLightmap=Высокое");
     expected = replaced(expected, "UseTrilinear=False", "UseTrilinear=True");
     expected = replaced(expected, "UseVSync=True", "UseVSync=False");
-    expected = replaced(expected, "UseTripleBuffering=true", "UseTripleBuffering=True");
-    expected = replaced(expected, "UseWindowFrame=TRUE", "UseWindowFrame=False");
-    expected = replaced(expected, "ScreenFlashes=1", "ScreenFlashes=False");
+    expected = replaced(expected, "UseTripleBuffering=true", "UseTripleBuffering=False");
     const QByteArray after = ReadBytes(path);
     EXPECT_EQ(after, bytesOf(expected)) << shown(after);
 
@@ -146,12 +143,23 @@ TEST_P(GameFileLayouts, EditedValuesChangeOnlyTheirLines)
     expectControls(reread, {
         {"LabeledEdit1", "256", false}, {"LabeledEdit3", "", false}, {"ComboBox4", "UltraHigh", false},
         {"ComboBox6", QString::fromUtf8("Высокое"), false}, {"CheckBox5", "", true}, {"CheckBox6", "", false},
-        {"CheckBox4", "", true}, {"CheckBox7", "", false},
+        {"CheckBox4", "", false}, {"CheckBox7", "", true}, {"CheckBox2", "", true},
     });
 }
 
-// Sections that lack catalogue keys: the keys go after the section's last
-// line, in write order; the other sections stay as they were.
+// Every control set to a value unlike its default, so that each counts as
+// changed against a load that found nothing.
+const std::vector<Shown> AllChanged = {
+    {"LabeledEdit1", "128", false}, {"LabeledEdit2", "6.0", false},   {"LabeledEdit3", "-1.5", false},
+    {"CheckBox3", "", true},        {"CheckBox5", "", true},          {"CheckBox4", "", true},
+    {"CheckBox6", "", true},        {"ComboBox1", "Low", false},      {"ComboBox2", "Lower", false},
+    {"ComboBox3", "Normal", false}, {"ComboBox4", "Higher", false},   {"ComboBox5", "Hight", false},
+    {"ComboBox6", "Low", false},    {"CheckBox1", "", true},          {"CheckBox7", "", true},
+    {"CheckBox2", "", true},
+};
+
+// Sections that lack catalogue keys: changed ones go after the section's
+// last line, in write order; the other sections stay as they were.
 const QString FileLackingKeys = QString::fromUtf8(
     "[Engine.GameEngine]\n"
     "CacheSizeMegs=64\n"
@@ -169,38 +177,58 @@ const QString FileLackingKeys = QString::fromUtf8(
     "[Engine.Player]\n"
     "ConfiguredInternetSpeed=20000\n");
 
-TEST_P(GameFileLayouts, MissingKeysAreAddedAtTheEndOfTheirSectionInWriteOrder)
+TEST_P(GameFileLayouts, MissingKeysThatChangedAreAddedAtTheEndOfTheirSectionInWriteOrder)
 {
     WriteBytes(path, bytesOf(FileLackingKeys));
     FakeControls controls;
-    ReadDecodedSettings(controls, path);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
     expectControls(controls, {
         {"LabeledEdit3", "none", false}, {"ComboBox1", "none", false}, {"ComboBox6", "none", false},
         {"CheckBox3", "", false}, {"CheckBox2", "", false},
     });
-    WriteDecodedSettings(controls, path);
+    setControls(controls, AllChanged);
+    controls.setText("LabeledEdit1", "64");   // as loaded: its line stays
+    controls.setText("LabeledEdit2", "9000");
+    WriteDecodedSettings(controls, path, asLoaded);
 
     QString expected = FileLackingKeys;
     expected = replaced(expected, "; renderer",
                         "; renderer\n"
-                        "DetailTextures=False\n"
-                        "UseTrilinear=False\n"
-                        "UseTripleBuffering=False\n"
-                        "UseVSync=False\n"
-                        "DefaultTexMipBias=none");
+                        "DetailTextures=True\n"
+                        "UseTrilinear=True\n"
+                        "UseTripleBuffering=True\n"
+                        "UseVSync=True\n"
+                        "DefaultTexMipBias=-1.5");
     expected = replaced(expected, "Brightness=0.5",
                         "Brightness=0.5\n"
-                        "TextureDetailTerrain=none\n"
-                        "TextureDetailWeaponSkin=none\n"
-                        "TextureDetailPlayerSkin=none\n"
-                        "TextureDetailWorld=none\n"
-                        "TextureDetailRenderMap=none\n"
-                        "TextureDetailLightmap=none\n"
-                        "StartupFullscreen=False\n"
-                        "UseWindowFrame=False\n"
-                        "ScreenFlashes=False");
+                        "TextureDetailTerrain=Low\n"
+                        "TextureDetailWeaponSkin=Lower\n"
+                        "TextureDetailPlayerSkin=Normal\n"
+                        "TextureDetailWorld=Higher\n"
+                        "TextureDetailRenderMap=Hight\n"
+                        "TextureDetailLightmap=Low\n"
+                        "StartupFullscreen=True\n"
+                        "UseWindowFrame=True\n"
+                        "ScreenFlashes=True");
     const QByteArray after = ReadBytes(path);
     EXPECT_EQ(after, bytesOf(expected)) << shown(after);
+}
+
+TEST_P(GameFileLayouts, MissingKeysLeftAloneStayMissing)
+{
+    WriteBytes(path, bytesOf(FileLackingKeys));
+    FakeControls controls;
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
+    controls.setText("LabeledEdit1", "128");
+    // Changed and put back: still as the load showed it.
+    controls.setChecked("CheckBox6", true);
+    controls.setChecked("CheckBox6", false);
+    controls.setText("ComboBox1", "Low");
+    controls.setText("ComboBox1", "none");
+    WriteDecodedSettings(controls, path, asLoaded);
+
+    const QByteArray after = ReadBytes(path);
+    EXPECT_EQ(after, bytesOf(replaced(FileLackingKeys, "CacheSizeMegs=64", "CacheSizeMegs=128"))) << shown(after);
 }
 
 TEST_P(GameFileLayouts, MissingSectionsAreAddedAtTheEndInTheOrderFirstWritten)
@@ -208,32 +236,21 @@ TEST_P(GameFileLayouts, MissingSectionsAreAddedAtTheEndInTheOrderFirstWritten)
     const QString only = QString::fromUtf8("; другие настройки\n[Engine.Player]\nConfiguredInternetSpeed=20000");
     WriteBytes(path, bytesOf(only));
     FakeControls controls;
-    ReadDecodedSettings(controls, path);
-    setControls(controls, {{"LabeledEdit1", "128", false}, {"CheckBox6", "", true}});
-    WriteDecodedSettings(controls, path);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
+    setControls(controls, {{"LabeledEdit1", "128", false}, {"CheckBox6", "", true},
+                           {"ComboBox6", "Low", false}, {"LabeledEdit2", "6.0", false}});
+    WriteDecodedSettings(controls, path, asLoaded);
 
     const QString expected = only + QString::fromUtf8(
         "\n"   // the unterminated last line gets the file's line ending first
         "[Engine.GameEngine]\n"
         "CacheSizeMegs=128\n"
         "[ClippingRange]\n"
-        "Terrain=none\n"
-        "[D3DDrv.D3DRenderDevice]\n"
-        "DetailTextures=False\n"
-        "UseTrilinear=False\n"
-        "UseTripleBuffering=False\n"
-        "UseVSync=True\n"
-        "DefaultTexMipBias=none\n"
+        "Terrain=6.0\n"
         "[WinDrv.WindowsClient]\n"
-        "TextureDetailTerrain=none\n"
-        "TextureDetailWeaponSkin=none\n"
-        "TextureDetailPlayerSkin=none\n"
-        "TextureDetailWorld=none\n"
-        "TextureDetailRenderMap=none\n"
-        "TextureDetailLightmap=none\n"
-        "StartupFullscreen=False\n"
-        "UseWindowFrame=False\n"
-        "ScreenFlashes=False\n");
+        "TextureDetailLightmap=Low\n"
+        "[D3DDrv.D3DRenderDevice]\n"
+        "UseVSync=True\n");
     const QByteArray after = ReadBytes(path);
     EXPECT_EQ(after, bytesOf(expected)) << shown(after);
 }
@@ -247,32 +264,16 @@ TEST_P(GameFileLayouts, SectionsAndKeysInOtherLetterCaseAreFoundAndReplacedInPla
         "texturedetailworld=Normal\n");
     WriteBytes(path, bytesOf(file));
     FakeControls controls;
-    ReadDecodedSettings(controls, path);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
     expectControls(controls, {{"CheckBox6", "", true}, {"ComboBox4", "Normal", false}});
     setControls(controls, {{"CheckBox6", "", false}, {"ComboBox4", "Low", false}});
-    WriteDecodedSettings(controls, path);
+    WriteDecodedSettings(controls, path, asLoaded);
 
     const QString expected = QString::fromUtf8(
         "[d3ddrv.d3drenderdevice]\n"
         "usevsync=False\n"
-        "DetailTextures=False\n"
-        "UseTrilinear=False\n"
-        "UseTripleBuffering=False\n"
-        "DefaultTexMipBias=none\n"
         "[WINDRV.WINDOWSCLIENT]\n"
-        "texturedetailworld=Low\n"
-        "TextureDetailTerrain=none\n"
-        "TextureDetailWeaponSkin=none\n"
-        "TextureDetailPlayerSkin=none\n"
-        "TextureDetailRenderMap=none\n"
-        "TextureDetailLightmap=none\n"
-        "StartupFullscreen=False\n"
-        "UseWindowFrame=False\n"
-        "ScreenFlashes=False\n"
-        "[Engine.GameEngine]\n"
-        "CacheSizeMegs=none\n"
-        "[ClippingRange]\n"
-        "Terrain=none\n");
+        "texturedetailworld=Low\n");
     const QByteArray after = ReadBytes(path);
     EXPECT_EQ(after, bytesOf(expected)) << shown(after);
 }
@@ -289,56 +290,157 @@ INSTANTIATE_TEST_SUITE_P(AllLayouts, GameFileLayouts,
                                             ::testing::Values("\r\n", "\n", "\r")),
                          layoutName);
 
-// How a stored flag shows, and what a save without edits stores for it.
-struct FlagCase {
+// One setting of each kind, stored in one way, shown, perhaps changed by the
+// player, and saved: what the control shows and what the file then holds.
+enum class Edit { None, Toggle, ToggleTwice, Type };
+
+struct ChangeCase {
     const char* name;
-    QByteArray line;    // the UseVSync line, or empty for none
-    bool checked;
-    QByteArray saved;   // the UseVSync line after a save without edits
+    const char* control;
+    QByteArray stored;     // the key's line in its section, or empty when missing
+    QString shows;         // the text shown, or "checked"/"unchecked" for a box
+    Edit edit;
+    QString typed;         // with Edit::Type
+    QByteArray saved;      // the key's line after the save, or empty when still missing
 };
 
-std::ostream& operator<<(std::ostream& os, const FlagCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const ChangeCase& c) { return os << c.name; }
 
-class FlagValues : public ::testing::TestWithParam<FlagCase> {};
+class ChangeRule : public ::testing::TestWithParam<ChangeCase> {
+protected:
+    // The key's line stands between two other keys of its section, so that
+    // a line left alone, replaced in place and added at the end all differ.
+    static QByteArray fileWith(const char* control, const QByteArray& line)
+    {
+        const SettingRow& row = SettingOfControl(control);
+        const QByteArray keyLine = line.isEmpty() ? QByteArray() : line + "\r\n";
+        QByteArray file = "[URL]\r\nPort=7777\r\n\r\n";
+        file += "[" + QByteArray(row.section) + "]\r\nBefore=1\r\n" + keyLine + "After=2\r\n\r\n";
+        file += "[Engine.Player]\r\nConfiguredLanSpeed=20000\r\n";
+        return file;
+    }
+};
 
-TEST_P(FlagValues, OnlyExactlyTrueChecksTheBox)
+TEST_P(ChangeRule, ShowsAndSavesOnlyWhatThePlayerChanged)
 {
-    const FlagCase& c = GetParam();
+    const ChangeCase& c = GetParam();
+    const QString control = QString::fromLatin1(c.control);
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
-    const QByteArray head = "[D3DDrv.D3DRenderDevice]\r\nDetailTextures=False\r\nUseTrilinear=False\r\nUseTripleBuffering=False\r\n";
-    const QByteArray tail = "DefaultTexMipBias=0\r\n";
-    const QByteArray rest = "[Engine.GameEngine]\r\nCacheSizeMegs=1\r\n[ClippingRange]\r\nTerrain=1\r\n"
-                            "[WinDrv.WindowsClient]\r\nTextureDetailTerrain=Low\r\nTextureDetailWeaponSkin=Low\r\n"
-                            "TextureDetailPlayerSkin=Low\r\nTextureDetailWorld=Low\r\nTextureDetailRenderMap=Low\r\n"
-                            "TextureDetailLightmap=Low\r\nStartupFullscreen=False\r\nUseWindowFrame=False\r\n"
-                            "ScreenFlashes=False\r\n";
-    WriteBytes(path, head + c.line + tail + rest);
+    const QByteArray before = fileWith(c.control, c.stored);
+    WriteBytes(path, before);
 
     FakeControls controls;
-    controls.setChecked("CheckBox6", !c.checked);   // a read must set the box either way
-    ReadDecodedSettings(controls, path);
-    EXPECT_EQ(controls.isChecked("CheckBox6"), c.checked);
+    const bool box = isCheckBox(control);
+    if (box)
+        controls.setChecked(control, c.shows != "checked");   // a read must set the box either way
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
+    if (box)
+        EXPECT_EQ(controls.isChecked(control) ? "checked" : "unchecked", c.shows);
+    else
+        EXPECT_EQ(controls.text(control), c.shows);
 
-    WriteDecodedSettings(controls, path);
-    const QByteArray expected = c.line.isEmpty()
-        ? head + tail + "UseVSync=False\r\n" + rest   // a missing key goes after the section's last line
-        : head + c.saved + tail + rest;
+    switch (c.edit) {
+    case Edit::None:
+        break;
+    case Edit::ToggleTwice:
+        controls.setChecked(control, !controls.isChecked(control));
+        [[fallthrough]];
+    case Edit::Toggle:
+        controls.setChecked(control, !controls.isChecked(control));
+        break;
+    case Edit::Type:
+        controls.setText(control, c.typed);
+        break;
+    }
+    WriteDecodedSettings(controls, path, asLoaded);
+
+    QByteArray expected = fileWith(c.control, c.saved);
+    if (c.stored.isEmpty() && !c.saved.isEmpty()) {
+        // Added after the section's last line, which is "After=2".
+        expected = fileWith(c.control, QByteArray());
+        expected.replace("After=2\r\n", "After=2\r\n" + c.saved + "\r\n");
+    }
     EXPECT_EQ(ReadBytes(path), expected) << shown(ReadBytes(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, FlagValues, ::testing::Values(
-    FlagCase{"ExactlyTrue", "UseVSync=True\r\n", true, "UseVSync=True\r\n"},
-    FlagCase{"TrueWithBlanksAroundIt", "UseVSync = True \r\n", true, "UseVSync = True \r\n"},
-    FlagCase{"QuotedTrue", "UseVSync=\"True\"\r\n", true, "UseVSync=True\r\n"},
-    FlagCase{"LowerCase", "UseVSync=true\r\n", false, "UseVSync=False\r\n"},
-    FlagCase{"UpperCase", "UseVSync=TRUE\r\n", false, "UseVSync=False\r\n"},
-    FlagCase{"One", "UseVSync=1\r\n", false, "UseVSync=False\r\n"},
-    FlagCase{"Empty", "UseVSync=\r\n", false, "UseVSync=False\r\n"},
-    FlagCase{"TrueWithMore", "UseVSync=Truee\r\n", false, "UseVSync=False\r\n"},
-    FlagCase{"ExactlyFalse", "UseVSync=False\r\n", false, "UseVSync=False\r\n"},
-    FlagCase{"Missing", "", false, ""}
-));
+INSTANTIATE_TEST_SUITE_P(EachKind, ChangeRule, ::testing::Values(
+    // Text fields: a value left alone goes back byte for byte, whatever it is.
+    ChangeCase{"TextUnchanged", "LabeledEdit3", "DefaultTexMipBias=-0,5", "-0,5", Edit::None, "", "DefaultTexMipBias=-0,5"},
+    ChangeCase{"TextUnchangedWithBlanksAndQuotes", "LabeledEdit3", "DefaultTexMipBias = \"-0.5\" ", "-0.5", Edit::None, "", "DefaultTexMipBias = \"-0.5\" "},
+    ChangeCase{"TextChanged", "LabeledEdit3", "DefaultTexMipBias=-0,5", "-0,5", Edit::Type, "-1.5", "DefaultTexMipBias=-1.5"},
+    ChangeCase{"TextEmptied", "LabeledEdit3", "DefaultTexMipBias=-0.5", "-0.5", Edit::Type, "", "DefaultTexMipBias="},
+    ChangeCase{"TextMissingUnchanged", "LabeledEdit3", "", "none", Edit::None, "", ""},
+    ChangeCase{"TextMissingChanged", "LabeledEdit3", "", "none", Edit::Type, "0.5", "DefaultTexMipBias=0.5"},
+    ChangeCase{"TextNoneKeptAsNone", "LabeledEdit1", "CacheSizeMegs=none", "none", Edit::None, "", "CacheSizeMegs=none"},
+    // Lists: any stored text, one of the five entries or not.
+    ChangeCase{"DetailUnchanged", "ComboBox5", "TextureDetailRenderMap=normal", "normal", Edit::None, "", "TextureDetailRenderMap=normal"},
+    ChangeCase{"DetailChanged", "ComboBox5", "TextureDetailRenderMap=normal", "normal", Edit::Type, "Low", "TextureDetailRenderMap=Low"},
+    ChangeCase{"DetailMissingUnchanged", "ComboBox5", "", "none", Edit::None, "", ""},
+    ChangeCase{"DetailMissingChanged", "ComboBox5", "", "none", Edit::Type, "Higher", "TextureDetailRenderMap=Higher"},
+    ChangeCase{"DetailMissingTypedAsShown", "ComboBox5", "", "none", Edit::Type, "none", ""},
+    // Switches: "true" in any letter case and "1" are on, as the game reads
+    // them; a box left alone keeps the stored spelling; a changed box is
+    // written "True" or "False".
+    ChangeCase{"FlagTrueUnchanged", "CheckBox6", "UseVSync=True", "checked", Edit::None, "", "UseVSync=True"},
+    ChangeCase{"FlagLowerCaseTrueUnchanged", "CheckBox6", "UseVSync=true", "checked", Edit::None, "", "UseVSync=true"},
+    ChangeCase{"FlagUpperCaseTrueUnchanged", "CheckBox6", "UseVSync=TRUE", "checked", Edit::None, "", "UseVSync=TRUE"},
+    ChangeCase{"FlagMixedCaseTrueUnchanged", "CheckBox6", "UseVSync=tRuE", "checked", Edit::None, "", "UseVSync=tRuE"},
+    ChangeCase{"FlagOneUnchanged", "CheckBox6", "UseVSync=1", "checked", Edit::None, "", "UseVSync=1"},
+    ChangeCase{"FlagQuotedTrue", "CheckBox6", "UseVSync=\"true\"", "checked", Edit::None, "", "UseVSync=\"true\""},
+    ChangeCase{"FlagLowerCaseTrueSwitchedOff", "CheckBox6", "UseVSync=true", "checked", Edit::Toggle, "", "UseVSync=False"},
+    ChangeCase{"FlagLowerCaseTrueSwitchedOffAndOnAgain", "CheckBox6", "UseVSync=true", "checked", Edit::ToggleTwice, "", "UseVSync=true"},
+    ChangeCase{"FlagFalseUnchanged", "CheckBox6", "UseVSync=false", "unchecked", Edit::None, "", "UseVSync=false"},
+    ChangeCase{"FlagZeroSwitchedOn", "CheckBox6", "UseVSync=0", "unchecked", Edit::Toggle, "", "UseVSync=True"},
+    ChangeCase{"FlagTrueWithMoreIsNotOn", "CheckBox6", "UseVSync=Truee", "unchecked", Edit::None, "", "UseVSync=Truee"},
+    ChangeCase{"FlagYesIsNotOnAndStays", "CheckBox6", "UseVSync=yes", "unchecked", Edit::None, "", "UseVSync=yes"},
+    ChangeCase{"FlagEmptyStays", "CheckBox6", "UseVSync=", "unchecked", Edit::None, "", "UseVSync="},
+    ChangeCase{"FlagMissingUnchanged", "CheckBox6", "", "unchecked", Edit::None, "", ""},
+    ChangeCase{"FlagMissingSwitchedOn", "CheckBox6", "", "unchecked", Edit::Toggle, "", "UseVSync=True"}
+), [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+// A file as a real client keeps it, loaded and saved with one change: the
+// saved text differs from the loaded one in that line only, byte for byte,
+// also with a key of each kind missing from it.
+TEST(DecodedSettings, RealClientFileSavedWithOneChangeDiffersInThatLineOnly)
+{
+    const QByteArray complete = SampleGameFile();
+    // The line "key=value" of the given section, removed.
+    const auto without = [](QByteArray file, const QByteArray& section, const QByteArray& line) {
+        const qsizetype sectionAt = file.indexOf("\r\n[" + section + "]\r\n");
+        const qsizetype lineAt = file.indexOf("\r\n" + line + "\r\n", sectionAt);
+        EXPECT_GE(sectionAt, 0) << section.toStdString();
+        EXPECT_GT(lineAt, sectionAt) << line.toStdString();
+        return file.remove(lineAt, line.size() + 2);
+    };
+    QByteArray lacking = without(complete, "D3DDrv.D3DRenderDevice", "DefaultTexMipBias=-0.500000");
+    lacking = without(lacking, "WinDrv.WindowsClient", "TextureDetailRenderMap=Normal");
+    lacking = without(lacking, "D3DDrv.D3DRenderDevice", "UseTripleBuffering=false");
+    for (const QByteArray& original : {complete, lacking}) {
+        SCOPED_TRACE(original.size());
+        ScratchFolder folder;
+        const QString path = folder.file("dec-l2.ini");
+        WriteBytes(path, original);
+        FakeControls controls;
+        const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
+        // Lower-case switches show as the game reads them.
+        EXPECT_TRUE(controls.isChecked("CheckBox1"));   // StartupFullscreen=true
+        EXPECT_TRUE(controls.isChecked("CheckBox7"));   // UseWindowFrame=true
+        EXPECT_TRUE(controls.isChecked("CheckBox5"));   // UseTrilinear=true
+        // The client's own keys, not the other renderer's or client's.
+        EXPECT_EQ(controls.text("ComboBox1"), QStringLiteral("Higher"));
+        EXPECT_FALSE(controls.isChecked("CheckBox6"));
+
+        controls.setText("LabeledEdit1", "512");
+        WriteDecodedSettings(controls, path, asLoaded);
+
+        QByteArray expected = original;
+        const qsizetype at = expected.indexOf("\r\nCacheSizeMegs=64\r\n");
+        ASSERT_GE(at, 0);
+        expected.replace(at, qsizetype(strlen("\r\nCacheSizeMegs=64\r\n")), "\r\nCacheSizeMegs=512\r\n");
+        EXPECT_EQ(ReadBytes(path), expected) << shown(ReadBytes(path));
+    }
+}
 
 TEST(DecodedSettings, MissingFileShowsDefaultsInEveryControl)
 {
@@ -348,7 +450,7 @@ TEST(DecodedSettings, MissingFileShowsDefaultsInEveryControl)
     controls.forgetTouches();
     ReadDecodedSettings(controls, folder.file("dec-l2.ini"));
 
-    EXPECT_EQ(controls.touched().size(), 16);
+    EXPECT_EQ(controls.touched().size(), kSettingCount);
     for (const SettingRow& row : SettingsCatalogue) {
         const QString control = QString::fromLatin1(row.control);
         if (row.kind == SettingKind::Flag)
@@ -365,9 +467,9 @@ TEST(DecodedSettings, EmptiedFieldIsWrittenEmptyAndReadBackEmpty)
     const QString path = folder.file("dec-l2.ini");
     WriteBytes(path, "[D3DDrv.D3DRenderDevice]\r\nDefaultTexMipBias=-0.5\r\n");
     FakeControls controls;
-    ReadDecodedSettings(controls, path);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
     controls.setText("LabeledEdit3", "");
-    WriteDecodedSettings(controls, path);
+    WriteDecodedSettings(controls, path, asLoaded);
     EXPECT_TRUE(ReadBytes(path).contains("\r\nDefaultTexMipBias=\r\n")) << shown(ReadBytes(path));
 
     FakeControls reread;
@@ -375,21 +477,25 @@ TEST(DecodedSettings, EmptiedFieldIsWrittenEmptyAndReadBackEmpty)
     EXPECT_EQ(reread.text("LabeledEdit3"), QString(""));
 }
 
-TEST(DecodedSettings, WriteOnMissingFileCreatesItWithTheSixteenInWriteOrder)
+TEST(DecodedSettings, WriteOnMissingFileCreatesItWithTheChangedSettingsInWriteOrder)
 {
     ScratchFolder folder;
     const QString path = folder.file("dec-l2.ini");
     FakeControls controls;
-    ReadDecodedSettings(controls, path);
-    WriteDecodedSettings(controls, path);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
+    WriteDecodedSettings(controls, path, asLoaded);
+    EXPECT_FALSE(QFile::exists(path)) << "nothing changed, so nothing is written";
+
+    setControls(controls, AllChanged);
+    WriteDecodedSettings(controls, path, asLoaded);
     EXPECT_EQ(ReadBytes(path), QByteArray(
-        "[Engine.GameEngine]\r\nCacheSizeMegs=none\r\n"
-        "[ClippingRange]\r\nTerrain=none\r\n"
-        "[D3DDrv.D3DRenderDevice]\r\nDetailTextures=False\r\nUseTrilinear=False\r\nUseTripleBuffering=False\r\n"
-        "UseVSync=False\r\nDefaultTexMipBias=none\r\n"
-        "[WinDrv.WindowsClient]\r\nTextureDetailTerrain=none\r\nTextureDetailWeaponSkin=none\r\n"
-        "TextureDetailPlayerSkin=none\r\nTextureDetailWorld=none\r\nTextureDetailRenderMap=none\r\n"
-        "TextureDetailLightmap=none\r\nStartupFullscreen=False\r\nUseWindowFrame=False\r\nScreenFlashes=False\r\n"));
+        "[Engine.GameEngine]\r\nCacheSizeMegs=128\r\n"
+        "[ClippingRange]\r\nTerrain=6.0\r\n"
+        "[D3DDrv.D3DRenderDevice]\r\nDetailTextures=True\r\nUseTrilinear=True\r\nUseTripleBuffering=True\r\n"
+        "UseVSync=True\r\nDefaultTexMipBias=-1.5\r\n"
+        "[WinDrv.WindowsClient]\r\nTextureDetailTerrain=Low\r\nTextureDetailWeaponSkin=Lower\r\n"
+        "TextureDetailPlayerSkin=Normal\r\nTextureDetailWorld=Higher\r\nTextureDetailRenderMap=Hight\r\n"
+        "TextureDetailLightmap=Low\r\nStartupFullscreen=True\r\nUseWindowFrame=True\r\nScreenFlashes=True\r\n"));
 }
 
 TEST(DecodedSettings, LongValueShowsWholeAndSurvivesASave)
@@ -399,11 +505,12 @@ TEST(DecodedSettings, LongValueShowsWholeAndSurvivesASave)
     const QByteArray longValue = QByteArray(4096, '7') + QByteArray(904, '3');
     WriteBytes(path, "[ClippingRange]\r\nTerrain=" + longValue + "\r\nStaticMesh=1\r\n");
     FakeControls controls;
-    ReadDecodedSettings(controls, path);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
     EXPECT_EQ(controls.text("LabeledEdit2").size(), 5000);
     EXPECT_EQ(controls.text("LabeledEdit2").toLatin1(), longValue);
-    WriteDecodedSettings(controls, path);
-    EXPECT_TRUE(ReadBytes(path).startsWith("[ClippingRange]\r\nTerrain=" + longValue + "\r\nStaticMesh=1\r\n"));
+    controls.setText("LabeledEdit2", controls.text("LabeledEdit2") + "9");
+    WriteDecodedSettings(controls, path, asLoaded);
+    EXPECT_TRUE(ReadBytes(path).startsWith("[ClippingRange]\r\nTerrain=" + longValue + "9\r\nStaticMesh=1\r\n"));
 }
 
 TEST(DecodedSettings, ValueWithLineBreaksIsSavedOnOneLine)
@@ -412,9 +519,9 @@ TEST(DecodedSettings, ValueWithLineBreaksIsSavedOnOneLine)
     const QString path = folder.file("dec-l2.ini");
     WriteBytes(path, "[ClippingRange]\r\nTerrain=1\r\nStaticMesh=1\r\n");
     FakeControls controls;
-    ReadDecodedSettings(controls, path);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
     controls.setText("LabeledEdit2", "12\r\n[Evil]\nX=1");
-    WriteDecodedSettings(controls, path);
+    WriteDecodedSettings(controls, path, asLoaded);
     EXPECT_TRUE(ReadBytes(path).startsWith("[ClippingRange]\r\nTerrain=12 [Evil] X=1\r\nStaticMesh=1\r\n"))
         << shown(ReadBytes(path));
     FakeControls reread;

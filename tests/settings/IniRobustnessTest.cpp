@@ -1,7 +1,8 @@
 // Files that are not what the game writes: junk, NUL bytes, huge lines,
 // huge files. Reading and saving must neither crash nor hang, and a save
-// must still change only the lines of the sixteen keys.
+// must still change only the lines of the settings that were changed.
 
+#include "DecodedSettings.h"
 #include "IniFile.h"
 #include "PreservedLines.h"
 #include "SettingsCatalogue.h"
@@ -47,10 +48,10 @@ void expectSaveChangesOnlyTheSixteen(const QByteArray& original)
     WriteBytes(path, original);
 
     FakeControls controls;
-    ReadDecodedSettings(controls, path);
-    EXPECT_EQ(controls.touched().size(), 16);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
+    EXPECT_EQ(controls.touched().size(), kSettingCount);
     setControls(controls, NewValues);
-    WriteDecodedSettings(controls, path);
+    WriteDecodedSettings(controls, path, asLoaded);
 
     const QByteArray after = ReadBytes(path);
     EXPECT_EQ(preserved::onlyTheseLinesChanged(original, after, sixteenKeys(), fourSections()), "");
@@ -114,16 +115,17 @@ TEST(IniRobustness, TenMegabyteLine)
     WriteBytes(path, head + tailLine);
 
     FakeControls controls;
-    ReadDecodedSettings(controls, path);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
     EXPECT_EQ(controls.text("LabeledEdit2").size(), big.size());
     EXPECT_EQ(controls.text("LabeledEdit1"), QStringLiteral("1"));
     controls.setText("LabeledEdit1", "2");
-    WriteDecodedSettings(controls, path);
+    WriteDecodedSettings(controls, path, asLoaded);
 
+    // The huge line stays as it was, unterminated: nothing was added after it.
     const QByteArray after = ReadBytes(path);
-    const QByteArray expectedHead = "[Engine.GameEngine]\r\nServerPackages=" + big + "\r\nCacheSizeMegs=2\r\n[ClippingRange]\r\n"
-                                    + tailLine + "\r\n[D3DDrv.D3DRenderDevice]\r\n";
-    EXPECT_TRUE(after.startsWith(expectedHead)) << "size " << after.size();
+    const QByteArray expected = "[Engine.GameEngine]\r\nServerPackages=" + big + "\r\nCacheSizeMegs=2\r\n[ClippingRange]\r\n"
+                                + tailLine;
+    EXPECT_TRUE(after == expected) << "size " << after.size();
 }
 
 TEST(IniRobustness, FiftyMegabyteFileWithManySectionsAndRepeatedKeys)
@@ -143,22 +145,18 @@ TEST(IniRobustness, FiftyMegabyteFileWithManySectionsAndRepeatedKeys)
     WriteBytes(path, prefix + four);
 
     FakeControls controls;
-    ReadDecodedSettings(controls, path);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
     EXPECT_TRUE(controls.isChecked("CheckBox6"));
     EXPECT_EQ(controls.text("LabeledEdit1"), QStringLiteral("1"));
     controls.setText("LabeledEdit1", "2");
     controls.setChecked("CheckBox6", false);
-    WriteDecodedSettings(controls, path);
+    WriteDecodedSettings(controls, path, asLoaded);
 
     const QByteArray after = ReadBytes(path);
     ASSERT_TRUE(after.startsWith(prefix)) << "the other sections' lines must stay as they were";
     const QByteArray expectedRest =
         "[Engine.GameEngine]\r\nCacheSizeMegs=2\r\n[ClippingRange]\r\nTerrain=1\r\n"
-        "[D3DDrv.D3DRenderDevice]\r\nUseVSync=False\r\nDetailTextures=False\r\nUseTrilinear=False\r\n"
-        "UseTripleBuffering=False\r\nDefaultTexMipBias=none\r\n"
-        "[WinDrv.WindowsClient]\r\nUseWindowFrame=True\r\nTextureDetailTerrain=none\r\nTextureDetailWeaponSkin=none\r\n"
-        "TextureDetailPlayerSkin=none\r\nTextureDetailWorld=none\r\nTextureDetailRenderMap=none\r\n"
-        "TextureDetailLightmap=none\r\nStartupFullscreen=False\r\nScreenFlashes=False\r\n";
+        "[D3DDrv.D3DRenderDevice]\r\nUseVSync=False\r\n[WinDrv.WindowsClient]\r\nUseWindowFrame=True\r\n";
     EXPECT_EQ(after.mid(prefix.size()), expectedRest) << shown(after.mid(prefix.size()));
 }
 

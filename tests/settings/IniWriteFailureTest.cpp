@@ -1,6 +1,7 @@
 // A save that cannot be carried out raises EIniFileException with
 // "Unable to write to <file>" and leaves the old file whole.
 
+#include "DecodedSettings.h"
 #include "IniFile.h"
 #include "SettingsCatalogue.h"
 #include "RunAsNobody.h"
@@ -24,10 +25,10 @@ const QByteArray OldFile = "[ClippingRange]\r\nTerrain=1\r\n; keep me\r\n";
 QString saveChangedValue(const QString& path)
 {
     FakeControls controls;
-    ReadDecodedSettings(controls, path);
+    const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
     controls.setText("LabeledEdit2", "2");
     try {
-        WriteDecodedSettings(controls, path);
+        WriteDecodedSettings(controls, path, asLoaded);
     } catch (const EIniFileException& e) {
         EXPECT_EQ(e.message(), QString::fromStdString(e.what()));
         return e.message();

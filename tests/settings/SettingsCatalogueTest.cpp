@@ -16,28 +16,31 @@ struct ExpectedRow {
     std::string key;
     SettingKind kind;
     std::string control;
+    std::string caption;
+    NumberFormat number = NumberFormat::None;
+    std::string example;
 };
 
 const ExpectedRow expectedRows[] = {
-    {1, 1, "Engine.GameEngine", "CacheSizeMegs", SettingKind::Text, "LabeledEdit1"},
-    {2, 2, "ClippingRange", "Terrain", SettingKind::Text, "LabeledEdit2"},
-    {3, 3, "D3DDrv.D3DRenderDevice", "DetailTextures", SettingKind::Flag, "CheckBox3"},
-    {4, 5, "WinDrv.WindowsClient", "TextureDetailTerrain", SettingKind::Detail, "ComboBox1"},
-    {5, 6, "WinDrv.WindowsClient", "TextureDetailWeaponSkin", SettingKind::Detail, "ComboBox2"},
-    {6, 4, "D3DDrv.D3DRenderDevice", "UseTrilinear", SettingKind::Flag, "CheckBox5"},
-    {7, 7, "WinDrv.WindowsClient", "TextureDetailPlayerSkin", SettingKind::Detail, "ComboBox3"},
-    {8, 11, "D3DDrv.D3DRenderDevice", "UseTripleBuffering", SettingKind::Flag, "CheckBox4"},
-    {9, 8, "WinDrv.WindowsClient", "TextureDetailWorld", SettingKind::Detail, "ComboBox4"},
-    {10, 9, "WinDrv.WindowsClient", "TextureDetailRenderMap", SettingKind::Detail, "ComboBox5"},
-    {11, 10, "WinDrv.WindowsClient", "TextureDetailLightmap", SettingKind::Detail, "ComboBox6"},
-    {12, 12, "D3DDrv.D3DRenderDevice", "UseVSync", SettingKind::Flag, "CheckBox6"},
-    {13, 13, "D3DDrv.D3DRenderDevice", "DefaultTexMipBias", SettingKind::Text, "LabeledEdit3"},
-    {14, 14, "WinDrv.WindowsClient", "StartupFullscreen", SettingKind::Flag, "CheckBox1"},
-    {15, 15, "WinDrv.WindowsClient", "UseWindowFrame", SettingKind::Flag, "CheckBox7"},
-    {16, 16, "WinDrv.WindowsClient", "ScreenFlashes", SettingKind::Flag, "CheckBox2"},
+    {1, 1, "Engine.GameEngine", "CacheSizeMegs", SettingKind::Text, "LabeledEdit1", "Размер кеша(МБ)", NumberFormat::WholeNumber, "256"},
+    {2, 2, "ClippingRange", "Terrain", SettingKind::Text, "LabeledEdit2", "Terrain", NumberFormat::DecimalNumber, "6.0"},
+    {3, 3, "D3DDrv.D3DRenderDevice", "DetailTextures", SettingKind::Flag, "CheckBox3", "DetailTextures"},
+    {4, 5, "WinDrv.WindowsClient", "TextureDetailTerrain", SettingKind::Detail, "ComboBox1", "Terrain"},
+    {5, 6, "WinDrv.WindowsClient", "TextureDetailWeaponSkin", SettingKind::Detail, "ComboBox2", "WeaponSkin"},
+    {6, 4, "D3DDrv.D3DRenderDevice", "UseTrilinear", SettingKind::Flag, "CheckBox5", "UseTrilinear"},
+    {7, 7, "WinDrv.WindowsClient", "TextureDetailPlayerSkin", SettingKind::Detail, "ComboBox3", "PlayerSkin"},
+    {8, 11, "D3DDrv.D3DRenderDevice", "UseTripleBuffering", SettingKind::Flag, "CheckBox4", "TripleBuffering"},
+    {9, 8, "WinDrv.WindowsClient", "TextureDetailWorld", SettingKind::Detail, "ComboBox4", "World"},
+    {10, 9, "WinDrv.WindowsClient", "TextureDetailRenderMap", SettingKind::Detail, "ComboBox5", "RenderMap"},
+    {11, 10, "WinDrv.WindowsClient", "TextureDetailLightmap", SettingKind::Detail, "ComboBox6", "Lightmap"},
+    {12, 12, "D3DDrv.D3DRenderDevice", "UseVSync", SettingKind::Flag, "CheckBox6", "UseVSync"},
+    {13, 13, "D3DDrv.D3DRenderDevice", "DefaultTexMipBias", SettingKind::Text, "LabeledEdit3", "DefaultTexMipBias", NumberFormat::DecimalNumber, "-0.5"},
+    {14, 14, "WinDrv.WindowsClient", "StartupFullscreen", SettingKind::Flag, "CheckBox1", "Запускать в полный экран"},
+    {15, 15, "WinDrv.WindowsClient", "UseWindowFrame", SettingKind::Flag, "CheckBox7", "Использовать рамку"},
+    {16, 16, "WinDrv.WindowsClient", "ScreenFlashes", SettingKind::Flag, "CheckBox2", "Включить флеш окно"},
 };
 
-TEST(SettingsCatalogue, RowsStandInReadOrderWithTheirPlaceSectionKeyKindAndControl)
+TEST(SettingsCatalogue, RowsStandInReadOrderWithTheirPlaceSectionKeyKindControlAndCaption)
 {
     ASSERT_EQ(SettingsCatalogue.size(), std::size(expectedRows));
     for (size_t i = 0; i < SettingsCatalogue.size(); ++i) {
@@ -50,6 +53,11 @@ TEST(SettingsCatalogue, RowsStandInReadOrderWithTheirPlaceSectionKeyKindAndContr
         EXPECT_EQ(std::string(row.key), want.key);
         EXPECT_EQ(row.kind, want.kind);
         EXPECT_EQ(std::string(row.control), want.control);
+        EXPECT_EQ(std::string(row.caption), want.caption);
+        EXPECT_EQ(row.number, want.number);
+        EXPECT_EQ(std::string(row.example), want.example);
+        EXPECT_EQ(&SettingOfControl(row.control), &row);
+        EXPECT_EQ(SettingCaption(row.control).toStdString(), want.caption);
     }
 }
 

@@ -91,7 +91,7 @@ TEST_F(Actions, LoadLinkFillsTheSixteenControlsFromTheGame)
     EXPECT_EQ(form->Label1->text(), QDir::toNativeSeparators(game.gameFolder()));
     EXPECT_EQ(form->Label1->size(), QSize(353, 17));  // a long folder is cut, the link never grows
     EXPECT_EQ(form->LabeledEdit1->text(), "64");
-    EXPECT_EQ(form->LabeledEdit2->text(), "8.0");
+    EXPECT_EQ(form->LabeledEdit2->text(), "8.000000");
     EXPECT_EQ(form->LabeledEdit3->text(), "-0.500000");
     EXPECT_EQ(form->ComboBox1->currentText(), "Higher");
     EXPECT_EQ(form->ComboBox2->currentText(), "Normal");
@@ -99,13 +99,13 @@ TEST_F(Actions, LoadLinkFillsTheSixteenControlsFromTheGame)
     EXPECT_EQ(form->ComboBox4->currentText(), "Higher");
     EXPECT_EQ(form->ComboBox5->currentText(), "Normal");
     EXPECT_EQ(form->ComboBox6->currentText(), "Lower");
-    EXPECT_TRUE(form->CheckBox1->isChecked());   // StartupFullscreen
+    EXPECT_TRUE(form->CheckBox1->isChecked());   // StartupFullscreen=true
     EXPECT_TRUE(form->CheckBox2->isChecked());   // ScreenFlashes
     EXPECT_TRUE(form->CheckBox3->isChecked());   // DetailTextures
     EXPECT_FALSE(form->CheckBox4->isChecked());  // UseTripleBuffering
     EXPECT_TRUE(form->CheckBox5->isChecked());   // UseTrilinear
     EXPECT_FALSE(form->CheckBox6->isChecked());  // UseVSync
-    EXPECT_FALSE(form->CheckBox7->isChecked());  // UseWindowFrame
+    EXPECT_TRUE(form->CheckBox7->isChecked());   // UseWindowFrame=true: on, as the game reads it
 
     EXPECT_EQ(form->Label8->text(), panelBefore);
     EXPECT_FALSE(form->actionRunning());
@@ -469,7 +469,7 @@ TEST_F(Actions, RealDialogsCarryALoadAndASave)
     });
     load();
     EXPECT_TRUE(folder.done());
-    ASSERT_EQ(form->LabeledEdit2->text(), "8.0");
+    ASSERT_EQ(form->LabeledEdit2->text(), "8.000000");
 
     form->LabeledEdit2->setFocus();
     form->LabeledEdit2->selectAll();

@@ -130,7 +130,7 @@ QByteArray FaultScene::expectedSavedGameFile() const
     const QString oracle = oracleFolder + QStringLiteral("/dec-l2.ini");
     if (!WriteBytes(oracle, session.decodedBase))
         return {};
-    WriteDecodedSettings(controls, oracle);
+    WriteDecodedSettings(controls, oracle, session.shownAtLoad);
     // The save confirms the number it offers: the one the scene encoded with.
     return fakecodec::Encode(ReadBytes(oracle), QString::fromLatin1(kNumber));
 }

@@ -8,6 +8,7 @@
 #include "CodecTool.h"
 #include "FakeCodec.h"
 #include "DecodedGameFile.h"
+#include "SampleGameFile.h"
 
 #include <QDir>
 #include <QTimer>
@@ -87,7 +88,7 @@ TEST_F(SaveActionTest, RoundTripChangesOnlyTheEditedLines)
     EXPECT_EQ(session.CodecToolPath, before.CodecToolPath);
     EXPECT_EQ(session.lastChosenFolder, before.lastChosenFolder);
     EXPECT_TRUE(session.loadCompleted);
-    EXPECT_EQ(session.decodedBase, EditedFixture());
+    EXPECT_EQ(session.decodedBase, DecodedGameFile());  // every save of this load starts from it
     EXPECT_EQ(captions, QStringList{gameFolder});
 }
 
@@ -106,6 +107,52 @@ TEST_F(SaveActionTest, SecondSaveStillWritesTheWholeFile)
     expected = WithValue(expected, "ClippingRange", "Terrain", "15000");
     expected = WithValue(expected, "WinDrv.WindowsClient", "TextureDetailTerrain", "");
     EXPECT_EQ(Text(gameDecoded()), Text(expected));
+}
+
+// A second save of the same load follows the same rule against what the
+// load showed: a setting put back as it was loaded goes back to its line as
+// the game's file had it.
+TEST_F(SaveActionTest, SecondSaveComparesWithWhatTheLoadShowed)
+{
+    editControls();
+    ASSERT_EQ(save("413"), SaveOutcome::Saved);
+    ASSERT_EQ(Text(gameDecoded()), Text(EditedFixture()));
+
+    controls.setText("LabeledEdit1", "64");    // as loaded
+    controls.setChecked("CheckBox1", true);    // as loaded
+    controls.setChecked("CheckBox6", false);   // as loaded
+    EXPECT_EQ(save("413"), SaveOutcome::Saved);
+    EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
+
+    QByteArray expected = DecodedGameFile();
+    expected = WithValue(expected, "WinDrv.WindowsClient", "TextureDetailWorld", "Higher");
+    expected = WithValue(expected, "WinDrv.WindowsClient", "TextureDetailRenderMap", "UltraHigh");
+    expected = WithValue(expected, "D3DDrv.D3DRenderDevice", "DefaultTexMipBias", "-1.25");
+    EXPECT_EQ(Text(gameDecoded()), Text(expected));
+}
+
+// A game file as a real client keeps it, loaded and saved with one change:
+// it decodes to the file as loaded with exactly that line changed; switches
+// spelled "true" show checked and stay as they were.
+TEST_F(SaveActionTest, RealClientFileChangesInTheEditedLineOnly)
+{
+    const QByteArray original = SampleGameFile();
+    gameEncoded = fakecodec::Encode(original, "413");
+    WriteBytes(gameIni, gameEncoded);
+    ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
+    EXPECT_TRUE(controls.isChecked("CheckBox1"));   // StartupFullscreen=true
+    EXPECT_TRUE(controls.isChecked("CheckBox7"));   // UseWindowFrame=true
+
+    controls.setText("LabeledEdit1", "512");
+    EXPECT_EQ(save("413"), SaveOutcome::Saved);
+    EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
+
+    QByteArray expected = original;
+    const QByteArray line = "\r\nCacheSizeMegs=64\r\n";
+    ASSERT_EQ(expected.count(line), 1);
+    expected.replace(line, "\r\nCacheSizeMegs=512\r\n");
+    EXPECT_EQ(Text(gameDecoded()), Text(expected));
+    EXPECT_EQ(ReadBytes(gameIni + ".bak"), gameEncoded);
 }
 
 // A save can write a file that is wrong in a way nobody sees (a tool that

@@ -1,0 +1,71 @@
+#include "DecodedSettings.h"
+
+#include "IniFile.h"
+
+namespace {
+
+QString FlagOn() { return QStringLiteral("True"); }
+QString FlagOff() { return QStringLiteral("False"); }
+
+ShownValue ShownBy(const SettingRow& row, const SettingControls& controls)
+{
+    const QString control = QString::fromLatin1(row.control);
+    if (row.kind == SettingKind::Flag)
+        return {QString(), controls.isChecked(control)};
+    return {controls.text(control), false};
+}
+
+std::size_t IndexOf(const SettingRow& row)
+{
+    return static_cast<std::size_t>(row.readOrder - 1);
+}
+
+} // namespace
+
+ShownSettings TakeShownSettings(const SettingControls& controls)
+{
+    ShownSettings shown;
+    for (const SettingRow& row : SettingsCatalogue)
+        shown[IndexOf(row)] = ShownBy(row, controls);
+    return shown;
+}
+
+bool SettingChanged(const SettingRow& row, const SettingControls& controls, const ShownSettings& asLoaded)
+{
+    return ShownBy(row, controls) != asLoaded[IndexOf(row)];
+}
+
+ShownSettings ReadDecodedSettings(SettingControls& controls, const QString& decodedFile)
+{
+    IniFile ini(decodedFile);
+    for (const SettingRow& row : SettingsCatalogue) {
+        const QString control = QString::fromLatin1(row.control);
+        const QString value = ini.readString(QString::fromLatin1(row.section), QString::fromLatin1(row.key),
+                                             DefaultValueFor(row.kind));
+        if (row.kind == SettingKind::Flag)
+            controls.setChecked(control, IsFlagOn(value));
+        else
+            controls.setText(control, value);
+    }
+    ini.release();   // reading changes nothing, so this never writes
+    // What the controls show, not what was read: a control may show a value
+    // otherwise than the file spells it, and only the player's own changes
+    // may reach the file.
+    return TakeShownSettings(controls);
+}
+
+void WriteDecodedSettings(const SettingControls& controls, const QString& decodedFile,
+                          const ShownSettings& asLoaded)
+{
+    IniFile ini(decodedFile);
+    for (const SettingRow& row : SettingsInWriteOrder()) {
+        if (!SettingChanged(row, controls, asLoaded))
+            continue;   // stays in the file exactly as it was
+        const QString control = QString::fromLatin1(row.control);
+        const QString value = row.kind == SettingKind::Flag
+            ? (controls.isChecked(control) ? FlagOn() : FlagOff())
+            : controls.text(control);
+        ini.writeString(QString::fromLatin1(row.section), QString::fromLatin1(row.key), value);
+    }
+    ini.release();
+}
