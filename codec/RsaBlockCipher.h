@@ -4,22 +4,30 @@
 
 #include "CodecKeys.h"
 
-constexpr int kBlockSize = 128;
+#include <memory>
 
-struct gcry_mpi;
+constexpr int kBlockSize = 128;
 
 // One key's arithmetic on blocks, with its numbers prepared once. Not for
 // use by two threads at once (it keeps scratch numbers).
 class RsaBlockCipher {
 public:
-    explicit RsaBlockCipher(const RsaKey& key);
+    // For a private half whose public exponent is known too (the codec
+    // tool's pair), give that as publicExponent: the arithmetic then runs on
+    // the modulus's two primes, with the same results, about four times
+    // faster. Without it, or when the two do not belong together, the plain
+    // arithmetic runs.
+    explicit RsaBlockCipher(const RsaKey& key, const QByteArray& publicExponent = {});
     ~RsaBlockCipher();
     RsaBlockCipher(const RsaBlockCipher&) = delete;
     RsaBlockCipher& operator=(const RsaBlockCipher&) = delete;
 
     // False for a key that cannot work on 128-byte blocks: a modulus of
     // 0 or 1, or one longer than a block.
-    bool isUsable() const { return m_usable; }
+    bool isUsable() const;
+
+    // Whether the arithmetic runs on the two primes.
+    bool usesPrimes() const;
 
     // Whether the block, read as a number, is below the modulus (only such
     // a number can come out of this key's arithmetic).
@@ -30,11 +38,6 @@ public:
     bool transform(const char* block, char* out);
 
 private:
-    void loadBlock(const char* block);
-
-    gcry_mpi* m_modulus = nullptr;
-    gcry_mpi* m_exponent = nullptr;
-    gcry_mpi* m_input = nullptr;
-    gcry_mpi* m_output = nullptr;
-    bool m_usable = false;
+    struct Numbers;
+    std::unique_ptr<Numbers> m_numbers;
 };

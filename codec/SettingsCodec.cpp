@@ -147,7 +147,7 @@ EncodedSettings EncodeSettingsFile(const QByteArray& text, int protocol, const C
     QByteArray file = EncodedHeader(protocol);
     file.reserve(kHeaderSize + blocks * kBlockSize + kTailSize);
 
-    RsaBlockCipher cipher(keys.toolEncode);
+    RsaBlockCipher cipher(keys.toolEncode, keys.toolDecode.exponent);
     char plain[kBlockSize];
     char encrypted[kBlockSize];
     for (qsizetype i = 0; i < blocks; ++i) {

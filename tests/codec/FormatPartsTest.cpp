@@ -5,6 +5,7 @@
 #include "CodecTestSupport.h"
 #include "EncodedHeader.h"
 #include "JoinedStream.h"
+#include "RsaBlockCipher.h"
 
 #include <QtEndian>
 
@@ -206,6 +207,42 @@ TEST(JoinedStream, WritesTheLengthAndALevel6Stream)
     const JoinedText read = ReadJoinedStream(joined);
     ASSERT_EQ(read.problem, DecodeProblem::None);
     EXPECT_TRUE(read.text == text);
+}
+
+// The encoder's arithmetic on the tool key's two primes gives what the plain
+// arithmetic gives; a pair whose exponents do not belong together keeps to
+// the plain one.
+TEST(BlockCipher, RunsOnThePrimesOfAMatchingPairWithTheSameResults)
+{
+    const CodecKeys& keys = BuiltInCodecKeys();
+    struct Pair {
+        const char* name;
+        RsaKey privateHalf;
+        QByteArray publicExponent;
+        bool primes;
+    };
+    const Pair pairs[] = {
+        {"tool pair", keys.toolEncode, keys.toolDecode.exponent, true},
+        {"test pair", TestGameKey().privateHalf, TestGameKey().publicHalf.exponent, true},
+        {"test key with the tool's exponent", TestGameKey().privateHalf, keys.toolDecode.exponent, false},
+    };
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        RsaBlockCipher plain(pair.privateHalf);
+        RsaBlockCipher fast(pair.privateHalf, pair.publicExponent);
+        EXPECT_FALSE(plain.usesPrimes());
+        for (int seed = 0; seed < 8; ++seed) {
+            char block[kBlockSize];
+            for (int i = 0; i < kBlockSize; ++i)
+                block[i] = static_cast<char>(i == 0 ? seed : (i * 131 + seed * 17) & 0xFF);   // below either modulus
+            char byPlain[kBlockSize];
+            char byFast[kBlockSize];
+            ASSERT_TRUE(plain.transform(block, byPlain));
+            ASSERT_TRUE(fast.transform(block, byFast));
+            EXPECT_EQ(QByteArray(byFast, kBlockSize).toHex(), QByteArray(byPlain, kBlockSize).toHex()) << seed;
+        }
+        EXPECT_EQ(fast.usesPrimes(), pair.primes);
+    }
 }
 
 } // namespace
