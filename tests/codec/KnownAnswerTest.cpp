@@ -95,6 +95,27 @@ INSTANTIATE_TEST_SUITE_P(Files, KnownAnswerTest, ::testing::ValuesIn(kKnownAnswe
                              return name;
                          });
 
+// The stream inside the blocks on its own, for the two files the oracle
+// wrote it for: read to the text, and written to the same bytes.
+class JoinedKnownAnswerTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(JoinedKnownAnswerTest, ReadsAndWritesTheStream)
+{
+    const QString name = QString::fromLatin1(GetParam());
+    const QByteArray joined = KnownFile(name + ".joined");
+    const QByteArray plain = KnownFile(name + ".plain");
+    const JoinedText read = ReadJoinedStream(joined);
+    ASSERT_EQ(read.problem, DecodeProblem::None);
+    EXPECT_TRUE(read.text == plain);
+    EXPECT_TRUE(MakeJoinedStream(plain) == joined) << "zlib here is " << zlibVersion();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, JoinedKnownAnswerTest, ::testing::Values("realistic-crlf", "utf16-bom"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "utf16-bom" ? std::string("utf16_bom")
+                                                                           : std::string("realistic_crlf");
+                         });
+
 // The program's key table is typed apart from the oracle's (oracle/keys.txt):
 // a slip in a game key, which no file of ours can show, shows here.
 TEST(BuiltInKeys, MatchTheOraclesKeyFile)

@@ -9,7 +9,8 @@ other file there is written by this script; running it again gives the same
 bytes (the texts are fixed or come from a seeded generator, zlib level 6 and
 the block arithmetic have no randomness).
 
-<name>.plain is a text, <name>.encoded its encoded file. Files under bad/
+<name>.plain is a text, <name>.encoded its encoded file, and for some
+<name>.joined the stream inside the blocks (length + zlib), alone. Files under bad/
 are made from a good one by the smallest change that shows one fault; the
 MANIFEST lists each with the problem the decoder must report.
 """
@@ -38,7 +39,7 @@ def read(path):
         return f.read()
 
 
-def good(name, text, protocol, key_name="tool", note=""):
+def good(name, text, protocol, key_name="tool", note="", joined=False):
     key = oracle.test_key() if key_name == "test" else oracle.tool_keys()
     encoded = oracle.encode(text, protocol, key)
     override = (protocol, oracle.test_key()) if key_name == "test" else None
@@ -47,6 +48,8 @@ def good(name, text, protocol, key_name="tool", note=""):
     if name != "at-cap":
         write(os.path.join(KNOWN, name + ".plain"), text)
     write(os.path.join(KNOWN, name + ".encoded"), encoded)
+    if joined:
+        write(os.path.join(KNOWN, name + ".joined"), oracle.joined_stream(text))
     joined = len(oracle.joined_stream(text))
     manifest.append("%-22s %d  %-4s key  text %8d B, stream %6d B, %3d blocks  %s"
                     % (name, protocol, key_name, len(text), joined, len(oracle.chunks(oracle.joined_stream(text))), note))
@@ -115,8 +118,8 @@ def main():
     manifest.append("# Good files: name, protocol, key, sizes. Bad files: the problem the decoder must report.")
 
     realistic = read(os.path.join(KNOWN, "realistic-crlf.plain"))
-    good("realistic-crlf", realistic, 413, note="a whole settings text, CRLF")
-    good("utf16-bom", UTF16_TEXT, 411, note="UTF-16LE with a byte-order mark")
+    good("realistic-crlf", realistic, 413, note="a whole settings text, CRLF (and .joined)", joined=True)
+    good("utf16-bom", UTF16_TEXT, 411, note="UTF-16LE with a byte-order mark (and .joined)", joined=True)
     good("one-chunk", text_with_stream_length(124, 1), 414, note="the stream fills exactly one chunk")
     good("chunk-plus-one", text_with_stream_length(125, 2), 413, note="the last chunk is one byte")
     good("two-chunks", text_with_stream_length(248, 3), 412, note="the stream fills exactly two chunks")
