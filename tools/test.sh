@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quellmark and runs every test: the unit and window tests, the same
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
-# fuzzing run of the INI engine and the codec; then the Windows build and its tests under
-# Wine.
+# fuzzing run of the INI engine and the codec; then the Windows build and
+# its tests under Wine.
 #   QUELLMARK_SKIP_SANITIZERS=1  skip the sanitizer build
 #   QUELLMARK_FUZZ_SECONDS=N     fuzz for N seconds (default 30, 0 skips)
 #   QUELLMARK_SKIP_WINDOWS=1     skip the Windows build and its tests under Wine
