@@ -41,8 +41,9 @@ KeyAttempt TryKey(QByteArrayView body, const RsaKey& key, const std::atomic<bool
         if (!cipher.accepts(body.data() + i * kBlockSize))
             return {KeyFit::OutOfRange, {}};
     }
+    // Grown as blocks come out right, never sized by the file: a large file
+    // of garbage is refused at its first block without taking memory.
     QByteArray joined;
-    joined.reserve(blocks * kChunkCapacity);
     char plain[kBlockSize];
     for (qsizetype i = 0; i < blocks; ++i) {
         if (IsCancelled(cancel))
