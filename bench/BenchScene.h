@@ -4,6 +4,7 @@
 // an encoded system/l2.ini of a realistic size, a monotonic clock that means
 // the same in every process, peak memory from /proc, and small statistics.
 
+#include "BenchStats.h"
 #include "FakeCodec.h"
 
 #include <QByteArray>
@@ -43,24 +44,6 @@ inline long ProcStatusKb(const std::string& field)
             return std::stol(line.substr(field.size() + 1));
     }
     return -1;
-}
-
-struct Stats {
-    double median = 0, p90 = 0, min = 0, max = 0;
-};
-
-inline Stats Summarise(std::vector<double> values)
-{
-    Stats s;
-    if (values.empty())
-        return s;
-    std::sort(values.begin(), values.end());
-    auto at = [&](double q) { return values[std::min(values.size() - 1, std::size_t(q * double(values.size() - 1) + 0.5))]; };
-    s.median = at(0.5);
-    s.p90 = at(0.9);
-    s.min = values.front();
-    s.max = values.back();
-    return s;
 }
 
 // A decoded settings file like a player's: the four sections of the sixteen

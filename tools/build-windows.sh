@@ -29,7 +29,8 @@ echo "== Quellmark for Windows"
 # with the test prefix of the build folder and the DLLs' folders on Wine's
 # search path.
 runtime_dir="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
-dll_dirs="$LIBS/bin:$runtime_dir:/usr/x86_64-w64-mingw32/lib"
+# libgcrypt's and libgpg-error's DLLs (the codec) are in the mingw-w64 prefix's bin.
+dll_dirs="$LIBS/bin:$runtime_dir:/usr/x86_64-w64-mingw32/lib:/usr/x86_64-w64-mingw32/bin"
 cmake -S . -B "$OUT/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
   -DCMAKE_PREFIX_PATH="$LIBS;$GTEST" \

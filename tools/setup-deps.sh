@@ -7,6 +7,9 @@ PACKAGES=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   libjpeg-dev
+  # The codec: libgcrypt for its block arithmetic, zlib for its stream;
+  # python3 runs the codec tests' oracle.
+  libgcrypt20-dev zlib1g-dev python3
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick

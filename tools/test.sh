@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quellmark and runs every test: the unit and window tests, the same
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
-# fuzzing run of the INI engine; then the Windows build and its tests under
-# Wine.
+# fuzzing run of the INI engine and the codec; then the Windows build and
+# its tests under Wine.
 #   QUELLMARK_SKIP_SANITIZERS=1  skip the sanitizer build
 #   QUELLMARK_FUZZ_SECONDS=N     fuzz for N seconds (default 30, 0 skips)
 #   QUELLMARK_SKIP_WINDOWS=1     skip the Windows build and its tests under Wine
@@ -43,7 +43,7 @@ fi
 
 FUZZ_SECONDS="${QUELLMARK_FUZZ_SECONDS:-30}"
 if [ "$FUZZ_SECONDS" != "0" ] && [ -x fuzz/run-fuzz.sh ]; then
-  echo "== fuzz the INI engine for ${FUZZ_SECONDS} s"
+  echo "== fuzz the INI engine and the codec for ${FUZZ_SECONDS} s in all"
   bash fuzz/run-fuzz.sh "$FUZZ_SECONDS"
 fi
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lays out the portable folder OUT/Quellmark and zips it as
 # OUT/Quellmark-win64.zip:
-#   quellmark.exe, Qt's and the compiler's DLLs, libjpeg,
+#   quellmark.exe, Qt's and the compiler's DLLs, libjpeg, libgcrypt and
+#   libgpg-error once the program imports them,
 #   platforms/qwindows.dll, styles/qwindowsvistastyle.dll,
 #   translations/qtbase_ru.qm, the player's guide.
 # Binaries are stripped. Fails when a shipped binary needs a DLL that is
@@ -39,6 +40,25 @@ cp /usr/share/qt6/translations/qtbase_ru.qm "$DIR/translations/"
 # Notepad before Windows 10 reads a text file without a byte-order mark as
 # the ANSI code page, so the guide carries one, and Windows line ends.
 { printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$REPO/resources/windows/Readme-RU.txt"; } > "$DIR/Readme-RU.txt"
+
+# DLLs from Debian's mingw-w64 library packages (libgcrypt and libgpg-error
+# for the codec), whichever a shipped binary imports, and theirs in turn.
+PREFIX_BIN="/usr/$TRIPLE/bin"
+added=1
+while [ "$added" = 1 ]; do
+  added=0
+  while IFS= read -r binary; do
+    while IFS= read -r dll; do
+      if [ -z "$(find "$DIR" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
+        found="$(find "$PREFIX_BIN" -maxdepth 1 -iname "$dll" -print -quit)"
+        if [ -n "$found" ]; then
+          cp "$found" "$DIR/"
+          added=1
+        fi
+      fi
+    done < <($TRIPLE-objdump -p "$binary" | sed -n 's/^\s*DLL Name: //p')
+  done < <(find "$DIR" \( -name '*.exe' -o -name '*.dll' \))
+done
 
 find "$DIR" \( -name '*.exe' -o -name '*.dll' \) -exec $TRIPLE-strip --strip-unneeded {} +
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the Windows build needs: the mingw-w64 compilers (posix
 # thread flavour, 64-bit for the program and 32-bit for the codec test
-# double), windres, Wine for the tests, zip, and dpkg-dev with deb-src
+# double), windres, libgcrypt and zlib for Windows (the codec), Wine for the
+# tests, zip, and dpkg-dev with deb-src
 # entries so that `apt-get source` can fetch Qt's and libjpeg's sources.
 # Does nothing when all of it is present already.
 set -euo pipefail
@@ -9,6 +10,7 @@ set -euo pipefail
 PACKAGES=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
+  libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev libz-mingw-w64-dev
   wine wine64 fonts-wine
   zip dpkg-dev ninja-build cmake
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgtest-dev
