@@ -2,18 +2,21 @@
 
 namespace {
 
-CodecRequest Request(const WorkFolder& folder, const ExchangeSession& session, QStringList arguments,
-                     const QString& outputFile, bool expectEncoded, const QString& activity)
+CodecRequest Request(const WorkFolder& folder, const ExchangeSession& session, CodecJob job, QStringList arguments,
+                     const QString& inputFile, const QString& outputFile, const QString& activity)
 {
     CodecRequest request;
+    request.codec = session.codec;
+    request.job = job;
     request.program = session.CodecToolPath;
     request.arguments = std::move(arguments);
     request.workingFolder = folder.path();
+    request.inputFile = inputFile;
     request.outputFile = outputFile;
-    request.expectEncoded = expectEncoded;
     request.timeLimitMs = session.codecTimeLimitMs;
     request.activity = activity;
     request.watch = session.runWatch;
+    request.keys = session.ownCodecKeys;
     return request;
 }
 
@@ -31,21 +34,22 @@ QStringList EncodeArguments(const QString& number)
 
 CodecRequest DecodeRequest(const WorkFolder& folder, const ExchangeSession& session)
 {
-    return Request(folder, session, session.DecodeParameters, folder.decodedFile(), false,
-                   QStringLiteral("раскодирует файл настроек игры"));
+    return Request(folder, session, CodecJob::Decode, session.DecodeParameters, folder.localCopy(),
+                   folder.decodedFile(), QStringLiteral("раскодирует файл настроек игры"));
 }
 
 CodecRequest EncodeRequest(const WorkFolder& folder, const ExchangeSession& session, const QString& number)
 {
-    return Request(folder, session, EncodeArguments(number), folder.encodedFile(), true,
-                   QStringLiteral("кодирует файл настроек игры"));
+    CodecRequest request = Request(folder, session, CodecJob::Encode, EncodeArguments(number), folder.decodedFile(),
+                                   folder.encodedFile(), QStringLiteral("кодирует файл настроек игры"));
+    request.number = number;
+    return request;
 }
 
 CodecRequest DecodeBackRequest(const WorkFolder& folder, const ExchangeSession& session)
 {
     // The tool names its output after its input: "dec-" + the input's name.
     const QString encodedName = QString::fromLatin1(kEncodedIniName);
-    return Request(folder, session, {QStringLiteral("-s"), encodedName},
-                   folder.file(QStringLiteral("dec-") + encodedName), false,
-                   QStringLiteral("проверяет закодированный файл"));
+    return Request(folder, session, CodecJob::Decode, {QStringLiteral("-s"), encodedName}, folder.encodedFile(),
+                   folder.file(QStringLiteral("dec-") + encodedName), QStringLiteral("проверяет закодированный файл"));
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The codec tool's three jobs, each built in one place: decode the local
-// copy, encode the decoded file, and decode the encoded result back to check
-// it. The tool is the one the load stored in the session; it runs in the
-// work folder, under the session's time limit, followed by the session's
-// run watch (the window's progress line and stop link).
+// The codec's three jobs, each built in one place: decode the local copy,
+// encode the decoded file, and decode the encoded result back to check it.
+// The codec is the one the action chose (session.codec); the player's tool
+// is the one the load stored in the session and runs in the work folder,
+// under the session's time limit. Either is followed by the session's run
+// watch (the window's progress line and stop link).
 
-#include "CodecTool.h"
+#include "Codec.h"
 #include "ExchangeSession.h"
 #include "WorkFolder.h"
 

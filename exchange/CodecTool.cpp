@@ -1,9 +1,11 @@
 #include "CodecTool.h"
 
+#include "CodecAnnouncement.h"
 #include "EncodedFile.h"
 #include "FileOps.h"
 #include "NativePath.h"
-#include "WindowsProgram.h"
+#include "ToolOutput.h"
+#include "WineLaunch.h"
 #include "WorkFolder.h"
 
 #include <QDeadlineTimer>
@@ -12,18 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <exception>
 
 namespace {
 
-constexpr int kOutputLines = 10;
-constexpr qsizetype kOutputTailBytes = 8 * 1024;
-constexpr qsizetype kOutputLineChars = 200;
 constexpr int kAfterKillMs = 5000;
 
 // Whole seconds where they are whole, else tenths ("1,5").
@@ -32,109 +28,6 @@ QString Seconds(int ms)
     if (ms % 1000 == 0)
         return QString::number(ms / 1000);
     return QString::number(ms / 1000.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-// Lines Wine prints of its own: debug channels ("0024:fixme:..."), the
-// Debian wine script's hint about its missing 32-bit part, notes about the
-// prefix, and its launcher's failure to start a program. They say nothing
-// about the tool.
-bool IsWineChatter(const QString& line)
-{
-    static const QRegularExpression channel(QStringLiteral("^[0-9a-f]{4,8}:(err|fixme|warn|trace|info):"));
-    static const QRegularExpression hint(QStringLiteral(
-        "wine32 is missing|multiarch needs to be enabled|dpkg --add-architecture i386|apt-get install wine32|"
-        "^wine: (created the configuration directory|configuration in .* has been updated)|"
-        // What Wine's start.exe says when it cannot run a 32-bit program.
-        "^Application could not be started, or no application associated|^ShellExecuteEx failed"));
-    const QString trimmed = line.trimmed();
-    return channel.match(trimmed).hasMatch() || hint.match(trimmed).hasMatch();
-}
-
-// Keeps only the end of what the tool prints, however much that is.
-class OutputTail {
-public:
-    explicit OutputTail(bool dropWineChatter) : m_dropWineChatter(dropWineChatter) {}
-
-    void append(const QByteArray& bytes)
-    {
-        m_tail.append(bytes);
-        if (m_tail.size() > kOutputTailBytes) {
-            m_tail = m_tail.right(kOutputTailBytes);
-            m_cut = true;
-        }
-    }
-
-    QString lastLines() const
-    {
-        QStringList lines = QString::fromLocal8Bit(m_tail).split(QLatin1Char('\n'));
-        if (m_cut && !lines.isEmpty())
-            lines.removeFirst(); // the start of that line was dropped
-        QStringList kept;
-        for (qsizetype i = lines.size() - 1; i >= 0 && kept.size() < kOutputLines; --i) {
-            QString line = lines[i];
-            line.remove(QLatin1Char('\r'));
-            if (line.trimmed().isEmpty() && kept.isEmpty())
-                continue; // trailing blank lines
-            if (m_dropWineChatter && IsWineChatter(line))
-                continue;
-            if (line.size() > kOutputLineChars)
-                line = line.left(kOutputLineChars) + QStringLiteral("…");
-            kept.prepend(line);
-        }
-        return kept.join(QLatin1Char('\n'));
-    }
-
-private:
-    QByteArray m_tail;
-    bool m_cut = false;
-    bool m_dropWineChatter = false;
-};
-
-struct Launch {
-    QString program;
-    QStringList arguments;
-    bool throughWine = false;
-    WindowsProgramKind kind = WindowsProgramKind::NotWindows;
-    CodecFailure failure = CodecFailure::None;
-    QString message;
-};
-
-// How to start the tool on this system: directly, or through wine.
-Launch PlanLaunch(const QString& toolPath, const QStringList& arguments, const QString& toolName,
-                  const QString& toolFolder)
-{
-    Launch launch;
-    launch.program = toolPath;
-    launch.arguments = arguments;
-    launch.kind = WindowsProgramKindOfFile(toolPath);
-#ifndef Q_OS_WIN
-    if (launch.kind != WindowsProgramKind::NotWindows) {
-        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
-        if (wine.isEmpty()) {
-            launch.failure = CodecFailure::NoWine;
-            launch.message = QStringLiteral(
-                "Программа %1 сделана для Windows. Чтобы запустить её в этой системе, нужен wine, "
-                "но он не найден (его ищут в папках из PATH). Установите wine и повторите.")
-                .arg(toolName);
-            return launch;
-        }
-        launch.program = wine;
-        launch.arguments.prepend(toolPath);
-        launch.throughWine = true;
-        return launch;
-    }
-    if (!QFileInfo(toolPath).isExecutable()) {
-        launch.failure = CodecFailure::NotExecutable;
-        launch.message = QStringLiteral(
-            "Файл %1 в папке\n%2\nнельзя запустить: это не программа для Windows, и у него нет права "
-            "на выполнение. Положите в эту папку настоящую программу %1 и повторите.")
-            .arg(toolName, NativePath(toolFolder));
-    }
-#else
-    Q_UNUSED(toolName);
-    Q_UNUSED(toolFolder);
-#endif
-    return launch;
 }
 
 CodecResult Failure(CodecFailure failure, QString message, int exitCode = -1, const QString& output = {},
@@ -156,36 +49,6 @@ QString StoppedMessage(const QString& toolName)
         .arg(toolName);
 }
 
-// Wine's debug output off unless the player asked for it; everything else
-// (WINEPREFIX above all) passes through unchanged.
-QProcessEnvironment QuietWineEnvironment()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!environment.contains(QStringLiteral("WINEDEBUG")))
-        environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
-    return environment;
-}
-
-// Tells the watch that a run started, and that it ended however it ends.
-class RunAnnouncement {
-public:
-    RunAnnouncement(CodecRunWatch* watch, const QString& activity, bool throughWine) : m_watch(watch)
-    {
-        if (m_watch)
-            emit m_watch->runStarted(activity, throughWine);
-    }
-    ~RunAnnouncement()
-    {
-        if (m_watch)
-            emit m_watch->runEnded();
-    }
-    RunAnnouncement(const RunAnnouncement&) = delete;
-    RunAnnouncement& operator=(const RunAnnouncement&) = delete;
-
-private:
-    CodecRunWatch* m_watch;
-};
-
 CodecResult Run(const CodecRequest& request)
 {
     const QString folder = request.workingFolder;
@@ -201,9 +64,12 @@ CodecResult Run(const CodecRequest& request)
                                       "Положите %1 в эту папку и повторите.")
                            .arg(toolName, NativePath(toolFolder)));
 
-    const Launch launch = PlanLaunch(toolPath, request.arguments, toolName, toolFolder);
-    if (launch.failure != CodecFailure::None)
-        return Failure(launch.failure, launch.message);
+    const ToolLaunch launch = PlanToolLaunch(toolPath, request.arguments, toolFolder);
+    if (!launch.possible) {
+        return Failure(launch.kind == WindowsProgramKind::NotWindows ? CodecFailure::NotExecutable
+                                                                     : CodecFailure::NoWine,
+                       launch.message);
+    }
 
     // An output left by an earlier run must never pass for this run's result.
     const QString outputName = QFileInfo(request.outputFile).fileName();
@@ -233,7 +99,7 @@ CodecResult Run(const CodecRequest& request)
     if (launch.throughWine)
         process.setProcessEnvironment(QuietWineEnvironment());
 
-    OutputTail tail(launch.throughWine);
+    ToolOutputTail tail(launch.throughWine);
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
                      [&] { tail.append(process.readAllStandardOutput()); });
 
@@ -260,7 +126,8 @@ CodecResult Run(const CodecRequest& request)
             loop.quit();
         });
     }
-    const RunAnnouncement announcement(request.watch, request.activity, launch.throughWine);
+    const CodecAnnouncement announcement(request.watch, CodecName(CodecKind::PlayersTool), request.activity,
+                                         launch.throughWine);
 
     const QDeadlineTimer deadline(limitMs);
     limit.start(limitMs);
@@ -344,11 +211,20 @@ CodecResult Run(const CodecRequest& request)
                                       "Проверьте, что она подходит для этого файла, и повторите.")
                            .arg(toolName, QString::number(exitCode), outputName),
                        exitCode, output, toolName);
-    if (request.expectEncoded && !LooksEncoded(ReadEncodedHeader(request.outputFile)))
+    if (request.expectEncoded() && !LooksEncoded(ReadEncodedHeader(request.outputFile)))
         return Failure(CodecFailure::NotEncoded,
                        QStringLiteral("Программа %1 завершилась (код выхода %2), но файл %3 не закодирован: "
                                       "в его начале нет заголовка Lineage2Ver. Проверьте номер ключа и повторите.")
                            .arg(toolName, QString::number(exitCode), outputName),
+                       exitCode, output, toolName);
+
+    // A tool that reports failure may have written only part of its output:
+    // what it left is never used.
+    if (exitCode != 0)
+        return Failure(CodecFailure::ReportedError,
+                       QStringLiteral("Программа %1 сообщила об ошибке (код выхода %2), поэтому то, что она "
+                                      "записала, не используется.")
+                           .arg(toolName, QString::number(exitCode)),
                        exitCode, output, toolName);
 
     CodecResult success;
@@ -359,12 +235,6 @@ CodecResult Run(const CodecRequest& request)
 }
 
 } // namespace
-
-void CodecRunWatch::requestStop()
-{
-    m_stopRequested = true;
-    emit stopRequestedNow();
-}
 
 int DefaultCodecTimeLimitMs(bool throughWine)
 {

@@ -1,19 +1,19 @@
 #pragma once
 // What the load action keeps for the save action.
 
+#include "Codec.h"
 #include "DecodedSettings.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-class CodecRunWatch;
-
 struct ExchangeSession {
     QString GameIniPath;          // the game's settings file after a completed load
     QString LocalIniPath;         // the work folder's "l2.ini"
     QStringList DecodeParameters; // {"-s", "l2.ini"}
     QString CodecToolPath;        // the work folder's "l2encdec.exe"
+    CodecKind codec = CodecKind::OwnCodec; // who does the current action's codec jobs (CodecChoice.h)
 
     QString lastChosenFolder;     // where the next folder prompt starts
     bool loadCompleted = false;   // a save is refused until a load succeeds
@@ -24,4 +24,5 @@ struct ExchangeSession {
     ShownSettings shownAtLoad;    // what the last load put into the controls
     int codecTimeLimitMs = 0;     // 0: the default limit
     CodecRunWatch* runWatch = nullptr; // the window's: shows long runs, lets the player stop them
+    const CodecKeys* ownCodecKeys = nullptr; // the own codec's keys; nullptr for BuiltInCodecKeys()
 };

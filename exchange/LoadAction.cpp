@@ -1,7 +1,7 @@
 #include "LoadAction.h"
 
+#include "CodecChoice.h"
 #include "CodecRequests.h"
-#include "CodecTool.h"
 #include "EncodedFile.h"
 #include "FileOps.h"
 #include "GameFile.h"
@@ -78,6 +78,8 @@ LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, Fold
     session.LocalIniPath = work.localCopy();
     session.DecodeParameters = DecodeArguments();
     session.CodecToolPath = work.codecTool();
+    session.codec = ChooseCodec(work);
+    const QString codecName = CodecNameCapitalised(session.codec);
 
     const QString gameIniFile = FindGameIniFile(folder);
     if (gameIniFile.isEmpty()) {
@@ -90,8 +92,8 @@ LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, Fold
         return Fail(session, reporter,
                     QStringLiteral("Программа лежит в папке игры %1, рядом с файлом настроек игры, и её рабочая "
                                    "копия совпала бы с этим файлом. Файл игры не тронут. Перенесите программу "
-                                   "вместе с l2encdec.exe в отдельную папку и загрузите настройки снова.")
-                        .arg(NativePath(QFileInfo(gameIniFile).absolutePath())));
+                                   "(вместе с %2, если он у вас есть) в отдельную папку и загрузите настройки снова.")
+                        .arg(NativePath(QFileInfo(gameIniFile).absolutePath()), QString::fromLatin1(kCodecToolName)));
     }
 
     // Old working files go only now, once it is sure they are not the game's.
@@ -126,7 +128,9 @@ LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, Fold
                         .arg(NativePath(localCopy)));
     }
 
-    const CodecResult decoded = RunCodecTool(DecodeRequest(work, session));
+    CodecRequest decodeRequest = DecodeRequest(work, session);
+    decodeRequest.playersFile = gameIniFile;
+    const CodecResult decoded = RunCodec(decodeRequest);
     if (decoded.failure == CodecFailure::Stopped) {
         // Stopped by the player: what was loaded before stays loaded.
         fileops::RemoveFile(decodedFile);
@@ -134,16 +138,11 @@ LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, Fold
         return LoadOutcome::Stopped;
     }
     if (!decoded.ok) {
-        return FailAfterDecode(work, session, reporter,
-                               QStringLiteral("l2encdec.exe не раскодировал файл настроек. %1").arg(decoded.message));
-    }
-    // A tool that reports failure may have written only part of its output.
-    if (decoded.exitCode != 0) {
-        return FailAfterDecode(work, session, reporter,
-                               QStringLiteral("l2encdec.exe сообщил об ошибке (код выхода %1), поэтому то, что он "
-                                              "записал, не используется. Проверьте, что l2encdec.exe подходит к "
-                                              "вашей версии игры, и загрузите настройки снова.")
-                                   .arg(decoded.exitCode));
+        QString message = QStringLiteral("%1 не раскодировал файл настроек. %2").arg(codecName, decoded.message);
+        if (decoded.failure == CodecFailure::ReportedError)
+            message += QStringLiteral(" Проверьте, что %1 подходит к вашей версии игры, и загрузите настройки снова.")
+                           .arg(CodecName(session.codec));
+        return FailAfterDecode(work, session, reporter, message);
     }
 
     const WholeFile output = ReadWholeFile(decodedFile);
@@ -156,10 +155,10 @@ LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, Fold
     }
     if (!LooksDecoded(bytes)) {
         return FailAfterDecode(work, session, reporter,
-                    QStringLiteral("Файл %1, который оставил l2encdec.exe, не похож на раскодированные настройки "
-                                   "игры: в нём нет ни одного раздела вида [Имя]. Проверьте, что l2encdec.exe "
+                    QStringLiteral("Файл %1, который оставил %2, не похож на раскодированные настройки "
+                                   "игры: в нём нет ни одного раздела вида [Имя]. Проверьте, что %2 "
                                    "подходит к вашей версии игры, и загрузите настройки снова.")
-                        .arg(NativePath(decodedFile)));
+                        .arg(NativePath(decodedFile), CodecName(session.codec)));
     }
 
     session.GameIniPath = gameIniFile;

@@ -1,8 +1,8 @@
 #include "SaveAction.h"
 
 #include "AtomicFile.h"
+#include "CodecChoice.h"
 #include "CodecRequests.h"
-#include "CodecTool.h"
 #include "EncodedFile.h"
 #include "FileOps.h"
 #include "GameFile.h"
@@ -10,6 +10,7 @@
 #include "NativePath.h"
 #include "DecodedSettings.h"
 #include "NumberFields.h"
+#include "OwnCodec.h"
 #include "WholeFile.h"
 
 namespace {
@@ -56,8 +57,8 @@ DecodeBack DecodeBackAndCompare(const WorkFolder& work, const ExchangeSession& s
                                 const QByteArray& encodedFrom)
 {
     const CodecRequest request = DecodeBackRequest(work, session);
-    const CodecResult decoded = RunCodecTool(request);
-    const WholeFile back = decoded.ok && decoded.exitCode == 0 ? ReadWholeFile(request.outputFile) : WholeFile();
+    const CodecResult decoded = RunCodec(request);
+    const WholeFile back = decoded.ok ? ReadWholeFile(request.outputFile) : WholeFile();
     fileops::RemoveFile(request.outputFile);
     if (decoded.failure == CodecFailure::Stopped)
         return DecodeBack::Stopped;
@@ -73,22 +74,35 @@ SaveOutcome Stopped(const WorkFolder& work, ActionReporter& reporter)
     return SaveOutcome::Stopped;
 }
 
-// Asks until the player confirms three digits (blanks around them do not
-// count) or cancels. Anything else is refused before the tool runs, and the
-// prompt opens again with the text as typed.
-std::optional<QString> AskEncodingNumber(NumberPrompt& prompt, ActionReporter& reporter, QString offered)
+// Asks until the player confirms a number the codec can encode with (three
+// digits, blanks around them aside; 411–414 for the own codec) or cancels.
+// Anything else is refused before the codec runs, and the prompt opens again
+// with the text as typed.
+std::optional<QString> AskEncodingNumber(NumberPrompt& prompt, ActionReporter& reporter, const WorkFolder& work,
+                                         CodecKind codec, const QString& offered)
 {
+    QString shown = offered;
     for (;;) {
-        const std::optional<QString> typed = prompt.askNumber(offered);
+        const std::optional<QString> typed = prompt.askNumber(shown);
         if (!typed)
             return std::nullopt;
+        shown = *typed;
         const QString number = typed->trimmed();
-        if (IsEncodingNumber(number))
-            return number;
-        reporter.showError(QStringLiteral("Номер ключа «%1» не подходит: нужны три цифры, например «413». "
-                                          "Введите номер ещё раз.")
-                               .arg(*typed));
-        offered = *typed;
+        if (!IsEncodingNumber(number)) {
+            reporter.showError(QStringLiteral("Номер ключа «%1» не подходит: нужны три цифры, например «413». "
+                                              "Введите номер ещё раз.")
+                                   .arg(*typed));
+            continue;
+        }
+        if (codec == CodecKind::OwnCodec && !OwnCodecEncodesNumber(number)) {
+            reporter.showError(QStringLiteral("Номер ключа «%1» встроенный кодировщик не поддерживает: он кодирует "
+                                              "только протоколами 411–414 (файл вашей игры закодирован номером %2). "
+                                              "Введите номер от 411 до 414 или положите %3 рядом с программой "
+                                              "(в папку %4).")
+                                   .arg(number, offered, QString::fromLatin1(kCodecToolName), NativePath(work.path())));
+            continue;
+        }
+        return number;
     }
 }
 
@@ -125,7 +139,18 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
         return SaveOutcome::Refused;
     }
 
-    const std::optional<QString> number = AskEncodingNumber(prompt, reporter, EncodingNumberOf(session.GameIniPath));
+    session.codec = ChooseCodec(work);
+    const QString codecName = CodecNameCapitalised(session.codec);
+    if (session.codec == CodecKind::OwnCodec) {
+        if (const std::optional<QString> refusal =
+                OwnCodecCannotReplace(session.loadedGameFile, session.GameIniPath, work.path(), session.ownCodecKeys)) {
+            reporter.showError(kNotSaved + *refusal + QStringLiteral("\nФайл настроек игры не изменён."));
+            return SaveOutcome::Refused;
+        }
+    }
+
+    const std::optional<QString> number =
+        AskEncodingNumber(prompt, reporter, work, session.codec, EncodingNumberOf(session.GameIniPath));
     if (!number)
         return SaveOutcome::Cancelled;
 
@@ -142,22 +167,17 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
     }
 
     const CodecRequest request = EncodeRequest(work, session, *number);
-    const CodecResult encoded = RunCodecTool(request);
+    const CodecResult encoded = RunCodec(request);
     if (encoded.failure == CodecFailure::Stopped)
         return Stopped(work, reporter);
     if (!encoded.ok) {
+        const QString advice = encoded.failure == CodecFailure::ReportedError
+            ? QStringLiteral(" Проверьте номер ключа и сохраните ещё раз.")
+            : QString();
         return Fail(work, reporter,
-                    kNotSaved + QStringLiteral("l2encdec.exe не закодировал файл настроек. %1\n"
+                    kNotSaved + QStringLiteral("%1 не закодировал файл настроек. %2%3\n"
                                                "Файл настроек игры не изменён.")
-                                .arg(encoded.message));
-    }
-    // A tool that reports failure may have written only part of its output.
-    if (encoded.exitCode != 0) {
-        return Fail(work, reporter,
-                    kNotSaved + QStringLiteral("l2encdec.exe сообщил об ошибке (код выхода %1), поэтому то, что он "
-                                               "записал, не используется. Проверьте номер ключа и сохраните ещё раз.\n"
-                                               "Файл настроек игры не изменён.")
-                                .arg(encoded.exitCode));
+                                .arg(codecName, encoded.message, advice));
     }
 
     const WholeFile content = ReadWholeFile(request.outputFile);
@@ -166,8 +186,8 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
         return Fail(work, reporter,
                     kNotSaved + QStringLiteral("Закодированный файл %1 не удалось прочитать, или он не похож на "
                                                "файл настроек игры, поэтому файл игры не изменён. Проверьте "
-                                               "l2encdec.exe и сохраните ещё раз.")
-                                .arg(NativePath(request.outputFile)));
+                                               "%2 и сохраните ещё раз.")
+                                .arg(NativePath(request.outputFile), CodecName(session.codec)));
     }
 
     const DecodeBack check = DecodeBackAndCompare(work, session, saved.bytes);
@@ -175,9 +195,10 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
         return Stopped(work, reporter);
     if (check == DecodeBack::SomethingElse) {
         return Fail(work, reporter,
-                    kNotSaved + QStringLiteral("l2encdec.exe закодировал файл не полностью: раскодированный обратно, "
+                    kNotSaved + QStringLiteral("%1 закодировал файл не полностью: раскодированный обратно, "
                                                "он не совпадает с тем, что было записано. Проверьте, что на диске "
-                                               "есть место, и сохраните ещё раз.\nФайл настроек игры не изменён."));
+                                               "есть место, и сохраните ещё раз.\nФайл настроек игры не изменён.")
+                                .arg(codecName));
     }
 
     // The backup is written once a load, by its first save: it is the game's

@@ -1,6 +1,7 @@
 #include "WineServer.h"
 
 #include "WindowsProgram.h"
+#include "WineLaunch.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,10 +42,10 @@ bool StartWineServerEarly(const QString& toolPath, const QProcessEnvironment& en
     process.setProgram(QStringLiteral("/bin/sh"));
     process.setArguments({QStringLiteral("-c"), QStringLiteral("\"$1\" -p$3 && exec \"$2\" cmd.exe /c exit 0"),
                           QStringLiteral("sh"), server, wine, QString::number(kWineServerLingerSeconds)});
-    QProcessEnvironment serverEnvironment = environment;
+    // The same quiet environment as the tool's own runs, with the prefix
+    // named, so the server started here is the one the tool will find.
+    QProcessEnvironment serverEnvironment = QuietWineEnvironment(environment);
     serverEnvironment.insert(QStringLiteral("WINEPREFIX"), prefix);
-    if (!serverEnvironment.contains(QStringLiteral("WINEDEBUG")))
-        serverEnvironment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
     process.setProcessEnvironment(serverEnvironment);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());

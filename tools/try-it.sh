@@ -1,25 +1,27 @@
 #!/usr/bin/env bash
 # Starts a built Quellmark with everything needed to try it without the game:
-# a sample game folder with an encoded settings file, and the codec test
-# double beside the program as l2encdec.exe.
+# a sample game folder with an encoded settings file, read and written by
+# Quellmark's own codec (no l2encdec.exe is put beside the program).
 # Usage: try-it.sh [build folder]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD_DIR="$(cd "${1:-build}" && pwd)"
 PROGRAM="$BUILD_DIR/bin/quellmark"
-CODEC="$BUILD_DIR/tests/fakecodec/fake_l2encdec"
 GAME="$BUILD_DIR/sample-game/Lineage II"
 
-for needed in "$PROGRAM" "$CODEC"; do
-  if [ ! -x "$needed" ]; then
-    echo "try-it: $needed is missing; build first (bash tools/build.sh)" >&2
-    exit 1
-  fi
-done
+if [ ! -x "$PROGRAM" ]; then
+  echo "try-it: $PROGRAM is missing; build first (bash tools/build.sh)" >&2
+  exit 1
+fi
 
-bash tools/make-sample.sh "$CODEC" "$GAME" >/dev/null
-cp -f "$CODEC" "$BUILD_DIR/bin/l2encdec.exe"
+bash tools/make-sample.sh "$GAME" >/dev/null
+# The codec test double that earlier versions of this script put there would
+# take the own codec's place; a tool of your own stays.
+DOUBLE="$BUILD_DIR/tests/fakecodec/fake_l2encdec"
+if [ -f "$DOUBLE" ] && cmp -s "$DOUBLE" "$BUILD_DIR/bin/l2encdec.exe"; then
+  rm -f "$BUILD_DIR/bin/l2encdec.exe"
+fi
 
 cat <<INFO
 Sample game folder (its settings are encoded with number 413):

@@ -1,6 +1,6 @@
 #include "ActionRunner.h"
 
-#include "CodecTool.h"
+#include "Codec.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "CodecProgress.h"
 
-#include "CodecTool.h"
+#include "Codec.h"
 #include "Controls.h"
 
 #include <QEvent>
@@ -50,9 +50,10 @@ void CodecProgress::setAnchor(QWidget* link)
     m_anchor = link;
 }
 
-void CodecProgress::runStarted(const QString& activity, bool throughWine)
+void CodecProgress::runStarted(const QString& codec, const QString& activity, bool throughWine)
 {
-    QString text = QStringLiteral("l2encdec.exe %1…").arg(activity);
+    QString text = QStringLiteral("%1 %2…").arg(codec, activity);
+    text[0] = text[0].toUpper();
     if (throughWine)
         text += QStringLiteral("\nЧерез wine, а его первый запуск может занять минуту.");
     m_text->setText(text);

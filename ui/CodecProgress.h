@@ -1,8 +1,8 @@
 #pragma once
-// The line that tells the player what the codec tool is doing when a run
-// takes longer than about a second, and how to stop it. It appears just
+// The line that tells the player what the codec is doing when a run takes
+// longer than about a second, and how to stop it. It appears just
 // below the link that started the action and goes when the run ends. Its
-// stop link (and Escape, handled by the window) ends the tool through the
+// stop link (and Escape, handled by the window) ends the run through the
 // run watch.
 
 #include <QFrame>
@@ -28,7 +28,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void runStarted(const QString& activity, bool throughWine);
+    void runStarted(const QString& codec, const QString& activity, bool throughWine);
     void runEnded();
     void appear();
 

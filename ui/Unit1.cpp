@@ -4,7 +4,7 @@
 
 #include "ActionRunner.h"
 #include "CodecProgress.h"
-#include "CodecTool.h"
+#include "Codec.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "FormSettingControls.h"

@@ -5,7 +5,7 @@
 // come from the exchange library, so a user links quellmark_exchange too.
 
 #include "ActionPrompts.h"
-#include "CodecTool.h"
+#include "Codec.h"
 #include "MapControls.h"
 
 #include <QObject>

@@ -7,6 +7,7 @@
 #include "FakeCodec.h"
 #include "PaintCounter.h"
 #include "WorkFolder.h"
+#include "TestFiles.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
 
@@ -30,6 +31,8 @@ namespace {
 
 class Actions : public ::testing::Test {
 protected:
+    explicit Actions(ScratchGame::Codec codec = ScratchGame::Codec::PlayersTool) : game(codec) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(game.ok()) << "the sample game could not be made";
@@ -78,6 +81,13 @@ protected:
     ScriptedFolderPrompt* folders = nullptr;
     ScriptedNumberPrompt* numbers = nullptr;
     RecordingReporter* messages = nullptr;
+};
+
+// The same window with no l2encdec.exe anywhere: the program's own codec
+// reads and writes the game's file.
+class OwnCodecActions : public Actions {
+protected:
+    OwnCodecActions() : Actions(ScratchGame::Codec::OwnCodec) {}
 };
 
 TEST_F(Actions, LoadLinkFillsTheSixteenControlsFromTheGame)
@@ -188,6 +198,33 @@ TEST_F(Actions, EditedValuesAreSavedIntoTheGamesFile)
     EXPECT_FALSE(form->actionRunning());
 }
 
+TEST_F(OwnCodecActions, LoadAndSaveWithoutTheToolChangeTheEditedLineOnly)
+{
+    ASSERT_FALSE(QFile::exists(QDir(game.programFolder()).filePath("l2encdec.exe")));
+    scriptPrompts(game.gameFolder(), QStringLiteral("413"));
+    const QByteArray before = game.gameFileBytes();
+    load();
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_EQ(form->LabeledEdit1->text(), "64");
+    EXPECT_TRUE(form->CheckBox1->isChecked());   // StartupFullscreen=true
+
+    ClickOn(form->LabeledEdit1);
+    QTest::keyClick(form->LabeledEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->LabeledEdit1, "512");
+    save();
+    EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_EQ(numbers->asked, QStringList({"413"}));
+    ASSERT_EQ(messages->successes.size(), 1);
+
+    QByteArray expected = ScratchGame::samplePlainText();
+    expected.replace("\r\nCacheSizeMegs=64\r\n", "\r\nCacheSizeMegs=512\r\n");
+    EXPECT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
+    EXPECT_EQ(ReadBytes(game.gameIniFile() + ".bak"), before);
+    const QDir program(game.programFolder());
+    EXPECT_EQ(program.entryList(QDir::Files), QStringList({"l2.ini"}));   // the local copy only
+    EXPECT_FALSE(form->actionRunning());
+}
+
 TEST_F(Actions, CancelledFolderPromptChangesNothing)
 {
     scriptPrompts(std::nullopt, QStringLiteral("413"));
@@ -229,7 +266,9 @@ TEST_F(Actions, SaveBeforeAnyLoadAsksNothingAndSaysWhy)
     EXPECT_EQ(game.gameFileBytes(), before);
 }
 
-TEST_F(Actions, WriteFailureShowsTheErrorBoxAndLeavesTheGameAlone)
+// With the own codec, whose save goes on in any work folder, up to the
+// write of the decoded file.
+TEST_F(OwnCodecActions, WriteFailureShowsTheErrorBoxAndLeavesTheGameAlone)
 {
     scriptPrompts(game.gameFolder(), QStringLiteral("413"), /*recordMessages=*/false);
     load();

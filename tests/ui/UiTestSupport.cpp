@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "FakeCodec.h"
+#include "SettingsCodec.h"
 #include "TestFiles.h"
 
 #include <QApplication>
@@ -65,22 +66,25 @@ void ClickOn(QWidget* control)
     ClickAt(top->windowHandle(), control->mapTo(top, control->rect().center()));
 }
 
-ScratchGame::ScratchGame()
+ScratchGame::ScratchGame(Codec codec)
+    : m_codec(codec)
 {
     if (!m_dir.isValid())
         return;
     QDir root(m_dir.path());
     if (!root.mkpath(QStringLiteral("program")))
         return;
-    const QString tool = QDir(programFolder()).filePath(QStringLiteral("l2encdec.exe"));
-    if (!QFile::copy(fakecodec::DoublePath(), tool))
-        return;
-    QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    QStringList arguments = {QStringLiteral(QUELLMARK_SOURCE_DIR "/tools/make-sample.sh"), gameFolder()};
+    if (codec == Codec::PlayersTool) {
+        const QString tool = QDir(programFolder()).filePath(QStringLiteral("l2encdec.exe"));
+        if (!QFile::copy(fakecodec::DoublePath(), tool))
+            return;
+        QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+        arguments << fakecodec::DoublePath();
+    }
 
     QProcess make;
-    make.start(QStringLiteral("bash"),
-               {QStringLiteral(QUELLMARK_SOURCE_DIR "/tools/make-sample.sh"), fakecodec::DoublePath(),
-                gameFolder()});
+    make.start(QStringLiteral("bash"), arguments);
     make.closeWriteChannel();
     m_ok = make.waitForFinished(60000) && make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0
            && QFile::exists(gameIniFile());
@@ -113,6 +117,10 @@ QByteArray ScratchGame::gameFileBytes() const
 
 QByteArray ScratchGame::decodedGameFile() const
 {
+    if (m_codec == Codec::OwnCodec) {
+        const DecodedSettings decoded = DecodeSettingsFile(gameFileBytes());
+        return decoded.problem == DecodeProblem::None ? decoded.text : QByteArray();
+    }
     return fakecodec::Decode(gameFileBytes()).value_or(QByteArray());
 }
 

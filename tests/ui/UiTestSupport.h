@@ -46,12 +46,15 @@ private:
 void ClickAt(QWindow* window, QPoint point);
 void ClickOn(QWidget* control);
 
-// A scratch program folder holding the codec test double as l2encdec.exe,
-// and a sample game folder made by tools/make-sample.sh (settings encoded
-// with number 413).
+// A scratch program folder and a sample game folder made by
+// tools/make-sample.sh (settings encoded with number 413): either with the
+// codec test double as l2encdec.exe in the program folder and the sample in
+// the double's form, or with no tool at all and the sample as the game keeps
+// it, for the program's own codec.
 class ScratchGame {
 public:
-    ScratchGame();
+    enum class Codec { PlayersTool, OwnCodec };
+    explicit ScratchGame(Codec codec = Codec::PlayersTool);
     bool ok() const { return m_ok; }
     QString programFolder() const;
     QString gameFolder() const;
@@ -59,12 +62,13 @@ public:
     QString scratchPath(const QString& name) const;
 
     QByteArray gameFileBytes() const;
-    // The game's file decoded by the test double's format; empty on failure.
+    // The game's file decoded in the form it was made in; empty on failure.
     QByteArray decodedGameFile() const;
     // The sample as the tool left it in the game (Windows line ends).
     static QByteArray samplePlainText();
 
 private:
     QTemporaryDir m_dir;
+    Codec m_codec;
     bool m_ok = false;
 };

@@ -55,7 +55,9 @@ TEST(CodecToolOnWindows, RunsTheToolDirectlyInAFolderWithCyrillicLettersAndSpace
     CodecRequest encode = decode;
     encode.arguments = EncodeArguments(QStringLiteral("121"));
     encode.outputFile = folder + QStringLiteral("/enc-dec-l2.ini");
-    encode.expectEncoded = true;
+    encode.job = CodecJob::Encode;
+    encode.inputFile = decode.outputFile;
+    encode.number = QStringLiteral("121");
     const CodecResult encoded = RunCodecTool(encode);
     ASSERT_TRUE(encoded.ok) << encoded.message.toStdString();
     EXPECT_EQ(fakecodec::Decode(Read(encode.outputFile)).value_or("<not encoded>"), kPlain);

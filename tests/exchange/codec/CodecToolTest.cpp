@@ -63,6 +63,7 @@ protected:
         request.program = tool();
         request.arguments = DecodeArguments();
         request.workingFolder = folder();
+        request.inputFile = path(kLocalIniName);
         request.outputFile = path(kDecodedIniName);
         request.timeLimitMs = limitMs;
         return request;
@@ -73,7 +74,9 @@ protected:
         CodecRequest request = decodeRequest(limitMs);
         request.arguments = EncodeArguments(number);
         request.outputFile = path(kEncodedIniName);
-        request.expectEncoded = true;
+        request.job = CodecJob::Encode;
+        request.inputFile = path(kDecodedIniName);
+        request.number = number;
         return request;
     }
 
@@ -241,8 +244,9 @@ TEST_F(CodecToolTest, VerdictFollowsWhatTheToolDidAndLeft)
     for (int i = 0; i < 200; ++i)
         longPlain += "Key" + QByteArray::number(i) + "=Value\r\n";
     const Case cases[] = {
-        {"decoded, exit code 1", false, {{"exit_code", "1"}}, {}, CodecFailure::None, 1},
-        {"encoded, exit code 3", true, {{"exit_code", "3"}}, {}, CodecFailure::None, 3},
+        // What a tool that reports failure wrote is never used.
+        {"decoded, exit code 1", false, {{"exit_code", "1"}}, {}, CodecFailure::ReportedError, 1},
+        {"encoded, exit code 3", true, {{"exit_code", "3"}}, {}, CodecFailure::ReportedError, 3},
         {"nothing written, exit code 0", false, {{"mode", "no-output"}}, {}, CodecFailure::NoOutput, 0},
         {"nothing written, exit code 1", false, {{"mode", "no-output"}, {"exit_code", "1"}}, {}, CodecFailure::NoOutput, 1},
         {"nothing encoded", true, {{"mode", "no-output"}}, {}, CodecFailure::NoOutput, 0},
@@ -512,8 +516,9 @@ TEST_F(CodecToolTest, StopEndsTheToolAndRemovesWhatItWrote)
     ASSERT_TRUE(QFile::setPermissions(tool(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     CodecRunWatch watch;
     QStringList seen;
-    QObject::connect(&watch, &CodecRunWatch::runStarted, [&](const QString& activity, bool throughWine) {
-        seen << activity << (throughWine ? "wine" : "native");
+    QObject::connect(&watch, &CodecRunWatch::runStarted, [&](const QString& codec, const QString& activity,
+                                                             bool throughWine) {
+        seen << codec << activity << (throughWine ? "wine" : "native");
         QTimer::singleShot(300, &watch, [&] {
             seen << (QFileInfo::exists(path(kDecodedIniName)) ? "written" : "not written");
             watch.requestStop();
@@ -531,7 +536,7 @@ TEST_F(CodecToolTest, StopEndsTheToolAndRemovesWhatItWrote)
     EXPECT_EQ(result.failure, CodecFailure::Stopped) << Describe(result);
     EXPECT_FALSE(result.message.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path(kDecodedIniName)));
-    EXPECT_EQ(seen, QStringList({"раскодирует", "native", "written", "ended"}));
+    EXPECT_EQ(seen, QStringList({"l2encdec.exe", "раскодирует", "native", "written", "ended"}));
 
     // Stopped once, the watch keeps later runs of the action from starting,
     // until it is reset for the next action.

@@ -24,13 +24,19 @@ struct ToolFault {
     // A decoded file cut short looks like a whole one with fewer lines; the
     // load may not notice, but must still leave the game's file alone.
     bool loadMayNotNotice = false;
+    SaveOutcome saveOutcome = SaveOutcome::Failed;   // when the save does not succeed
 };
 
 void PrintTo(const ToolFault& fault, std::ostream* out) { *out << fault.name; }
 
 const ToolFault kToolFaults[] = {
-    {"Missing", {}, ToolFault::Missing, 0, false, {"l2encdec.exe", "не найдена"}},
-    {"AFolderInItsPlace", {}, ToolFault::AFolder, 0, false, {"l2encdec.exe", "не найдена"}},
+    // Without the tool the own codec takes over. The scene's file is in the
+    // double's form, which the own codec cannot read (as a server's own form
+    // would be): the load fails, and a save of a file the tool loaded is
+    // refused before anything runs; both say to put the tool back.
+    {"Missing", {}, ToolFault::Missing, 0, false, {"l2encdec.exe", "кодировщик"}, false, SaveOutcome::Refused},
+    {"AFolderInItsPlace", {}, ToolFault::AFolder, 0, false, {"l2encdec.exe", "кодировщик"}, false,
+     SaveOutcome::Refused},
 #ifndef _WIN32   // Windows has no execute bit: any .exe may be started
     {"NotExecutable", {}, ToolFault::NotExecutable, 0, false, {"l2encdec.exe", "нельзя запустить"}},
 #endif
@@ -119,7 +125,7 @@ TEST_P(ToolFaultTest, GameFileSafePlayerToldNextActionsWork)
             EXPECT_FALSE(reporter.successes.isEmpty()) << "a save that worked was not confirmed";
             EXPECT_EQ(ReadBytes(gameIni), newContent);
         } else {
-            EXPECT_EQ(outcome, SaveOutcome::Failed);
+            EXPECT_EQ(outcome, fault.saveOutcome);
             expectPlayerToldFailure(fault.keywords);
         }
         expectGameFileWholeOrNew(originalGameFile, newContent);

@@ -74,8 +74,7 @@ TEST_P(SaveToolFaultTest, LeavesTheGameFile)
 // ended by itself with exit code 0 has finished its work.
 INSTANTIATE_TEST_SUITE_P(
     Tools, SaveToolFaultTest,
-    ::testing::Values(ToolFault{"Missing", {}, true},
-                      ToolFault{"ExitsWithOneWithoutOutput", {{"mode", "no-output"}, {"exit_code", "1"}}},
+    ::testing::Values(ToolFault{"ExitsWithOneWithoutOutput", {{"mode", "no-output"}, {"exit_code", "1"}}},
                       ToolFault{"WritesNothing", {{"mode", "no-output"}}},
                       ToolFault{"WritesAnEmptyFile", {{"mode", "empty"}}},
                       ToolFault{"WritesSomethingElse", {{"mode", "garbage"}}},
@@ -87,6 +86,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ToolFault{"Hangs", {{"mode", "hang"}}, false, 1000},
                       ToolFault{"SlowerThanTheLimit", {{"delay_ms", "5000"}}, false, 1000}),
     ToolFaultName);
+
+// The tool taken away after it loaded a file in a key the own codec does
+// not know (the double's form stands for a server's own key): the own codec
+// would write a file that game cannot read, so the save is refused before
+// the number is asked for, and says to put the tool back.
+TEST_F(SaveFaultTest, ToolTakenAwayAfterTheLoadRefusesAFileInAnotherKey)
+{
+    const ToolFault gone{"Missing", {}, true};
+    ASSERT_NO_FATAL_FAILURE(breakTool(gone));
+
+    EXPECT_EQ(save("413"), SaveOutcome::Refused);
+    EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
+    ASSERT_EQ(reporter.errors.size(), 1);
+    EXPECT_TRUE(reporter.errors[0].contains("Файл настроек игры не изменён")) << reporter.errors[0].toStdString();
+    EXPECT_TRUE(reporter.errors[0].contains("l2encdec.exe")) << reporter.errors[0].toStdString();
+    EXPECT_TRUE(reporter.successes.isEmpty());
+    EXPECT_TRUE(numberPrompt.asked.isEmpty());
+    EXPECT_FALSE(Exists(programFile("enc-dec-l2.ini")));
+    EXPECT_FALSE(Exists(gameIni + ".bak"));
+
+    mendTool(gone);
+    expectNextSaveWorks();
+}
 
 TEST_F(SaveFaultTest, StaleEncodedFileIsNeverUsed)
 {

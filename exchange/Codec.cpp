@@ -1,0 +1,29 @@
+#include "Codec.h"
+
+#include "CodecTool.h"
+#include "OwnCodec.h"
+#include "WorkFolder.h"
+
+QString CodecName(CodecKind kind)
+{
+    return kind == CodecKind::PlayersTool ? QString::fromLatin1(kCodecToolName)
+                                          : QStringLiteral("встроенный кодировщик");
+}
+
+QString CodecNameCapitalised(CodecKind kind)
+{
+    QString name = CodecName(kind);
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+void CodecRunWatch::requestStop()
+{
+    m_stopRequested = true;
+    emit stopRequestedNow();
+}
+
+CodecResult RunCodec(const CodecRequest& request)
+{
+    return request.codec == CodecKind::PlayersTool ? RunCodecTool(request) : RunOwnCodec(request);
+}
