@@ -14,7 +14,9 @@
 #
 # QUELLMARK_E2E_TOOL names another program to put in place of l2encdec.exe
 # (the Windows build of the double, which then runs through wine; the native
-# double still prepares and checks the files). QUELLMARK_E2E_GAME_NAME names
+# double still prepares and checks the files). QUELLMARK_E2E_CODEC=own puts
+# nothing there: the program's own codec works, and the oracle kept with the
+# codec's tests prepares and checks the files. QUELLMARK_E2E_GAME_NAME names
 # the game folder (default "Lineage II").
 #
 # Exit code 77 (a skip for CTest) when the X tools are not installed.
@@ -54,6 +56,7 @@ cleanup() {
 trap cleanup EXIT
 
 PACE=1
+CODEC="${QUELLMARK_E2E_CODEC:-tool}"
 run_double() { "$DOUBLE_BUILT" "$@"; }
 # shellcheck source=session_steps.sh
 source "$(dirname "$0")/session_steps.sh"
@@ -65,8 +68,11 @@ ELSEWHERE="$SCRATCH/elsewhere"
 WORK="$SCRATCH/work"
 mkdir -p "$APP" "$GAME/system" "$ELSEWHERE" "$WORK"
 cp "$PROGRAM_BUILT" "$APP/quellmark"
-cp "${QUELLMARK_E2E_TOOL:-$DOUBLE_BUILT}" "$APP/l2encdec.exe"
-chmod 755 "$APP/quellmark" "$APP/l2encdec.exe"
+chmod 755 "$APP/quellmark"
+if [ "$CODEC" = tool ]; then
+  cp "${QUELLMARK_E2E_TOOL:-$DOUBLE_BUILT}" "$APP/l2encdec.exe"
+  chmod 755 "$APP/l2encdec.exe"
+fi
 
 make_game_file
 

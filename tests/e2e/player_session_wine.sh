@@ -13,7 +13,9 @@
 # closes it with "Выход". The game's file must then decode to the loaded file
 # with that one value changed, and its backup must be the file as loaded.
 # Screenshots of each step and the measured times (start to window, load,
-# save) go into ARTIFACTS_FOLDER. The Wine prefix is made in a scratch folder
+# save) go into ARTIFACTS_FOLDER. QUELLMARK_E2E_CODEC=own puts no double
+# beside the program: its own codec works, and the oracle kept with the
+# codec's tests prepares and checks the files. The Wine prefix is made in a scratch folder
 # of its own and removed at the end.
 #
 # Exit code 77 (a skip for CTest) when Wine or the X tools are not installed.
@@ -59,6 +61,7 @@ cleanup() {
 trap cleanup EXIT
 
 PACE=2   # Wine's windows and program starts are slower
+CODEC="${QUELLMARK_E2E_CODEC:-tool}"
 run_double() { "$WINE64" "$DOUBLE" "$@"; }
 # shellcheck source=session_steps.sh
 source "$HERE/session_steps.sh"
@@ -84,7 +87,10 @@ mkdir -p "$APP" "$GAME/system" "$ELSEWHERE" "$WORK"
 (cd "$APP" && unzip -q "$ZIP")
 APP="$APP/Quellmark"
 [ -f "$APP/quellmark.exe" ] || fail "the zip holds no Quellmark/quellmark.exe"
-cp "$DOUBLE" "$APP/l2encdec.exe"
+[ -e "$APP/l2encdec.exe" ] && fail "the zip holds an l2encdec.exe"
+if [ "$CODEC" = tool ]; then
+  cp "$DOUBLE" "$APP/l2encdec.exe"
+fi
 
 make_game_file
 

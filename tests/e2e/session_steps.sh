@@ -7,6 +7,11 @@
 #              slower: every wait and pause is that many times longer
 # and defines
 #   run_double ARGS...   the codec double, in the current folder
+#   CODEC                "tool": the double lies beside the program as
+#                        l2encdec.exe and makes and reads the game's file;
+#                        "own": nothing lies beside the program, its own codec
+#                        works, and the game's file is made and read by the
+#                        independent oracle kept with the codec's tests
 #   WINDOW_OWNER         xdotool search options that pick the program's
 #                        windows (an empty array: any visible window)
 # before calling the steps; WID, APP, GAME and ELSEWHERE are set on the way.
@@ -60,12 +65,23 @@ geometry() { xdotool getwindowgeometry --shell "$WID"; }
 # 512 and not one byte else changed), and the game folder holding the first
 # encoded with 413 ($WORK/original-encoded.ini keeps a copy).
 SAMPLE_SETTINGS="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/tools/sample/l2.ini"
+ORACLE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/tests/codec/oracle/codec_oracle.py"
+
+# Encodes $1 (a file in the current folder) with 413 into enc-$1, and decodes
+# $1 into dec-$1, in the form the session's codec reads and writes.
+encode_here() {
+  if [ "$CODEC" = own ]; then python3 "$ORACLE" encode "$1" 413 "enc-$1"; else run_double -h 413 "$1"; fi
+}
+decode_here() {
+  if [ "$CODEC" = own ]; then python3 "$ORACLE" decode "$1" "dec-$1"; else run_double -s "$1"; fi
+}
+
 make_game_file() {
   sed 's/$/\r/' "$SAMPLE_SETTINGS" > "$WORK/l2.ini"
   [ "$(grep -c '^CacheSizeMegs=64.$' "$WORK/l2.ini")" = 1 ] || fail "the sample must hold CacheSizeMegs=64 once"
   sed 's/^CacheSizeMegs=64\r$/CacheSizeMegs=512\r/' "$WORK/l2.ini" > "$WORK/expected.ini"
   cmp -s "$WORK/l2.ini" "$WORK/expected.ini" && fail "could not build the expected file"
-  (cd "$WORK" && run_double -h 413 l2.ini >/dev/null) || fail "the double could not encode the game file"
+  (cd "$WORK" && encode_here l2.ini >/dev/null) || fail "the game file could not be encoded"
   cp "$WORK/enc-l2.ini" "$GAME/system/l2.ini"
   cp "$GAME/system/l2.ini" "$WORK/original-encoded.ini"
 }
@@ -180,7 +196,7 @@ finish_save() {
 check_saved_game_file() {
   mkdir -p "$WORK/check"
   cp "$GAME/system/l2.ini" "$WORK/check/l2.ini"
-  (cd "$WORK/check" && run_double -s l2.ini >/dev/null) || fail "the saved game file does not decode"
+  (cd "$WORK/check" && decode_here l2.ini >/dev/null) || fail "the saved game file does not decode"
   cmp "$WORK/check/dec-l2.ini" "$WORK/expected.ini" || {
     diff <(tr -d '\r' < "$WORK/expected.ini") <(tr -d '\r' < "$WORK/check/dec-l2.ini") >&2 || true
     fail "the saved game file is not the loaded file with CacheSizeMegs=512"
