@@ -23,8 +23,14 @@ add_dependencies(startup_bench quellmark_probe plain_probe)
 add_dependencies(memory_bench quellmark_probe plain_probe)
 
 # The codec tool through real wine: built where the Windows build of the
-# codec double is (mingw-w64 installed).
+# codec double is (mingw-w64 installed). The save from Enter to the game's
+# file replaced, with the own codec and with that tool, in one run.
 if(TARGET fakecodec_windows AND QUELLMARK_FAKE_WIN64)
+  add_executable(save_end_to_end_bench ${CMAKE_CURRENT_LIST_DIR}/save_end_to_end_bench.cpp)
+  target_link_libraries(save_end_to_end_bench PRIVATE quellmark_exchange quellmark_test_support fakecodec_support
+                        fakecodec_windows Qt6::Core)
+  target_compile_definitions(save_end_to_end_bench PRIVATE QUELLMARK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
   add_executable(wine_first_load_bench ${CMAKE_CURRENT_LIST_DIR}/wine_first_load_bench.cpp)
   target_link_libraries(wine_first_load_bench PRIVATE quellmark_exchange fakecodec_support fakecodec_windows Qt6::Core)
   target_compile_definitions(wine_first_load_bench PRIVATE QUELLMARK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
