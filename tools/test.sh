@@ -18,10 +18,14 @@ if [ "$WINDOWS" = 1 ]; then
   # of two cores the first time). It starts now, at the lowest priority, so
   # that it takes the processor time the Linux tests leave idle while they
   # wait for windows, Wine and the codec double.
+  # It runs as a process group of its own (job control on for the start), so
+  # that an early exit stops the whole build, not only its first shell.
   mkdir -p build-windows
-  nice -n 19 bash tools/windows/libs-cache.sh > build-windows/libs-cache.log 2>&1 &
+  set -m
+  nice -n 19 bash tools/windows/libs-cache.sh > build-windows/libs-cache.log 2>&1 < /dev/null &
   libs_cache=$!
-  trap 'kill "$libs_cache" 2>/dev/null || true' EXIT
+  set +m
+  trap 'kill -- -"$libs_cache" 2>/dev/null || true' EXIT
 fi
 
 export QT_QPA_PLATFORM=offscreen
