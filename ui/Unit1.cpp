@@ -18,8 +18,6 @@
 #include <QLabel>
 #include <QScreen>
 
-TForm1* Form1 = nullptr;
-
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_workFolder(ProgramFolder())

@@ -10,8 +10,7 @@
 //   Unit1Actions.cpp the two action links, run through the ActionRunner
 //   Unit1Hover.cpp   the help panel
 //   Unit1Drag.cpp    moving and closing the frameless window
-// Everything a handler changes belongs to this window (`this`); the one
-// program-wide reference Form1 is set by the program's entry alone.
+// Everything a handler changes belongs to this window (`this`).
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"
@@ -180,10 +179,6 @@ private:
     QObject* m_pressedLink = nullptr;   // link under a left press, for clicks
     bool m_shownOnce = false;
 };
-
-// The one program-wide reference to the main window, set by the program's
-// entry (Project1.cpp) and by nothing else.
-extern TForm1* Form1;
 
 // The help panel's resting text (Unit1Hover.cpp).
 extern const QString WelcomeText;
