@@ -1,7 +1,7 @@
 #pragma once
 // Runs the player's codec tool (l2encdec.exe) and checks what it left.
 //
-// The tool runs as a separate process in the program folder, with its
+// The tool runs as a separate process in the work folder, with its
 // arguments as a list (never through a shell) and its standard input closed.
 // The wait for it runs a local event loop, so the window keeps repainting;
 // callers block input themselves. A Windows program ("MZ") on another system
@@ -37,7 +37,7 @@ private:
 struct CodecRequest {
     QString program;          // full path of the tool
     QStringList arguments;    // e.g. {"-s", "l2.ini"} or {"-h", number, "dec-l2.ini"}
-    QString workingFolder;    // the program folder
+    QString workingFolder;    // the work folder
     QString outputFile;       // full path of the file the tool must leave
     bool expectEncoded = false; // the output must look encoded (EncodedFile.h)
     int timeLimitMs = 0;      // 0: DefaultCodecTimeLimitMs for this program

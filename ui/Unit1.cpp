@@ -9,9 +9,9 @@
 #include "Dialogs.h"
 #include "FormSettingControls.h"
 #include "NativePath.h"
-#include "ProgramFolder.h"
 #include "WindowPlacement.h"
 #include "WineServer.h"
+#include "WorkFolderRule.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,7 +20,7 @@
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_workFolder(ProgramFolder())
+    , m_workFolder(WorkFolderFor(BuiltWorkFolderRule()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quellmark"));

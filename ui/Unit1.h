@@ -45,7 +45,7 @@ public:
     // Windowless controls, bottom of the stack first.
     PictureBox* Image1 = nullptr;
     QLabel* Label1 = nullptr;   // "1.Укажите папку с игрой..." (load link)
-    QLabel* Label3 = nullptr;   // program folder
+    QLabel* Label3 = nullptr;   // the work folder
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
@@ -112,7 +112,8 @@ public:
     SettingControls& settingControls();
 
     // Where the two actions keep their working files and find the codec
-    // tool: the program's own folder unless a test gives another.
+    // tool, shown on the window's grey line: the folder of the rule the
+    // program was built with (WorkFolderRule.h) unless a test gives another.
     const WorkFolder& workFolder() const { return m_workFolder; }
     void setWorkFolder(const WorkFolder& folder) { m_workFolder = folder; }
 
