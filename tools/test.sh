@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds Quellmark and runs every test: the unit and window tests, the same
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
-# fuzzing run of the INI engine; then the Windows build and its tests under
-# Wine.
+# Builds Quellmark and runs every test: the unit and window tests; the Debian
+# package, built, installed with apt on this machine, run by the player
+# session and purged again; the tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short fuzzing run of the INI engine; then
+# the Windows build and its tests under Wine.
+#   QUELLMARK_SKIP_PACKAGE=1     skip the Debian package and its test (which
+#                                installs it: root or sudo)
 #   QUELLMARK_SKIP_SANITIZERS=1  skip the sanitizer build
 #   QUELLMARK_FUZZ_SECONDS=N     fuzz for N seconds (default 30, 0 skips)
 #   QUELLMARK_SKIP_WINDOWS=1     skip the Windows build and its tests under Wine
@@ -34,6 +37,13 @@ JOBS="$(nproc)"
 echo "== build and test"
 bash tools/build.sh build
 ctest --test-dir build --output-on-failure -j"$JOBS"
+
+if [ "${QUELLMARK_SKIP_PACKAGE:-0}" != "1" ]; then
+  echo "== Debian package: build and lintian, then installed, run and purged"
+  bash tools/build-deb.sh
+  packages=(build-deb/quellmark_*.deb)
+  bash tests/package/installed_package.sh "${packages[0]}" build/tests/fakecodec/fake_l2encdec build-deb/artifacts
+fi
 
 if [ "${QUELLMARK_SKIP_SANITIZERS:-0}" != "1" ]; then
   echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
