@@ -22,11 +22,12 @@ set -euo pipefail
 
 # The one switch for the codec of the installed program.
 #   0: the program still needs the player's codec tool: the codec double is
-#      put into the work folder as l2encdec.exe, as a player would.
+#      put into the work folder as l2encdec.exe, as a player would, and it
+#      also encodes the game's file for the session and decodes the result.
 #   1: the program carries its own codec: the session runs with no
-#      l2encdec.exe anywhere. CODEC_DOUBLE then only prepares and checks the
-#      game's file, so it must write and read the game's real format, with
-#      the double's command line (-h NUMBER FILE, -s FILE).
+#      l2encdec.exe anywhere, and the game's file is encoded and checked in
+#      the game's real format by the codec's test oracle
+#      (tests/codec/oracle/codec_oracle.py, python3); CODEC_DOUBLE is unused.
 OWN_CODEC=0
 
 if [ $# -ne 2 ]; then
@@ -63,7 +64,21 @@ cleanup() {
 trap cleanup EXIT
 
 PACE=1
-run_double() { "$DOUBLE" "$@"; }
+# The steps encode and decode files with the double's command line:
+# -h NUMBER FILE writes enc-FILE, -s FILE writes dec-FILE.
+if [ "$OWN_CODEC" = 1 ]; then
+  ORACLE="$(cd "$(dirname "$0")/../codec/oracle" 2>/dev/null && pwd)/codec_oracle.py"
+  [ -f "$ORACLE" ] || { echo "FAIL: no codec oracle at $ORACLE" >&2; exit 1; }
+  run_double() {
+    case "$1" in
+      -h) python3 "$ORACLE" encode "$3" "$2" "enc-$3" ;;
+      -s) python3 "$ORACLE" decode "$2" "dec-$2" >/dev/null ;;
+      *) return 2 ;;
+    esac
+  }
+else
+  run_double() { "$DOUBLE" "$@"; }
+fi
 # shellcheck source=session_steps.sh
 source "$(dirname "$0")/session_steps.sh"
 
