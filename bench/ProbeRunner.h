@@ -1,6 +1,8 @@
 #pragma once
 // Starts a probe program beside the running driver, passing it the clock
 // reading taken right before the start, and reads its "name value" lines.
+// The probe gets a settings folder of its own: a load in its window would
+// otherwise be remembered in the player's real configuration.
 
 #include "BenchScene.h"
 
@@ -8,6 +10,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace bench {
 
@@ -23,6 +26,8 @@ inline QMap<QString, double> RunProbe(const QString& name, const QStringList& ar
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!env.contains("QT_QPA_PLATFORM"))
         env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir settings;
+    env.insert("XDG_CONFIG_HOME", settings.path());
     probe.setProcessEnvironment(env);
     probe.setProgram(ProbePath(name));
     const std::int64_t startNs = MonotonicNs();

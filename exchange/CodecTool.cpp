@@ -60,7 +60,7 @@ CodecResult Run(const CodecRequest& request)
 
     if (!fileops::FileExists(toolPath))
         return Failure(CodecFailure::ToolMissing,
-                       QStringLiteral("Программа кодирования %1 не найдена в папке программы:\n%2\n\n"
+                       QStringLiteral("Программа кодирования %1 не найдена в рабочей папке Quellmark:\n%2\n\n"
                                       "Положите %1 в эту папку и повторите.")
                            .arg(toolName, NativePath(toolFolder)));
 

@@ -1,8 +1,9 @@
 #pragma once
 // The folder where the program keeps its working files and the player keeps
-// the codec tool: normally the program's own folder (ProgramFolder()), given
-// to the load and save actions by the window, so that nothing in exchange/
-// looks it up for itself and a test simply gives a scratch folder.
+// the codec tool: the program's own folder or the player's data folder, as
+// the window decides (ui/WorkFolderRule.cpp). The window gives it to the load
+// and save actions, so that nothing in exchange/ looks it up for itself and
+// a test simply gives a scratch folder.
 
 #include <QString>
 

@@ -1,38 +1,51 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages Quellmark needs to build, run and test.
-# Does nothing when they are all present already.
+# Installs the Debian/Ubuntu packages Quellmark needs to build, run and test,
+# and to build and check its Debian package. Does nothing when they are all
+# present already. One package a line, so that additions merge cleanly.
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+  build-essential
+  cmake
+  pkg-config
+  git
+  qt6-base-dev
+  qt6-base-dev-tools
+  qt6-translations-l10n
   libjpeg-dev
   # The codec: libgcrypt for its block arithmetic, zlib for its stream;
   # python3 runs the codec tests' oracle.
-  libgcrypt20-dev zlib1g-dev python3
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgcrypt20-dev
+  zlib1g-dev
+  python3
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
   fonts-liberation
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb
+  xauth
+  xdotool
+  x11-utils
+  imagemagick
   binutils-mingw-w64-x86-64
   # The codec double built for Windows, run through real wine in the tests.
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-  wine wine64 fonts-wine
-  clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64-posix
+  g++-mingw-w64-i686-posix
+  wine
+  wine64
+  fonts-wine
+  # The fuzz target: clang and its libFuzzer runtime. libclang-rt-dev is the
+  # release's default runtime, the one that goes with its default clang, so
+  # no clang version is named here.
+  clang
+  libclang-rt-dev
   util-linux
+  # The Debian package: dpkg-shlibdeps computes its dependencies, lintian
+  # checks it.
+  dpkg-dev
+  lintian
 )
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup-deps: all packages present"
-  exit 0
-fi
-
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-echo "setup-deps: installing ${missing[*]}"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-echo "setup-deps: done"
+# shellcheck source=install-packages.sh
+source "$(dirname "$0")/install-packages.sh"
+InstallPackages setup-deps 0 "${PACKAGES[@]}"

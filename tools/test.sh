@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds Quellmark and runs every test: the unit and window tests, the same
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
-# fuzzing run of the INI engine and the codec; then the Windows build and
-# its tests under Wine.
+# Builds Quellmark and runs every test: the unit and window tests; the Debian
+# package, built, installed with apt on this machine, run by the player
+# session and purged again; the tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short fuzzing run of the INI engine and
+# the codec; then the Windows build and its tests under Wine.
+#   QUELLMARK_SKIP_PACKAGE=1     skip the Debian package and its test (which
+#                                installs it: root or sudo)
 #   QUELLMARK_SKIP_SANITIZERS=1  skip the sanitizer build
 #   QUELLMARK_FUZZ_SECONDS=N     fuzz for N seconds (default 30, 0 skips)
 #   QUELLMARK_SKIP_WINDOWS=1     skip the Windows build and its tests under Wine
@@ -18,10 +21,14 @@ if [ "$WINDOWS" = 1 ]; then
   # of two cores the first time). It starts now, at the lowest priority, so
   # that it takes the processor time the Linux tests leave idle while they
   # wait for windows, Wine and the codec double.
+  # It runs as a process group of its own (job control on for the start), so
+  # that an early exit stops the whole build, not only its first shell.
   mkdir -p build-windows
-  nice -n 19 bash tools/windows/libs-cache.sh > build-windows/libs-cache.log 2>&1 &
+  set -m
+  nice -n 19 bash tools/windows/libs-cache.sh > build-windows/libs-cache.log 2>&1 < /dev/null &
   libs_cache=$!
-  trap 'kill "$libs_cache" 2>/dev/null || true' EXIT
+  set +m
+  trap 'kill -- -"$libs_cache" 2>/dev/null || true' EXIT
 fi
 
 export QT_QPA_PLATFORM=offscreen
@@ -30,6 +37,13 @@ JOBS="$(nproc)"
 echo "== build and test"
 bash tools/build.sh build
 ctest --test-dir build --output-on-failure -j"$JOBS"
+
+if [ "${QUELLMARK_SKIP_PACKAGE:-0}" != "1" ]; then
+  echo "== Debian package: build and lintian, then installed, run and purged"
+  bash tools/build-deb.sh
+  packages=(build-deb/quellmark_*.deb)
+  bash tests/package/installed_package.sh "${packages[0]}" build/tests/fakecodec/fake_l2encdec build-deb/artifacts
+fi
 
 if [ "${QUELLMARK_SKIP_SANITIZERS:-0}" != "1" ]; then
   echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"

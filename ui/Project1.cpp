@@ -17,9 +17,7 @@ int main(int argc, char* argv[])
     InstallQtRussianTranslation();
 
     TForm1 window;
-    Form1 = &window;  // the one place it is set
     window.show();
     app.exec();
-    Form1 = nullptr;
     return 0;
 }

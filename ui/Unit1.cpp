@@ -9,20 +9,19 @@
 #include "Dialogs.h"
 #include "FormSettingControls.h"
 #include "NativePath.h"
-#include "ProgramFolder.h"
+#include "RememberedGameFolder.h"
 #include "WindowPlacement.h"
 #include "WineServer.h"
+#include "WorkFolderRule.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
-TForm1* Form1 = nullptr;
-
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_workFolder(ProgramFolder())
+    , m_workFolder(WorkFolderFor(BuiltWorkFolderRule()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quellmark"));
@@ -39,6 +38,10 @@ TForm1::TForm1(QWidget* parent)
     m_runWatch = new CodecRunWatch(this);
     m_codecProgressLine = new CodecProgress(m_runWatch, this);
     m_actionRunner = std::make_unique<ActionRunner>(this, m_codecProgressLine, m_runWatch);
+
+    // The first folder prompt starts where the last successful load of an
+    // earlier run was (or at home, when that folder has gone).
+    ExchangeState.lastChosenFolder = RememberedGameFolder();
 }
 
 TForm1::~TForm1() = default;

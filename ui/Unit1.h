@@ -10,8 +10,7 @@
 //   Unit1Actions.cpp the two action links, run through the ActionRunner
 //   Unit1Hover.cpp   the help panel
 //   Unit1Drag.cpp    moving and closing the frameless window
-// Everything a handler changes belongs to this window (`this`); the one
-// program-wide reference Form1 is set by the program's entry alone.
+// Everything a handler changes belongs to this window (`this`).
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"
@@ -46,7 +45,7 @@ public:
     // Windowless controls, bottom of the stack first.
     PictureBox* Image1 = nullptr;
     QLabel* Label1 = nullptr;   // "1.Укажите папку с игрой..." (load link)
-    QLabel* Label3 = nullptr;   // program folder
+    QLabel* Label3 = nullptr;   // the work folder
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
@@ -113,7 +112,8 @@ public:
     SettingControls& settingControls();
 
     // Where the two actions keep their working files and find the codec
-    // tool: the program's own folder unless a test gives another.
+    // tool, shown on the window's grey line: the folder of the rule the
+    // program was built with (WorkFolderRule.h) unless a test gives another.
     const WorkFolder& workFolder() const { return m_workFolder; }
     void setWorkFolder(const WorkFolder& folder) { m_workFolder = folder; }
 
@@ -180,10 +180,6 @@ private:
     QObject* m_pressedLink = nullptr;   // link under a left press, for clicks
     bool m_shownOnce = false;
 };
-
-// The one program-wide reference to the main window, set by the program's
-// entry (Project1.cpp) and by nothing else.
-extern TForm1* Form1;
 
 // The help panel's resting text (Unit1Hover.cpp).
 extern const QString WelcomeText;

@@ -1,5 +1,6 @@
 // The two action links: load the game's settings, save them encoded. Both
-// run through the ActionRunner, with the window's own work state.
+// run through the ActionRunner, with the window's own work state. The
+// folder of a successful load is kept for the folder prompt of later runs.
 
 #include "Unit1.h"
 
@@ -8,6 +9,7 @@
 #include "FormSettingControls.h"
 #include "LoadAction.h"
 #include "NativePath.h"
+#include "RememberedGameFolder.h"
 #include "SaveAction.h"
 
 #include <QLabel>
@@ -26,8 +28,13 @@ void TForm1::runAction(QLabel* link,
 void TForm1::Label1Click(QObject*)
 {
     runAction(Label1, [this](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
-        RunLoadAction(m_workFolder, ExchangeState, folderPrompt, reporter, *m_settingControls,
-                      [this](const QString& folder) { Label1->setText(NativePath(folder)); });
+        const LoadOutcome outcome =
+            RunLoadAction(m_workFolder, ExchangeState, folderPrompt, reporter, *m_settingControls,
+                          [this](const QString& folder) { Label1->setText(NativePath(folder)); });
+        // A failed load moves only this run's next prompt (LoadAction.cpp),
+        // never where later runs start.
+        if (outcome == LoadOutcome::Loaded)
+            RememberGameFolder(ExchangeState.lastChosenFolder);
     });
 }
 

@@ -67,6 +67,9 @@ GAME="$SCRATCH/${QUELLMARK_E2E_GAME_NAME:-Lineage II}"
 ELSEWHERE="$SCRATCH/elsewhere"
 WORK="$SCRATCH/work"
 mkdir -p "$APP" "$GAME/system" "$ELSEWHERE" "$WORK"
+# The program remembers the game folder in the player's configuration: a
+# scratch one here, never the real one.
+export XDG_CONFIG_HOME="$SCRATCH/config" XDG_DATA_HOME="$SCRATCH/data"
 cp "$PROGRAM_BUILT" "$APP/quellmark"
 chmod 755 "$APP/quellmark"
 if [ "$CODEC" = tool ]; then

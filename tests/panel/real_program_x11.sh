@@ -20,6 +20,8 @@ if [ "${1:-}" != "--inside" ]; then
   done
   scratch="$(mktemp -d)"
   trap 'rm -rf "$scratch"' EXIT
+  # The player's settings, which the program reads, in a scratch folder.
+  export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
   cp "$program" "$scratch/quellmark"
   for name in l2.ini dec-l2.ini enc-dec-l2.ini; do
     printf 'working file %s\r\n[Engine.GameEngine]\r\nCacheSizeMegs=64\r\n' "$name" >"$scratch/$name"

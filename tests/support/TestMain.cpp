@@ -7,6 +7,13 @@
 //                         is asked for
 // QUELLMARK_TEST_KEEP_RUNNING: tests close windows, and that must not end
 // the event loops of later tests.
+//
+// Each test program gets a configuration and a data folder of its own,
+// removed when it ends: a window reads and writes the player's settings (the
+// game folder of the last load), an installed build makes its work folder in
+// the data folder, and no test may touch the real ones. Programs run side by
+// side, so they share none either. (On Windows the settings live in the
+// registry, of the tests' own Wine prefix.)
 
 #if QUELLMARK_TEST_APP == 2
 #include <QApplication>
@@ -19,10 +26,22 @@ using TestApplication = QGuiApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+#ifndef _WIN32
+    QTemporaryDir playerFolders;
+    if (!playerFolders.isValid())
+        qFatal("no scratch folder for the settings and data folders: %s", qPrintable(playerFolders.errorString()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(playerFolders.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(playerFolders.filePath(QStringLiteral("data"))));
+#endif
 #if QUELLMARK_TEST_APP >= 1
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

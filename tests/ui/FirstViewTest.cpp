@@ -1,10 +1,10 @@
-// The window as it first shows: empty settings, the welcome text, the
-// program folder, the focus, the place on the desktop and the picture.
+// The window as it first shows: empty settings, the welcome text, the work
+// folder, the focus, the place on the desktop and the picture.
 
 #include "Controls.h"
-#include "ProgramFolder.h"
 #include "Unit1.h"
 #include "WindowPlacement.h"
+#include "WorkFolderRule.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -46,16 +47,30 @@ TEST_F(FirstView, SettingsAreEmptyAndUnchecked)
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
 }
 
-TEST_F(FirstView, PanelLinksAndProgramFolderShow)
+TEST_F(FirstView, PanelLinksAndWorkFolderShow)
 {
     EXPECT_EQ(form->Label8->text(), WelcomeText);
     EXPECT_EQ(form->Label1->text(), "1.Укажите папку с игрой...");
-    EXPECT_EQ(form->Label3->text(), QDir::toNativeSeparators(ProgramFolder()));
+    // The grey line names the folder the actions really use: the one of the
+    // rule the program was built with.
+    EXPECT_EQ(form->workFolder().path(), WorkFolderFor(BuiltWorkFolderRule()).path());
+    EXPECT_EQ(form->Label3->text(), QDir::toNativeSeparators(form->workFolder().path()));
     EXPECT_EQ(form->Label3->palette().color(QPalette::WindowText), QColor(192, 192, 192));
     // One line, as wide as the folder's text.
     EXPECT_EQ(form->Label3->width(), form->Label3->fontMetrics().horizontalAdvance(form->Label3->text()));
     EXPECT_EQ(form->Label3->height(), 13);
     EXPECT_FALSE(form->Label3->wordWrap());
+}
+
+TEST(FirstViewWorkFolder, GreyLineNamesTheWorkFolderTheActionsGet)
+{
+    QTemporaryDir elsewhere;
+    const QString folder = elsewhere.filePath(QStringLiteral("Рабочая папка"));
+    TForm1 form;
+    form.setWorkFolder(WorkFolder(folder));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.Label3->text(), QDir::toNativeSeparators(folder));
 }
 
 TEST_F(FirstView, FocusIsInTheCacheSizeField)

@@ -6,6 +6,7 @@
 #include "CodecTool.h"
 #include "FakeCodec.h"
 #include "ProgramFolder.h"
+#include "WorkFolderRule.h"
 #include "WorkFolder.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,14 @@ TEST(ProgramFolderOnWindows, IsTheFolderOfTheRunningExe)
     EXPECT_EQ(ProgramFolder(), QFileInfo(exe).absolutePath());
     EXPECT_TRUE(ProgramFolder().at(1) == QLatin1Char(':')) << "a drive-letter path: " << ProgramFolder().toStdString();
     EXPECT_EQ(WorkFolder(ProgramFolder()).codecTool(), QFileInfo(exe).absolutePath() + QStringLiteral("/l2encdec.exe"));
+}
+
+// The zip is a portable folder: the program works beside itself, where the
+// player put l2encdec.exe.
+TEST(ProgramFolderOnWindows, IsTheWorkFolderOfTheWindowsBuild)
+{
+    EXPECT_EQ(BuiltWorkFolderRule(), WorkFolderRule::BesideProgram);
+    EXPECT_EQ(WorkFolderFor(BuiltWorkFolderRule()).path(), ProgramFolder());
 }
 
 } // namespace

@@ -8,22 +8,36 @@
 set -euo pipefail
 
 PACKAGES=(
-  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
-  libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev libz-mingw-w64-dev
-  wine wine64 fonts-wine
-  zip dpkg-dev ninja-build cmake
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgtest-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  g++-mingw-w64-x86-64-posix
+  gcc-mingw-w64-x86-64-posix
+  binutils-mingw-w64-x86-64
+  g++-mingw-w64-i686-posix
+  gcc-mingw-w64-i686-posix
+  binutils-mingw-w64-i686
+  # The own codec's libraries for Windows.
+  libgcrypt-mingw-w64-dev
+  libgpg-error-mingw-w64-dev
+  libz-mingw-w64-dev
+  wine
+  wine64
+  fonts-wine
+  zip
+  dpkg-dev
+  ninja-build
+  cmake
+  qt6-base-dev
+  qt6-base-dev-tools
+  qt6-translations-l10n
+  libgtest-dev
+  xvfb
+  xauth
+  xdotool
+  x11-utils
+  imagemagick
 )
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
 
 # Source packages come from the same archive once deb-src is listed next to
 # deb. Debian 12 and current Ubuntu keep their archive in deb822 files.
@@ -47,13 +61,6 @@ if ! apt-cache showsrc qt6-base >/dev/null 2>&1 || [ -z "$(apt-cache showsrc qt6
   fi
 fi
 
-if [ ${#missing[@]} -eq 0 ] && [ "$need_update" = 0 ]; then
-  echo "setup-windows-deps: all packages present"
-  exit 0
-fi
-$SUDO apt-get update -qq
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup-windows-deps: installing ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
-echo "setup-windows-deps: done"
+# shellcheck source=../install-packages.sh
+source "$(dirname "$0")/../install-packages.sh"
+InstallPackages setup-windows-deps "$need_update" "${PACKAGES[@]}"

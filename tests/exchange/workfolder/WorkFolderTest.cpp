@@ -1,21 +1,13 @@
-// The work folder the window hands to the actions: the program's own folder
-// by default, its working files joined with exactly one separator.
+// The work folder the window hands to the actions (which folder it is, the
+// window decides: tests/ui/WorkFolderRuleTest.cpp), its working files joined
+// with exactly one separator.
 
-#include "ProgramFolder.h"
 #include "TestFiles.h"
 #include "WorkFolder.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(ProgramFolder, IsTheExecutablesFolder)
-{
-    EXPECT_EQ(ProgramFolder(), QCoreApplication::applicationDirPath());
-    EXPECT_FALSE(ProgramFolder().endsWith('/'));
-    EXPECT_EQ(WorkFolder(ProgramFolder()).codecTool(), QCoreApplication::applicationDirPath() + "/l2encdec.exe");
-}
 
 TEST(WorkFolder, JoinsWithExactlyOneSeparator)
 {

@@ -1,7 +1,7 @@
 #pragma once
-// The program's own folder, where it keeps its working files and where the
-// player keeps the codec tool. Only the window asks for it: it hands the
-// load and save actions a WorkFolder of it.
+// The program's own folder. The window asks for it (WorkFolderRule.cpp):
+// a portable build keeps its working files there; nothing in exchange/
+// looks it up, the actions get a WorkFolder instead.
 
 #include <QString>
 

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# The installed program as a player runs it: started the way the desktop's
+# menu starts it (the Exec line of the installed desktop entry, which must
+# run /usr/bin/quellmark), in a throw-away home folder, on a virtual X server
+# (Xvfb) driven by xdotool.
+#
+#   player_session_installed.sh CODEC_DOUBLE ARTIFACTS_FOLDER
+#
+# The program makes its work folder ~/.local/share/Quellmark at its first
+# start; the player then puts the codec tool there (see OWN_CODEC below),
+# loads a game folder through Qt's folder dialog, edits the cache size and
+# saves with the offered number. The game's file must then decode to the
+# loaded file with that one value changed, nothing may be left beside it or
+# in the folder the program was started from, the work folder holds only the
+# copy of the game's file (and the tool), and the game folder is remembered
+# in ~/.config/Quellmark for the next run. Screenshots go into
+# ARTIFACTS_FOLDER. tests/package/installed_package.sh installs the package
+# first and checks /usr around this session.
+#
+# Exit code 77 (a skip for CTest) when the X tools are not installed.
+set -euo pipefail
+
+# The one switch for the codec of the installed program.
+#   0: the program still needs the player's codec tool: the codec double is
+#      put into the work folder as l2encdec.exe, as a player would, and it
+#      also encodes the game's file for the session and decodes the result.
+#   1: the program carries its own codec: the session runs with no
+#      l2encdec.exe anywhere, and the game's file is encoded and checked in
+#      the game's real format by the codec's test oracle
+#      (tests/codec/oracle/codec_oracle.py, python3); CODEC_DOUBLE is unused.
+OWN_CODEC=0
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 CODEC_DOUBLE ARTIFACTS_FOLDER" >&2
+  exit 2
+fi
+DOUBLE="$(readlink -f "$1")"
+ARTIFACTS="$(mkdir -p "$2" && cd "$2" && pwd)"
+DESKTOP_ENTRY=/usr/share/applications/quellmark.desktop
+
+for tool in xvfb-run xdotool import compare; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (bash tools/setup-deps.sh installs it)"
+    exit 77
+  fi
+done
+[ -f "$DESKTOP_ENTRY" ] || { echo "FAIL: no $DESKTOP_ENTRY: is the package installed?" >&2; exit 1; }
+
+# Run the rest on a virtual X server of our own.
+if [ -z "${QUELLMARK_E2E_INSIDE_X:-}" ]; then
+  export QUELLMARK_E2E_INSIDE_X=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+rm -f "$ARTIFACTS"/*.png "$ARTIFACTS"/timings.txt
+SCRATCH="$(mktemp -d /tmp/quellmark-installed-e2e-XXXXXX)"
+APP_PID=""
+cleanup() {
+  if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+    kill "$APP_PID" 2>/dev/null || true
+  fi
+  rm -rf "$SCRATCH"
+}
+trap cleanup EXIT
+
+PACE=1
+# The steps encode and decode files with the double's command line:
+# -h NUMBER FILE writes enc-FILE, -s FILE writes dec-FILE.
+if [ "$OWN_CODEC" = 1 ]; then
+  ORACLE="$(cd "$(dirname "$0")/../codec/oracle" 2>/dev/null && pwd)/codec_oracle.py"
+  [ -f "$ORACLE" ] || { echo "FAIL: no codec oracle at $ORACLE" >&2; exit 1; }
+  run_double() {
+    case "$1" in
+      -h) python3 "$ORACLE" encode "$3" "$2" "enc-$3" ;;
+      -s) python3 "$ORACLE" decode "$2" "dec-$2" >/dev/null ;;
+      *) return 2 ;;
+    esac
+  }
+else
+  run_double() { "$DOUBLE" "$@"; }
+fi
+# shellcheck source=session_steps.sh
+source "$(dirname "$0")/session_steps.sh"
+
+# --- The scene: a player's empty home, a game folder, a folder to start from -
+export HOME="$SCRATCH/home"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+APP="$HOME/.local/share/Quellmark"   # the work folder, as the steps call it
+GAME="$HOME/Games/Lineage II"
+ELSEWHERE="$SCRATCH/elsewhere"
+WORK="$SCRATCH/work"
+mkdir -p "$HOME" "$GAME/system" "$ELSEWHERE" "$WORK"
+make_game_file
+
+# --- Start it as the menu does: the desktop entry's Exec line ---------------
+exec_line="$(sed -n 's/^Exec=//p' "$DESKTOP_ENTRY" | head -n1)"
+case "$exec_line" in
+  "" | *%*) fail "the desktop entry's Exec line '$exec_line' is empty or takes arguments" ;;
+esac
+read -r -a command_words <<< "$exec_line"
+[ "$(command -v "${command_words[0]}")" = /usr/bin/quellmark ] \
+  || fail "Exec=$exec_line does not start /usr/bin/quellmark (it finds '$(command -v "${command_words[0]}")')"
+cd "$ELSEWHERE"
+QT_QPA_PLATFORM=xcb "${command_words[@]}" >"$ARTIFACTS/program-output.txt" 2>&1 &
+APP_PID=$!
+
+main_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Quellmark$' 2>/dev/null | head -n1; }
+has_main_window() { [ -n "$(main_window)" ]; }
+wait_for 30 "the main window" has_main_window
+WID="$(main_window)"
+[ "$(readlink "/proc/$APP_PID/exe")" = /usr/bin/quellmark ] || fail "the running program is $(readlink "/proc/$APP_PID/exe")"
+check_main_window
+WINDOW_OWNER=(--pid "$APP_PID")
+
+# The work folder was made at the start; the player puts the tool there.
+[ -d "$APP" ] || fail "the program did not make its work folder $APP"
+if [ "$OWN_CODEC" = 0 ]; then
+  cp "$DOUBLE" "$APP/l2encdec.exe"
+  chmod 755 "$APP/l2encdec.exe"
+fi
+
+hover_mark
+drag_window
+
+# --- Load, edit, save ------------------------------------------------------------
+open_folder_dialog
+[ "$(xdotool getwindowname "$DIALOG")" = "Укажите каталог lineageII" ] \
+  || fail "folder dialog title: '$(xdotool getwindowname "$DIALOG")'"
+xdotool windowfocus --sync "$DIALOG"
+xdotool type --delay 150 "$GAME"
+finish_load
+edit_cache_size
+open_number_dialog
+finish_save
+check_saved_game_file
+close_with_exit_link
+
+# --- Where everything is ---------------------------------------------------------
+listing() { (cd "$1" && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' '); }
+[ "$(listing "$GAME")" = "./system ./system/l2.ini ./system/l2.ini.bak " ] \
+  || fail "the game folder holds more than its file and the backup: $(listing "$GAME")"
+expected_work="./l2.ini "
+if [ "$OWN_CODEC" = 0 ]; then expected_work="./l2.ini ./l2encdec.exe "; fi
+[ "$(listing "$APP")" = "$expected_work" ] \
+  || fail "the work folder holds $(listing "$APP"), not only $expected_work"
+cmp -s "$APP/l2.ini" "$WORK/original-encoded.ini" || fail "the work folder's l2.ini is not the copy of the game's file"
+grep -rqF "$GAME" "$HOME/.config/Quellmark" 2>/dev/null \
+  || fail "the game folder was not remembered in $HOME/.config/Quellmark"
+
+echo "PASS: the installed program started from its menu entry, made $APP, loaded, saved and closed; screenshots in $ARTIFACTS"
