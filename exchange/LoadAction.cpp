@@ -101,7 +101,7 @@ LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, Fold
     const QString decodedFile = work.decodedFile();
     if (!RemoveWorkingFile(decodedFile)) {
         return Fail(session, reporter,
-                    QStringLiteral("Не удалось удалить старый рабочий файл %1. Проверьте, что в папку программы "
+                    QStringLiteral("Не удалось удалить старый рабочий файл %1. Проверьте, что в рабочую папку Quellmark "
                                    "можно записывать, и загрузите настройки снова.")
                         .arg(NativePath(decodedFile)));
     }
@@ -112,8 +112,8 @@ LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, Fold
         fileops::RemoveFile(localCopy);
         if (!fileops::CopyFailIfExists(gameIniFile, localCopy)) {
             return Fail(session, reporter,
-                        QStringLiteral("Не удалось скопировать файл настроек игры %1 в папку программы %2. "
-                                       "Проверьте, что файл игры можно прочитать, а в папку программы можно "
+                        QStringLiteral("Не удалось скопировать файл настроек игры %1 в рабочую папку Quellmark %2. "
+                                       "Проверьте, что файл игры можно прочитать, а в рабочую папку Quellmark можно "
                                        "записывать и на диске есть место, и загрузите настройки снова.")
                             .arg(NativePath(gameIniFile), NativePath(work.path())));
         }
@@ -123,7 +123,7 @@ LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, Fold
     const WholeFile copied = ReadWholeFile(localCopy);
     if (!copied.ok()) {
         return Fail(session, reporter,
-                    QStringLiteral("Не удалось прочитать копию файла настроек игры %1. Проверьте папку программы "
+                    QStringLiteral("Не удалось прочитать копию файла настроек игры %1. Проверьте рабочую папку Quellmark "
                                    "и загрузите настройки снова.")
                         .arg(NativePath(localCopy)));
     }

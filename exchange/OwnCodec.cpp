@@ -16,7 +16,7 @@
 
 namespace {
 
-CodecResult Failure(CodecFailure failure, const QString& message)
+CodecResult OwnCodecFailure(CodecFailure failure, const QString& message)
 {
     CodecResult result;
     result.failure = failure;
@@ -24,7 +24,7 @@ CodecResult Failure(CodecFailure failure, const QString& message)
     return result;
 }
 
-QString StoppedMessage()
+QString OwnCodecStoppedMessage()
 {
     return QStringLiteral("Работа встроенного кодировщика остановлена по вашей просьбе; то, что он успел "
                           "записать, удалено.");
@@ -75,17 +75,17 @@ QString DecodeProblemAdvice(DecodeProblem problem, const QString& workFolder)
     const QString tool = QString::fromLatin1(kCodecToolName);
     switch (problem) {
     case DecodeProblem::OtherProtocol:
-        return QStringLiteral("Положите %1 рядом с программой (в папку %2) и загрузите настройки снова.")
+        return QStringLiteral("Положите %1 в рабочую папку Quellmark (%2) и загрузите настройки снова.")
             .arg(tool, NativePath(workFolder));
     case DecodeProblem::UnknownKey:
-        return QStringLiteral("Положите %1 своего сервера рядом с программой (в папку %2) и загрузите "
+        return QStringLiteral("Положите %1 своего сервера в рабочую папку Quellmark (%2) и загрузите "
                               "настройки снова.")
             .arg(tool, NativePath(workFolder));
     default:
         // A file the game itself reads may still be in a form of some
         // server's own; one it does not read is damaged.
         return QStringLiteral("Если игра с этим файлом запускается, он закодирован так, как встроенный кодировщик "
-                              "не умеет: положите %1 своего сервера рядом с программой (в папку %2). Если нет, "
+                              "не умеет: положите %1 своего сервера в рабочую папку Quellmark (%2). Если нет, "
                               "верните файл из резервной копии l2.ini.bak или запустите игру, чтобы она записала его "
                               "заново. Потом загрузите настройки снова.")
             .arg(tool, NativePath(workFolder));
@@ -154,27 +154,27 @@ void RunOnWorkerThread(Job& job, CodecRunWatch* watch)
     worker->wait();
 }
 
-CodecResult Run(const CodecRequest& request)
+CodecResult RunOwnCodecJob(const CodecRequest& request)
 {
     if (request.outputFile.isEmpty() || request.inputFile.isEmpty())
-        return Failure(CodecFailure::FailedToStart,
+        return OwnCodecFailure(CodecFailure::FailedToStart,
                        QStringLiteral("Встроенный кодировщик не запущен: не задан файл, который он должен прочитать "
                                       "или создать."));
     if (request.watch && request.watch->stopRequested())
-        return Failure(CodecFailure::Stopped, StoppedMessage());
+        return OwnCodecFailure(CodecFailure::Stopped, OwnCodecStoppedMessage());
 
     // An output left by an earlier run must never pass for this run's result.
     if (fileops::SomethingIsAt(request.outputFile)) {
         fileops::RemoveFile(request.outputFile);
         if (fileops::SomethingIsAt(request.outputFile))
-            return Failure(CodecFailure::StaleOutput,
+            return OwnCodecFailure(CodecFailure::StaleOutput,
                            QStringLiteral("Не удалось удалить старый файл %1. Удалите его вручную и повторите.")
                                .arg(NativePath(request.outputFile)));
     }
 
     const WholeFile input = ReadWholeFile(request.inputFile);
     if (!input.ok())
-        return Failure(CodecFailure::CannotRead,
+        return OwnCodecFailure(CodecFailure::CannotRead,
                        QStringLiteral("Не удалось прочитать файл %1. Проверьте, что его не держит другая программа, "
                                       "и повторите.")
                            .arg(NativePath(request.inputFile)));
@@ -190,13 +190,13 @@ CodecResult Run(const CodecRequest& request)
         RunOnWorkerThread(job, request.watch);
     }
     if (job.cancelled() || (request.watch && request.watch->stopRequested()))
-        return Failure(CodecFailure::Stopped, StoppedMessage());
+        return OwnCodecFailure(CodecFailure::Stopped, OwnCodecStoppedMessage());
 
     QByteArray output;
     CodecResult result;
     if (request.job == CodecJob::Decode) {
         if (job.decoded.problem != DecodeProblem::None)
-            return Failure(CodecFailure::NotDecodable,
+            return OwnCodecFailure(CodecFailure::NotDecodable,
                            DecodeProblemText(job.decoded, request.playersFile.isEmpty() ? request.inputFile
                                                                                       : request.playersFile)
                                + QLatin1Char(' ') + DecodeProblemAdvice(job.decoded.problem, request.workingFolder));
@@ -204,14 +204,14 @@ CodecResult Run(const CodecRequest& request)
         result.gameKeyOnly = job.decoded.key == KeyUsed::Game;
     } else {
         if (job.encoded.problem != EncodeProblem::None)
-            return Failure(CodecFailure::NotEncodable,
+            return OwnCodecFailure(CodecFailure::NotEncodable,
                            NotEncodableMessage(job.encoded.problem, request.number, request.inputFile));
         output = job.encoded.file;
     }
 
     if (!WriteFileAtomically(request.outputFile, output))
-        return Failure(CodecFailure::CannotWrite,
-                       QStringLiteral("Не удалось записать файл %1. Проверьте, что в папку программы можно "
+        return OwnCodecFailure(CodecFailure::CannotWrite,
+                       QStringLiteral("Не удалось записать файл %1. Проверьте, что в рабочую папку Quellmark можно "
                                       "записывать и на диске есть место, и повторите.")
                            .arg(NativePath(request.outputFile)));
     result.ok = true;
@@ -239,22 +239,22 @@ std::optional<QString> OwnCodecCannotReplace(const QByteArray& loadedGameFile, c
         return QStringLiteral("Файл настроек игры %1 закодирован ключом самой игры. Встроенный кодировщик может "
                               "его прочитать, но не может закодировать так, чтобы эта игра его прочитала: закрытая "
                               "половина ключа игры не опубликована. Чтобы сохранить настройки, положите %2, который "
-                              "подходит к вашей игре, рядом с программой (в папку %3) и сохраните ещё раз.")
+                              "подходит к вашей игре, в рабочую папку Quellmark (%3) и сохраните ещё раз.")
             .arg(NativePath(gameIniPath), tool, NativePath(workFolder));
     }
     return QStringLiteral("Встроенный кодировщик не может записать файл настроек так, чтобы ваша игра его "
-                          "прочитала. %1 Положите %2, которым вы загрузили настройки, рядом с программой "
-                          "(в папку %3) и сохраните ещё раз.")
+                          "прочитала. %1 Положите %2, которым вы загрузили настройки, в рабочую папку "
+                          "Quellmark (%3) и сохраните ещё раз.")
         .arg(DecodeProblemText(decoded, gameIniPath), tool, NativePath(workFolder));
 }
 
 CodecResult RunOwnCodec(const CodecRequest& request)
 {
     try {
-        return Run(request);
+        return RunOwnCodecJob(request);
     } catch (const std::exception&) {
     } catch (...) {
     }
-    return Failure(CodecFailure::FailedToStart,
+    return OwnCodecFailure(CodecFailure::FailedToStart,
                    QStringLiteral("Встроенный кодировщик не смог выполнить работу: внутренняя ошибка. Повторите."));
 }

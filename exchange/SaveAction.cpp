@@ -97,8 +97,8 @@ std::optional<QString> AskEncodingNumber(NumberPrompt& prompt, ActionReporter& r
         if (codec == CodecKind::OwnCodec && !OwnCodecEncodesNumber(number)) {
             reporter.showError(QStringLiteral("Номер ключа «%1» встроенный кодировщик не поддерживает: он кодирует "
                                               "только протоколами 411–414 (файл вашей игры закодирован номером %2). "
-                                              "Введите номер от 411 до 414 или положите %3 рядом с программой "
-                                              "(в папку %4).")
+                                              "Введите номер от 411 до 414 или положите %3 в рабочую папку "
+                                              "Quellmark (%4).")
                                    .arg(number, offered, QString::fromLatin1(kCodecToolName), NativePath(work.path())));
             continue;
         }
@@ -162,7 +162,7 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
     if (!saved.ok() || saved.bytes.isEmpty()) {
         return Fail(work, reporter,
                     kNotSaved + QStringLiteral("Не удалось прочитать записанный файл %1, поэтому файл настроек игры "
-                                               "не изменён. Проверьте папку программы и сохраните ещё раз.")
+                                               "не изменён. Проверьте рабочую папку Quellmark и сохраните ещё раз.")
                                 .arg(NativePath(decodedFile)));
     }
 

@@ -42,7 +42,7 @@ if [ "${QUELLMARK_SKIP_PACKAGE:-0}" != "1" ]; then
   echo "== Debian package: build and lintian, then installed, run and purged"
   bash tools/build-deb.sh
   packages=(build-deb/quellmark_*.deb)
-  bash tests/package/installed_package.sh "${packages[0]}" build/tests/fakecodec/fake_l2encdec build-deb/artifacts
+  bash tests/package/installed_package.sh "${packages[0]}" build-deb/artifacts
 fi
 
 if [ "${QUELLMARK_SKIP_SANITIZERS:-0}" != "1" ]; then

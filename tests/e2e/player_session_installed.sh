@@ -4,38 +4,28 @@
 # run /usr/bin/quellmark), in a throw-away home folder, on a virtual X server
 # (Xvfb) driven by xdotool.
 #
-#   player_session_installed.sh CODEC_DOUBLE ARTIFACTS_FOLDER
+#   player_session_installed.sh ARTIFACTS_FOLDER
 #
 # The program makes its work folder ~/.local/share/Quellmark at its first
-# start; the player then puts the codec tool there (see OWN_CODEC below),
-# loads a game folder through Qt's folder dialog, edits the cache size and
-# saves with the offered number. The game's file must then decode to the
-# loaded file with that one value changed, nothing may be left beside it or
-# in the folder the program was started from, the work folder holds only the
-# copy of the game's file (and the tool), and the game folder is remembered
-# in ~/.config/Quellmark for the next run. Screenshots go into
+# start; with no l2encdec.exe anywhere, its own codec does the work. The
+# player loads a game folder through Qt's folder dialog, edits the cache size
+# and saves with the offered number. The game's file (made and checked by the
+# oracle kept with the codec's tests) must then decode to the loaded file
+# with that one value changed, nothing may be left beside it or in the folder
+# the program was started from, the work folder holds only the copy of the
+# game's file, and the game folder is remembered in ~/.config/Quellmark for
+# the next run. Screenshots go into
 # ARTIFACTS_FOLDER. tests/package/installed_package.sh installs the package
 # first and checks /usr around this session.
 #
 # Exit code 77 (a skip for CTest) when the X tools are not installed.
 set -euo pipefail
 
-# The one switch for the codec of the installed program.
-#   0: the program still needs the player's codec tool: the codec double is
-#      put into the work folder as l2encdec.exe, as a player would, and it
-#      also encodes the game's file for the session and decodes the result.
-#   1: the program carries its own codec: the session runs with no
-#      l2encdec.exe anywhere, and the game's file is encoded and checked in
-#      the game's real format by the codec's test oracle
-#      (tests/codec/oracle/codec_oracle.py, python3); CODEC_DOUBLE is unused.
-OWN_CODEC=0
-
-if [ $# -ne 2 ]; then
-  echo "usage: $0 CODEC_DOUBLE ARTIFACTS_FOLDER" >&2
+if [ $# -ne 1 ]; then
+  echo "usage: $0 ARTIFACTS_FOLDER" >&2
   exit 2
 fi
-DOUBLE="$(readlink -f "$1")"
-ARTIFACTS="$(mkdir -p "$2" && cd "$2" && pwd)"
+ARTIFACTS="$(mkdir -p "$1" && cd "$1" && pwd)"
 DESKTOP_ENTRY=/usr/share/applications/quellmark.desktop
 
 for tool in xvfb-run xdotool import compare; do
@@ -64,21 +54,7 @@ cleanup() {
 trap cleanup EXIT
 
 PACE=1
-# The steps encode and decode files with the double's command line:
-# -h NUMBER FILE writes enc-FILE, -s FILE writes dec-FILE.
-if [ "$OWN_CODEC" = 1 ]; then
-  ORACLE="$(cd "$(dirname "$0")/../codec/oracle" 2>/dev/null && pwd)/codec_oracle.py"
-  [ -f "$ORACLE" ] || { echo "FAIL: no codec oracle at $ORACLE" >&2; exit 1; }
-  run_double() {
-    case "$1" in
-      -h) python3 "$ORACLE" encode "$3" "$2" "enc-$3" ;;
-      -s) python3 "$ORACLE" decode "$2" "dec-$2" >/dev/null ;;
-      *) return 2 ;;
-    esac
-  }
-else
-  run_double() { "$DOUBLE" "$@"; }
-fi
+CODEC=own   # no l2encdec.exe anywhere: the program's own codec
 # shellcheck source=session_steps.sh
 source "$(dirname "$0")/session_steps.sh"
 
@@ -112,12 +88,8 @@ WID="$(main_window)"
 check_main_window
 WINDOW_OWNER=(--pid "$APP_PID")
 
-# The work folder was made at the start; the player puts the tool there.
+# The work folder was made at the start.
 [ -d "$APP" ] || fail "the program did not make its work folder $APP"
-if [ "$OWN_CODEC" = 0 ]; then
-  cp "$DOUBLE" "$APP/l2encdec.exe"
-  chmod 755 "$APP/l2encdec.exe"
-fi
 
 hover_mark
 drag_window
@@ -139,10 +111,8 @@ close_with_exit_link
 listing() { (cd "$1" && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' '); }
 [ "$(listing "$GAME")" = "./system ./system/l2.ini ./system/l2.ini.bak " ] \
   || fail "the game folder holds more than its file and the backup: $(listing "$GAME")"
-expected_work="./l2.ini "
-if [ "$OWN_CODEC" = 0 ]; then expected_work="./l2.ini ./l2encdec.exe "; fi
-[ "$(listing "$APP")" = "$expected_work" ] \
-  || fail "the work folder holds $(listing "$APP"), not only $expected_work"
+[ "$(listing "$APP")" = "./l2.ini " ] \
+  || fail "the work folder holds $(listing "$APP"), not only ./l2.ini"
 cmp -s "$APP/l2.ini" "$WORK/original-encoded.ini" || fail "the work folder's l2.ini is not the copy of the game's file"
 grep -rqF "$GAME" "$HOME/.config/Quellmark" 2>/dev/null \
   || fail "the game folder was not remembered in $HOME/.config/Quellmark"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The Debian package on this machine, as a player gets it:
 #
-#   installed_package.sh PACKAGE.deb CODEC_DOUBLE ARTIFACTS_FOLDER
+#   installed_package.sh PACKAGE.deb ARTIFACTS_FOLDER
 #
 #  1. installs the package with apt (root, or sudo) and checks that its
 #     program, menu entry, icons, manual pages and documents are in place;
 #  2. runs the player session against the installed program
 #     (tests/e2e/player_session_installed.sh: started from the menu entry's
-#     Exec line, its work folder in a throw-away home);
+#     Exec line, its work folder in a throw-away home, its own codec at work
+#     with no l2encdec.exe anywhere);
 #  3. checks that nothing was written under /usr meanwhile: dpkg --verify
 #     compares the package's files with their checksums, and find lists
 #     anything under /usr made or changed since the session started;
@@ -19,13 +20,12 @@
 # ARTIFACTS_FOLDER.
 set -euo pipefail
 
-if [ $# -ne 3 ]; then
-  echo "usage: $0 PACKAGE.deb CODEC_DOUBLE ARTIFACTS_FOLDER" >&2
+if [ $# -ne 2 ]; then
+  echo "usage: $0 PACKAGE.deb ARTIFACTS_FOLDER" >&2
   exit 2
 fi
 PACKAGE="$(readlink -f "$1")"
-DOUBLE="$(readlink -f "$2")"
-ARTIFACTS="$(mkdir -p "$3" && cd "$3" && pwd)"
+ARTIFACTS="$(mkdir -p "$2" && cd "$2" && pwd)"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 
 SUDO=""
@@ -70,7 +70,7 @@ fi
 # --- 2. The player session ------------------------------------------------------
 touch "$SCRATCH/session-start"
 session=0
-bash "$HERE/../e2e/player_session_installed.sh" "$DOUBLE" "$ARTIFACTS" || session=$?
+bash "$HERE/../e2e/player_session_installed.sh" "$ARTIFACTS" || session=$?
 
 # --- 3. Nothing written under /usr ----------------------------------------------
 if ! $SUDO dpkg --verify quellmark > "$ARTIFACTS/dpkg-verify.txt" || [ -s "$ARTIFACTS/dpkg-verify.txt" ]; then
