@@ -4,10 +4,12 @@
 
 namespace {
 
-// ~/.config/Quellmark/Quellmark.conf on Linux, HKEY_CURRENT_USER\Software\
-// Quellmark\Quellmark on Windows. Named here rather than taken from the
-// application object, so that the place does not depend on how the program
-// was started.
+// A small INI file in the player's configuration folder:
+// ~/.config/Quellmark/Quellmark.ini on Linux, %APPDATA%\Quellmark\Quellmark.ini
+// on Windows. Never the registry: the program keeps nothing of its own
+// there, and the Windows program is a portable folder. Named here rather
+// than taken from the application object, so that the place does not depend
+// on how the program was started.
 const QString kSettingsOwner = QStringLiteral("Quellmark");
 const QString kSettingsName = QStringLiteral("Quellmark");
 const QString kGameFolderKey = QStringLiteral("load/gameFolder");
@@ -16,12 +18,12 @@ const QString kGameFolderKey = QStringLiteral("load/gameFolder");
 
 QString RememberedGameFolder()
 {
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kSettingsOwner, kSettingsName);
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kSettingsOwner, kSettingsName);
     return settings.value(kGameFolderKey).toString();
 }
 
 void RememberGameFolder(const QString& folder)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kSettingsOwner, kSettingsName);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kSettingsOwner, kSettingsName);
     settings.setValue(kGameFolderKey, folder);
 }
