@@ -37,29 +37,14 @@ for tool in xvfb-run xdotool import compare convert; do
   fi
 done
 
-# Run the rest on a virtual X server of our own.
-if [ -z "${QUELLMARK_E2E_INSIDE_X:-}" ]; then
-  export QUELLMARK_E2E_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
-fi
-
-mkdir -p "$ARTIFACTS"
-rm -f "$ARTIFACTS"/*.png "$ARTIFACTS"/timings.txt
-SCRATCH="$(mktemp -d /tmp/quellmark-e2e-XXXXXX)"
-APP_PID=""
-cleanup() {
-  if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
-    kill "$APP_PID" 2>/dev/null || true
-  fi
-  rm -rf "$SCRATCH"
-}
-trap cleanup EXIT
+# shellcheck source=session_steps.sh
+source "$(dirname "$0")/session_steps.sh"
+run_on_own_x_server "$@"
+start_scene quellmark-e2e
 
 PACE=1
 CODEC="${QUELLMARK_E2E_CODEC:-tool}"
 run_double() { "$DOUBLE_BUILT" "$@"; }
-# shellcheck source=session_steps.sh
-source "$(dirname "$0")/session_steps.sh"
 
 # --- The scene: program folder, game folder, a folder to start from --------
 APP="$SCRATCH/Quellmark"
@@ -95,27 +80,8 @@ WINDOW_OWNER=(--pid "$APP_PID")
 hover_mark
 drag_window
 
-# --- Load: click the link, type the game folder into Qt's folder dialog ---------
-open_folder_dialog
-# The prompt's own text, with nothing appended by the platform.
-[ "$(xdotool getwindowname "$DIALOG")" = "Укажите каталог lineageII" ] \
-  || fail "folder dialog title: '$(xdotool getwindowname "$DIALOG")'"
-xdotool windowfocus --sync "$DIALOG"
-# Letters outside ASCII go through a remapped key each; typed slowly (the
-# program must see each remapping before the next), none is lost, even on a
-# busy machine.
-xdotool type --delay 150 "$GAME"
-finish_load
-
-edit_cache_size
-
-# --- Save: confirm the offered number in the number dialog ------------------------
-open_number_dialog
-[ "$(xdotool getwindowname "$NUMBER")" = "Кодирование" ] \
-  || fail "number dialog title: '$(xdotool getwindowname "$NUMBER")'"
-finish_save
-
-check_saved_game_file
+# --- Load, edit, save through Qt's dialogs --------------------------------------
+load_edit_save_through_qt_dialogs
 close_with_exit_link
 
 echo "PASS: loaded, hovered, dragged, edited, saved and closed; screenshots in $ARTIFACTS"

@@ -36,27 +36,13 @@ for tool in xvfb-run xdotool import compare; do
 done
 [ -f "$DESKTOP_ENTRY" ] || { echo "FAIL: no $DESKTOP_ENTRY: is the package installed?" >&2; exit 1; }
 
-# Run the rest on a virtual X server of our own.
-if [ -z "${QUELLMARK_E2E_INSIDE_X:-}" ]; then
-  export QUELLMARK_E2E_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
-fi
-
-rm -f "$ARTIFACTS"/*.png "$ARTIFACTS"/timings.txt
-SCRATCH="$(mktemp -d /tmp/quellmark-installed-e2e-XXXXXX)"
-APP_PID=""
-cleanup() {
-  if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
-    kill "$APP_PID" 2>/dev/null || true
-  fi
-  rm -rf "$SCRATCH"
-}
-trap cleanup EXIT
+# shellcheck source=session_steps.sh
+source "$(dirname "$0")/session_steps.sh"
+run_on_own_x_server "$@"
+start_scene quellmark-installed-e2e
 
 PACE=1
 CODEC=own   # no l2encdec.exe anywhere: the program's own codec
-# shellcheck source=session_steps.sh
-source "$(dirname "$0")/session_steps.sh"
 
 # --- The scene: a player's empty home, a game folder, a folder to start from -
 export HOME="$SCRATCH/home"
@@ -94,17 +80,8 @@ WINDOW_OWNER=(--pid "$APP_PID")
 hover_mark
 drag_window
 
-# --- Load, edit, save ------------------------------------------------------------
-open_folder_dialog
-[ "$(xdotool getwindowname "$DIALOG")" = "Укажите каталог lineageII" ] \
-  || fail "folder dialog title: '$(xdotool getwindowname "$DIALOG")'"
-xdotool windowfocus --sync "$DIALOG"
-xdotool type --delay 150 "$GAME"
-finish_load
-edit_cache_size
-open_number_dialog
-finish_save
-check_saved_game_file
+# --- Load, edit, save through Qt's dialogs --------------------------------------
+load_edit_save_through_qt_dialogs
 close_with_exit_link
 
 # --- Where everything is ---------------------------------------------------------

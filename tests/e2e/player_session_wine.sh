@@ -40,31 +40,20 @@ done
 [ -x /usr/lib/wine/wine64 ] || command -v wine64 >/dev/null || { echo "SKIP: wine64 is not installed"; exit 77; }
 [ -f "$ZIP" ] || { echo "FAIL: no package $ZIP (bash tools/build-windows.sh makes it)" >&2; exit 1; }
 
-# Run the rest on a virtual X server of our own.
-if [ -z "${QUELLMARK_E2E_INSIDE_X:-}" ]; then
-  export QUELLMARK_E2E_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
-fi
-
-rm -f "$ARTIFACTS"/*.png "$ARTIFACTS"/timings.txt
-SCRATCH="$(mktemp -d /tmp/quellmark-wine-e2e-XXXXXX)"
-APP_PID=""
-cleanup() {
-  if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
-    kill "$APP_PID" 2>/dev/null || true
-  fi
+# shellcheck source=session_steps.sh
+source "$HERE/session_steps.sh"
+run_on_own_x_server "$@"
+start_scene quellmark-wine-e2e
+clean_up_more() {
   if [ -n "${WINEPREFIX:-}" ]; then
     "$(dirname "$WINE64")/wineserver" -k 2>/dev/null || true
   fi
-  rm -rf "$SCRATCH" "$SCRATCH.lock"
+  rm -rf "$SCRATCH.lock"
 }
-trap cleanup EXIT
 
 PACE=2   # Wine's windows and program starts are slower
 CODEC="${QUELLMARK_E2E_CODEC:-tool}"
 run_double() { "$WINE64" "$DOUBLE" "$@"; }
-# shellcheck source=session_steps.sh
-source "$HERE/session_steps.sh"
 
 # Windows form of a path on drive Z: (Wine maps Z: to /).
 winpath() { echo "Z:${1//\//\\}"; }

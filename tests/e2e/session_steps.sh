@@ -16,6 +16,35 @@
 #                        windows (an empty array: any visible window)
 # before calling the steps; WID, APP, GAME and ELSEWHERE are set on the way.
 
+# Runs the sourcing script again, with the same arguments, on a virtual X
+# server of its own, unless it runs on one already.
+run_on_own_x_server() {
+  if [ -z "${QUELLMARK_E2E_INSIDE_X:-}" ]; then
+    export QUELLMARK_E2E_INSIDE_X=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+  fi
+}
+
+# Clears ARTIFACTS of an earlier run and makes the scratch folder SCRATCH
+# (named after $1). At the end the program is stopped if it still runs,
+# clean_up_more runs when the session defines it, and SCRATCH goes.
+start_scene() {
+  mkdir -p "$ARTIFACTS"
+  rm -f "$ARTIFACTS"/*.png "$ARTIFACTS"/timings.txt
+  SCRATCH="$(mktemp -d "/tmp/$1-XXXXXX")"
+  APP_PID=""
+  trap end_scene EXIT
+}
+end_scene() {
+  if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+    kill "$APP_PID" 2>/dev/null || true
+  fi
+  if declare -F clean_up_more >/dev/null; then
+    clean_up_more
+  fi
+  rm -rf "$SCRATCH"
+}
+
 fail() {
   echo "FAIL: $*" >&2
   shot "failure" || true
@@ -208,6 +237,28 @@ check_saved_game_file() {
     [ -e "$stray" ] && fail "the program left $(basename "$stray") in the folder it was started from"
   done
   return 0
+}
+
+# The Linux program's part through Qt's own dialogs: load the game folder
+# typed into the folder dialog, change the cache size, save with the number
+# offered, check the saved file. Both dialogs show their own titles, with
+# nothing appended by the platform.
+load_edit_save_through_qt_dialogs() {
+  open_folder_dialog
+  [ "$(xdotool getwindowname "$DIALOG")" = "Укажите каталог lineageII" ] \
+    || fail "folder dialog title: '$(xdotool getwindowname "$DIALOG")'"
+  xdotool windowfocus --sync "$DIALOG"
+  # Letters outside ASCII go through a remapped key each; typed slowly (the
+  # program must see each remapping before the next), none is lost, even on
+  # a busy machine.
+  xdotool type --delay 150 "$GAME"
+  finish_load
+  edit_cache_size
+  open_number_dialog
+  [ "$(xdotool getwindowname "$NUMBER")" = "Кодирование" ] \
+    || fail "number dialog title: '$(xdotool getwindowname "$NUMBER")'"
+  finish_save
+  check_saved_game_file
 }
 
 # Close with "Выход": the program ends with exit code 0.
