@@ -48,6 +48,7 @@ QString DecodeProblemText(const DecodedSettings& decoded, const QString& file)
         return QStringLiteral("Файл %1 обрезан или повреждён: после заголовка в нём не целое число блоков "
                               "по 128 байт.").arg(name);
     case DecodeProblem::UnknownKey:
+    case DecodeProblem::BlockOutOfRange:   // a larger modulus than any known key's
         return QStringLiteral("Файл %1 закодирован ключом, которого встроенный кодировщик не знает: так кодируют "
                               "свои файлы некоторые серверы.").arg(name);
     case DecodeProblem::LengthTooLarge:
@@ -78,6 +79,7 @@ QString DecodeProblemAdvice(DecodeProblem problem, const QString& workFolder)
         return QStringLiteral("Положите %1 в рабочую папку Quellmark (%2) и загрузите настройки снова.")
             .arg(tool, NativePath(workFolder));
     case DecodeProblem::UnknownKey:
+    case DecodeProblem::BlockOutOfRange:
         return QStringLiteral("Положите %1 своего сервера в рабочую папку Quellmark (%2) и загрузите "
                               "настройки снова.")
             .arg(tool, NativePath(workFolder));
