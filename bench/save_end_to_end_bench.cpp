@@ -4,7 +4,8 @@
 // codec tool as a Windows program through real wine (the Windows build of
 // the codec double as l2encdec.exe, in a prefix of the benchmark's own, with
 // Wine's server up as it is after the load). Prints medians and their ratio;
-// never fails on a figure.
+// never fails on a figure. Built for Windows, it measures the own codec
+// alone (under Wine: the Windows program's save without its window).
 //
 //   save_end_to_end_bench [ROUNDS] [PREFIX]
 
@@ -68,9 +69,14 @@ std::vector<double> SaveTimes(Codec codec, int rounds, const QString& prefix)
     if (codec == Codec::Own) {
         gameFile.write(EncodeSettingsFile(SampleText(), 413).file);
     } else {
+#ifdef FAKE_L2ENCDEC_WIN64_PATH
         qputenv("WINEPREFIX", QFile::encodeName(prefix));
         QFile::copy(QStringLiteral(FAKE_L2ENCDEC_WIN64_PATH), program + QStringLiteral("/l2encdec.exe"));
         gameFile.write(fakecodec::Encode(SampleText(), QStringLiteral("413")));
+#else
+        Q_UNUSED(prefix);
+        return {};
+#endif
     }
     gameFile.close();
 
@@ -118,6 +124,9 @@ int main(int argc, char* argv[])
     const std::vector<double> own = SaveTimes(Codec::Own, rounds, prefix);
     PrintRow("own codec", own);
 
+#ifdef Q_OS_WIN
+    return 0;   // no wine here; the Windows program runs the tool directly
+#endif
     if (QStandardPaths::findExecutable(QStringLiteral("wine")).isEmpty()) {
         std::printf("  codec tool through wine: not measured (no wine on PATH)\n");
         return 0;

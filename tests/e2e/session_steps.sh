@@ -211,6 +211,9 @@ finish_save() {
   xdotool windowfocus --sync "$NUMBER" 2>/dev/null || true
   started=$(now_ms)
   xdotool key Return
+  game_file_replaced() { ! cmp -s "$GAME/system/l2.ini" "$WORK/original-encoded.ini"; }
+  wait_for 30 "the game file to be replaced" game_file_replaced
+  timing save-replaced $(( $(now_ms) - started ))
   wait_for 30 "the backup of the game file" test -f "$GAME/system/l2.ini.bak"
   working_files_gone() { ! test -e "$APP/dec-l2.ini" && ! test -e "$APP/enc-dec-l2.ini"; }
   wait_for 30 "the working files to go" working_files_gone

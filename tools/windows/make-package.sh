@@ -4,7 +4,8 @@
 #   quellmark.exe, Qt's and the compiler's DLLs, libjpeg, libgcrypt and
 #   libgpg-error once the program imports them,
 #   platforms/qwindows.dll, styles/qwindowsvistastyle.dll,
-#   translations/qtbase_ru.qm, the player's guide.
+#   translations/qtbase_ru.qm, the player's guide, and in licenses/ the
+#   copyright and licence of every library shipped or linked in.
 # Binaries are stripped. Fails when a shipped binary needs a DLL that is
 # neither shipped nor part of Windows, or when the program lacks its manifest.
 #   make-package.sh PROGRAM_EXE LIBS_PREFIX OUT
@@ -82,6 +83,23 @@ while IFS= read -r binary; do
   done < <($TRIPLE-objdump -p "$binary" | sed -n 's/^\s*DLL Name: //p')
 done < <(find "$DIR" \( -name '*.exe' -o -name '*.dll' \))
 [ "$missing" = 0 ] || exit 1
+
+# The copyright and licence of each library the folder carries (or, zlib,
+# the program carries inside itself), as Debian's packages of them state
+# them: Qt and libjpeg-turbo are built from the same sources as the host's.
+mkdir -p "$DIR/licenses"
+notice() {
+  local name="$1" package="$2" file="/usr/share/doc/$2/copyright"
+  [ -f "$file" ] || { echo "make-package: no $file (package $package) for the licence of $name" >&2; exit 1; }
+  sed 's/$/\r/' "$file" > "$DIR/licenses/$name.txt"
+}
+notice Qt libqt6core6
+notice libjpeg-turbo libjpeg62-turbo
+notice libgcrypt libgcrypt-mingw-w64-dev
+notice libgpg-error libgpg-error-mingw-w64-dev
+notice zlib libz-mingw-w64-dev
+notice gcc-runtime gcc-mingw-w64-x86-64-posix-runtime
+notice mingw-w64-winpthreads mingw-w64-x86-64-dev
 
 # The manifest is stored in the exe as it is written in resources/.
 for entry in 'Microsoft.Windows.Common-Controls' '>PerMonitorV2, PerMonitor</dpiAwareness>' '>true/pm</dpiAware>'; do
