@@ -68,14 +68,9 @@ make_game_file
 cd "$ELSEWHERE"
 QT_QPA_PLATFORM=xcb "$APP/quellmark" >"$ARTIFACTS/program-output.txt" 2>&1 &
 APP_PID=$!
-
-main_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Quellmark$' 2>/dev/null | head -n1; }
-has_main_window() { [ -n "$(main_window)" ]; }
-wait_for 30 "the main window" has_main_window
-WID="$(main_window)"
-check_main_window
-
 WINDOW_OWNER=(--pid "$APP_PID")
+wait_for_main_window
+check_main_window
 
 hover_mark
 drag_window

@@ -65,14 +65,10 @@ read -r -a command_words <<< "$exec_line"
 cd "$ELSEWHERE"
 QT_QPA_PLATFORM=xcb "${command_words[@]}" >"$ARTIFACTS/program-output.txt" 2>&1 &
 APP_PID=$!
-
-main_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Quellmark$' 2>/dev/null | head -n1; }
-has_main_window() { [ -n "$(main_window)" ]; }
-wait_for 30 "the main window" has_main_window
-WID="$(main_window)"
+WINDOW_OWNER=(--pid "$APP_PID")
+wait_for_main_window
 [ "$(readlink "/proc/$APP_PID/exe")" = /usr/bin/quellmark ] || fail "the running program is $(readlink "/proc/$APP_PID/exe")"
 check_main_window
-WINDOW_OWNER=(--pid "$APP_PID")
 
 # The work folder was made at the start.
 [ -d "$APP" ] || fail "the program did not make its work folder $APP"

@@ -88,16 +88,11 @@ cd "$ELSEWHERE"
 started_ms=$(now_ms)
 "$WINE64" "$APP/quellmark.exe" >"$ARTIFACTS/program-output.txt" 2>&1 &
 APP_PID=$!
-
-main_window() { xdotool search --all --onlyvisible --name '^Quellmark$' 2>/dev/null | head -n1; }
-has_main_window() { [ -n "$(main_window)" ]; }
-wait_for 30 "the main window" has_main_window
-timing start-to-window $(( $(now_ms) - started_ms ))
-WID="$(main_window)"
-check_main_window
-
 # Wine's windows are not matched by the loader's process id here.
 WINDOW_OWNER=()
+wait_for_main_window
+timing start-to-window $(( $(now_ms) - started_ms ))
+check_main_window
 
 hover_mark
 drag_window

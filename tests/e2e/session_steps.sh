@@ -115,6 +115,14 @@ make_game_file() {
   cp "$GAME/system/l2.ini" "$WORK/original-encoded.ini"
 }
 
+# Waits for the program's main window and keeps its id in WID.
+main_window() { xdotool search --all --onlyvisible "${WINDOW_OWNER[@]}" --name '^Quellmark$' 2>/dev/null | head -n1; }
+has_main_window() { [ -n "$(main_window)" ]; }
+wait_for_main_window() {
+  wait_for 30 "the main window" has_main_window
+  WID="$(main_window)"
+}
+
 # The main window is there at the layout's size; the first screenshot.
 check_main_window() {
   eval "$(geometry)"
