@@ -17,12 +17,12 @@ namespace {
 
 const QString kNotSaved = QStringLiteral("Настройки не сохранены.\n");
 
-// Writes the decoded file for this save: the whole file of the last load,
-// so a save never encodes a file that holds only the sixteen keys, with the
-// settings the player changed since that load written over it. Both writes
-// go through a temporary file, so a failure leaves no half file behind. On failure, the INI file's own
-// words ("Unable to write to <path>."); nothing has been started or
-// replaced by then.
+// Writes the decoded file for this save: the whole file of the last load, so
+// a save never encodes a file that holds only the sixteen keys, with the
+// settings the player changed since that load written over it. Both writes go
+// through a temporary file, so a failure leaves no half file behind. On
+// failure, the INI file's own words ("Unable to write to <path>."); nothing
+// has been started or replaced by then.
 std::optional<QString> WriteDecodedFile(const QString& decodedFile, const ExchangeSession& session,
                                         const SettingControls& controls)
 {

@@ -24,8 +24,7 @@ bool IsReadableNumber(NumberFormat format, const QString& value);
 
 // A message for the player about the first number field that was changed
 // since the load and now holds a value the game cannot read; nothing when
-// every changed field is readable. The message names the
-// field and shows the value as it should be written: the player's own value
-// with a point for a comma where that makes it readable, else the field's
-// example.
+// every changed field is readable. The message names the field and shows the
+// value as it should be written: the player's own value with a point for a
+// comma where that makes it readable, else the field's example.
 std::optional<QString> UnreadableNumberField(const SettingControls& controls, const ShownSettings& asLoaded);
