@@ -94,7 +94,6 @@ struct CodecResult {
     QString message;          // for the player, in Russian; empty when ok
     int exitCode = -1;        // the player's tool: -1 when it did not end by itself; the own codec: 0
     QString output;           // the player's tool: its last output lines
-    bool gameKeyOnly = false; // the own codec's decode: only the game's own key fitted
 };
 
 // Runs the request with the codec it names. Never throws.

@@ -203,7 +203,6 @@ CodecResult RunOwnCodecJob(const CodecRequest& request)
                                                                                       : request.playersFile)
                                + QLatin1Char(' ') + DecodeProblemAdvice(job.decoded.problem, request.workingFolder));
         output = job.decoded.text;
-        result.gameKeyOnly = job.decoded.key == KeyUsed::Game;
     } else {
         if (job.encoded.problem != EncodeProblem::None)
             return OwnCodecFailure(CodecFailure::NotEncodable,
