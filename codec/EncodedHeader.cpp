@@ -6,17 +6,16 @@
 
 namespace {
 
-constexpr char kMagic[] = "Lineage2Ver";
-constexpr int kMagicLength = sizeof(kMagic) - 1;
-constexpr int kDigits = 3;
-static_assert((kMagicLength + kDigits) * 2 == kHeaderSize);
+constexpr int kMagicLength = sizeof(kHeaderMagic) - 1;
+static_assert((kMagicLength + kHeaderDigits) * 2 == kHeaderSize);
 
 } // namespace
 
 QByteArray EncodedHeader(int protocol)
 {
     Q_ASSERT(protocol >= 0 && protocol <= 999);
-    const QByteArray text = QByteArray(kMagic) + QByteArray::number(protocol).rightJustified(kDigits, '0');
+    const QByteArray text =
+        QByteArray(kHeaderMagic) + QByteArray::number(protocol).rightJustified(kHeaderDigits, '0');
     QByteArray header;
     header.reserve(kHeaderSize);
     for (char c : text) {
@@ -31,16 +30,16 @@ int ProtocolOfHeader(QByteArrayView file)
     if (file.size() < kHeaderSize)
         return -1;
     // Every character is ASCII, so each high byte is zero.
-    for (int i = 0; i < kMagicLength + kDigits; ++i) {
+    for (int i = 0; i < kMagicLength + kHeaderDigits; ++i) {
         if (file[2 * i + 1] != '\0')
             return -1;
     }
     for (int i = 0; i < kMagicLength; ++i) {
-        if (file[2 * i] != kMagic[i])
+        if (file[2 * i] != kHeaderMagic[i])
             return -1;
     }
     int protocol = 0;
-    for (int i = kMagicLength; i < kMagicLength + kDigits; ++i) {
+    for (int i = kMagicLength; i < kMagicLength + kHeaderDigits; ++i) {
         const char c = file[2 * i];
         if (c < '0' || c > '9')
             return -1;

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 
-constexpr qsizetype kHeaderSize = 28;
+inline constexpr char kHeaderMagic[] = "Lineage2Ver";
+inline constexpr int kHeaderDigits = 3;      // the protocol, "000".."999"
+constexpr qsizetype kHeaderSize = 28;        // (11 letters + 3 digits) * 2 bytes
 constexpr qsizetype kTailSize = 20;
 constexpr qsizetype kTailCrcOffset = 12;   // 4 bytes, little-endian
 

@@ -4,7 +4,7 @@
 
 bool IsEncodingNumber(const QString& number)
 {
-    if (number.size() != 3)
+    if (number.size() != kHeaderDigits)
         return false;
     for (const QChar c : number) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
@@ -15,23 +15,10 @@ bool IsEncodingNumber(const QString& number)
 
 std::optional<QString> EncodedNumber(const QByteArray& bytes)
 {
-    // Built by hand: the header is little-endian whatever the host's byte
-    // order.
-    if (bytes.size() < kEncodedHeaderBytes)
+    const int protocol = ProtocolOfHeader(bytes);
+    if (protocol < 0)
         return std::nullopt;
-    QString header;
-    for (int i = 0; i < kEncodedHeaderBytes / 2; ++i) {
-        const auto low = static_cast<unsigned char>(bytes[2 * i]);
-        const auto high = static_cast<unsigned char>(bytes[2 * i + 1]);
-        header += QChar(static_cast<char16_t>(low | (high << 8)));
-    }
-    const QString text = QString::fromLatin1(kEncodedHeaderText);
-    if (!header.startsWith(text))
-        return std::nullopt;
-    const QString digits = header.mid(text.size(), 3);
-    if (!IsEncodingNumber(digits))
-        return std::nullopt;
-    return digits;
+    return QString::number(protocol).rightJustified(kHeaderDigits, QLatin1Char('0'));
 }
 
 bool LooksEncoded(const QByteArray& bytes)
@@ -49,7 +36,7 @@ bool LooksDecoded(const QByteArray& bytes)
         ascii.remove(0, 2);
     else if (ascii.startsWith("\xEF\xBB\xBF"))
         ascii.remove(0, 3);
-    if (ascii.startsWith(kEncodedHeaderText))
+    if (ascii.startsWith(kHeaderMagic))
         return false;  // the encoded form, not the decoded text
     ascii.replace('\r', '\n');  // a line may end at CR alone, as the INI reader takes it
 
@@ -66,7 +53,7 @@ QByteArray ReadEncodedHeader(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.read(kEncodedHeaderBytes);
+    return file.read(kHeaderSize);
 }
 
 QString EncodingNumberOf(const QString& path)

@@ -1,16 +1,15 @@
 #pragma once
-// The one definition of the game's encoded settings file, as far as this
-// program looks at it: it begins with a 28-byte header, the text
-// "Lineage2Ver" and three digits (the encoding number) in UTF-16LE. The body
-// after it is the codec tool's business and never read here.
+// The game's encoded settings file as the actions look at it: its header
+// (codec/EncodedHeader.h: "Lineage2Ver" and three digits, the encoding
+// number, in UTF-16LE) says whether a file is encoded and with which number.
+// The body is decoded by the codec that runs (Codec.h), never here.
+
+#include "EncodedHeader.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
-
-inline constexpr const char* kEncodedHeaderText = "Lineage2Ver";
-inline constexpr int kEncodedHeaderBytes = 28;   // 11 letters and 3 digits, 2 bytes each
 
 // What a save offers when the game's file has no header to take it from.
 inline constexpr const char* kDefaultEncodingNumber = "280";
@@ -25,7 +24,7 @@ std::optional<QString> EncodedNumber(const QByteArray& bytes);
 // True when bytes begin with a whole encoded header.
 bool LooksEncoded(const QByteArray& bytes);
 
-// A cheap test of what the codec tool left as the decoded file: not the
+// A cheap test of what the codec left as the decoded file: not the
 // encoded form, and at least one "[Section]" line (UTF-16 with a byte-order
 // mark or any 8-bit text). It cannot tell a file cut short after its first
 // section from a whole one.
@@ -35,6 +34,6 @@ bool LooksDecoded(const QByteArray& bytes);
 // number when the file cannot be read or has no header.
 QString EncodingNumberOf(const QString& path);
 
-// The first kEncodedHeaderBytes of the file at path (fewer when it is
+// The first kHeaderSize bytes of the file at path (fewer when it is
 // shorter or cannot be read): enough for EncodedNumber and LooksEncoded.
 QByteArray ReadEncodedHeader(const QString& path);
