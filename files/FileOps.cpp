@@ -46,6 +46,13 @@ bool RemoveFile(const QString& path)
     return QFile::remove(path);
 }
 
+bool RemoveLeftover(const QString& path)
+{
+    if (SomethingIsAt(path))
+        RemoveFile(path);
+    return !SomethingIsAt(path);
+}
+
 bool CopyFailIfExists(const QString& source, const QString& target)
 {
     if (source.isEmpty() || target.isEmpty() || !FileExists(source) || SomethingIsAt(target))

@@ -1,5 +1,5 @@
 #pragma once
-// Small file operations the two actions and the codec runner use. None
+// Small file operations the two actions and both codecs use. None
 // throws; each reports by its result alone.
 
 #include <QString>
@@ -12,6 +12,11 @@ bool FileExists(const QString& path);
 // True when anything is at path: a file, a folder, or a link, a dangling
 // one included.
 bool SomethingIsAt(const QString& path);
+
+// Removes whatever file or link is at path (never a folder); true when
+// nothing is there any more. For a leftover that must not pass for a new
+// result.
+bool RemoveLeftover(const QString& path);
 
 // Removes the file; false when it could not (a missing file is no error for
 // callers that ignore the result).
