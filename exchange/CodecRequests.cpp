@@ -48,8 +48,6 @@ CodecRequest EncodeRequest(const WorkFolder& folder, const ExchangeSession& sess
 
 CodecRequest DecodeBackRequest(const WorkFolder& folder, const ExchangeSession& session)
 {
-    // The tool names its output after its input: "dec-" + the input's name.
-    const QString encodedName = QString::fromLatin1(kEncodedIniName);
-    return Request(folder, session, CodecJob::Decode, {QStringLiteral("-s"), encodedName}, folder.encodedFile(),
-                   folder.file(QStringLiteral("dec-") + encodedName), QStringLiteral("проверяет закодированный файл"));
+    return Request(folder, session, CodecJob::Decode, {QStringLiteral("-s"), QString::fromLatin1(kEncodedIniName)},
+                   folder.encodedFile(), folder.decodedBackFile(), QStringLiteral("проверяет закодированный файл"));
 }

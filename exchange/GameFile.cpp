@@ -8,11 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 namespace {
-
-const QString kSystemFolderName = QStringLiteral("system");
-const QString kGameIniName = QStringLiteral("l2.ini");
 
 // Entries of folder named `name`, the exact spelling first, then any other
 // letter case in a stable order. Names are compared case-insensitively
@@ -40,7 +36,7 @@ QStringList NamesMatching(const QString& folder, const QString& name, QDir::Filt
 // l2.ini (any letter case) directly in folder, or empty.
 QString GameIniIn(const QString& folder)
 {
-    for (const QString& name : NamesMatching(folder, kGameIniName, QDir::Files)) {
+    for (const QString& name : NamesMatching(folder, QString::fromLatin1(kGameIniName), QDir::Files)) {
         const QString path = QDir(folder).filePath(name);
         if (QFileInfo(path).isFile())
             return path;
@@ -59,78 +55,122 @@ constexpr bool kRenameRefusedMeansBusy = false;
 
 } // namespace
 
+QString GameIniInGameFolder()
+{
+    return QString::fromLatin1(kGameSystemFolderName) + QLatin1Char('/') + QString::fromLatin1(kGameIniName);
+}
+
+QString BackupFileName()
+{
+    return QString::fromLatin1(kGameIniName) + QLatin1String(kBackupSuffix);
+}
+
 QString FindGameIniFile(const QString& folder)
 {
     if (folder.isEmpty())
         return {};
-    for (const QString& systemName : NamesMatching(folder, kSystemFolderName, QDir::Dirs)) {
+    const QString systemFolderName = QString::fromLatin1(kGameSystemFolderName);
+    for (const QString& systemName : NamesMatching(folder, systemFolderName, QDir::Dirs)) {
         const QString found = GameIniIn(QDir(folder).filePath(systemName));
         if (!found.isEmpty())
             return found;
     }
     // Players often pick the system folder itself instead of the game's root.
     const QString folderName = QDir(QDir::cleanPath(folder)).dirName();
-    if (folderName.compare(kSystemFolderName, Qt::CaseInsensitive) == 0)
+    if (folderName.compare(systemFolderName, Qt::CaseInsensitive) == 0)
         return GameIniIn(folder);
     return {};
 }
 
-ReplaceResult ReplaceGameIniFile(const QString& gameIniPath, const QByteArray& newContent,
-                                 const std::optional<QByteArray>& backup)
+namespace {
+
+ReplaceResult NotReplaced(const QString& message)
+{
+    return {false, message};
+}
+
+// Why the game's file must be left alone, if it must: gone, not a file, or
+// not writable.
+std::optional<QString> CannotReplace(const QString& gameIniPath)
 {
     const QFileInfo info(gameIniPath);
     if (!info.exists()) {
-        return {false, QStringLiteral("Файл настроек игры %1 больше не найден, поэтому новые настройки "
-                                      "никуда не записаны. Загрузите настройки игры заново и сохраните ещё раз.")
-                           .arg(NativePath(gameIniPath))};
+        return QStringLiteral("Файл настроек игры %1 больше не найден, поэтому новые настройки "
+                              "никуда не записаны. Загрузите настройки игры заново и сохраните ещё раз.")
+            .arg(NativePath(gameIniPath));
     }
     if (!info.isFile()) {
-        return {false, QStringLiteral("%1 теперь не файл, а папка или что-то иное, поэтому новые настройки "
-                                      "не записаны. Проверьте папку игры и загрузите настройки заново.")
-                           .arg(NativePath(gameIniPath))};
+        return QStringLiteral("%1 теперь не файл, а папка или что-то иное, поэтому новые настройки "
+                              "не записаны. Проверьте папку игры и загрузите настройки заново.")
+            .arg(NativePath(gameIniPath));
     }
-    const QFileDevice::Permissions permissions = info.permissions();
     switch (GameFileWriteAccess(gameIniPath)) {
     case WriteAccess::ReadOnly:
-        return {false, QStringLiteral("Файл настроек игры %1 доступен только для чтения, поэтому он не изменён. "
-                                      "Разрешите запись в него (снимите атрибут «только чтение») и сохраните ещё раз.")
-                           .arg(NativePath(gameIniPath))};
+        return QStringLiteral("Файл настроек игры %1 доступен только для чтения, поэтому он не изменён. "
+                              "Разрешите запись в него (снимите атрибут «только чтение») и сохраните ещё раз.")
+            .arg(NativePath(gameIniPath));
     case WriteAccess::Denied:
-        return {false, QStringLiteral("Windows не разрешает записывать в файл настроек игры %1, поэтому он не изменён. "
-                                      "Разрешите запись в него (например, запустите Quellmark от имени "
-                                      "администратора) и сохраните ещё раз.")
-                           .arg(NativePath(gameIniPath))};
+        return QStringLiteral("Windows не разрешает записывать в файл настроек игры %1, поэтому он не изменён. "
+                              "Разрешите запись в него (например, запустите Quellmark от имени "
+                              "администратора) и сохраните ещё раз.")
+            .arg(NativePath(gameIniPath));
     case WriteAccess::Allowed:
         break;
     }
+    return std::nullopt;
+}
 
-    const QString folder = NativePath(info.absolutePath());
-    const QString backupPath = gameIniPath + QStringLiteral(".bak");
-    if (backup) {
-        const AtomicWriteResult written = ReplaceWhenFree(backupPath, *backup, permissions);
-        if (written == AtomicWriteResult::NotReplaced && kRenameRefusedMeansBusy) {
-            return {false, QStringLiteral("Резервная копия %1 открыта другой программой, поэтому файл настроек игры "
-                                          "не изменён. Закройте эту программу и сохраните ещё раз.")
-                               .arg(NativePath(backupPath))};
-        }
-        if (written != AtomicWriteResult::Written) {
-            return {false, QStringLiteral("Не удалось записать резервную копию %1, поэтому файл настроек игры не изменён. "
-                                          "Проверьте, что в папку %2 можно записывать и на диске есть место, "
-                                          "и сохраните ещё раз.")
-                               .arg(NativePath(backupPath), folder)};
-        }
-    }
-    const AtomicWriteResult written = ReplaceWhenFree(gameIniPath, newContent, permissions);
+// Writes the backup beside the game's file, with the game file's permissions.
+std::optional<QString> WriteBackup(const QString& gameIniPath, const QByteArray& backup,
+                                   QFileDevice::Permissions permissions)
+{
+    const QString backupPath = gameIniPath + QLatin1String(kBackupSuffix);
+    const AtomicWriteResult written = ReplaceWhenFree(backupPath, backup, permissions);
     if (written == AtomicWriteResult::NotReplaced && kRenameRefusedMeansBusy) {
-        return {false, QStringLiteral("Файл настроек игры %1 открыт другой программой (например, игрой), поэтому "
-                                      "он не изменён. Закройте эту программу и сохраните ещё раз.")
-                           .arg(NativePath(gameIniPath))};
+        return QStringLiteral("Резервная копия %1 открыта другой программой, поэтому файл настроек игры "
+                              "не изменён. Закройте эту программу и сохраните ещё раз.")
+            .arg(NativePath(backupPath));
     }
     if (written != AtomicWriteResult::Written) {
-        return {false, QStringLiteral("Не удалось записать новый файл настроек в папку %1, поэтому файл игры "
-                                      "не изменён. Проверьте, что в эту папку можно записывать и на диске "
-                                      "есть место, и сохраните ещё раз.")
-                           .arg(folder)};
+        return QStringLiteral("Не удалось записать резервную копию %1, поэтому файл настроек игры не изменён. "
+                              "Проверьте, что в папку %2 можно записывать и на диске есть место, "
+                              "и сохраните ещё раз.")
+            .arg(NativePath(backupPath), NativePath(QFileInfo(gameIniPath).absolutePath()));
     }
+    return std::nullopt;
+}
+
+std::optional<QString> WriteGameFile(const QString& gameIniPath, const QByteArray& newContent,
+                                     QFileDevice::Permissions permissions)
+{
+    const AtomicWriteResult written = ReplaceWhenFree(gameIniPath, newContent, permissions);
+    if (written == AtomicWriteResult::NotReplaced && kRenameRefusedMeansBusy) {
+        return QStringLiteral("Файл настроек игры %1 открыт другой программой (например, игрой), поэтому "
+                              "он не изменён. Закройте эту программу и сохраните ещё раз.")
+            .arg(NativePath(gameIniPath));
+    }
+    if (written != AtomicWriteResult::Written) {
+        return QStringLiteral("Не удалось записать новый файл настроек в папку %1, поэтому файл игры "
+                              "не изменён. Проверьте, что в эту папку можно записывать и на диске "
+                              "есть место, и сохраните ещё раз.")
+            .arg(NativePath(QFileInfo(gameIniPath).absolutePath()));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ReplaceResult ReplaceGameIniFile(const QString& gameIniPath, const QByteArray& newContent,
+                                 const std::optional<QByteArray>& backup)
+{
+    if (const std::optional<QString> refusal = CannotReplace(gameIniPath))
+        return NotReplaced(*refusal);
+    const QFileDevice::Permissions permissions = QFileInfo(gameIniPath).permissions();
+    if (backup) {
+        if (const std::optional<QString> unwritten = WriteBackup(gameIniPath, *backup, permissions))
+            return NotReplaced(*unwritten);
+    }
+    if (const std::optional<QString> unwritten = WriteGameFile(gameIniPath, newContent, permissions))
+        return NotReplaced(*unwritten);
     return {true, {}};
 }

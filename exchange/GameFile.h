@@ -7,6 +7,18 @@
 
 #include <optional>
 
+// Where the game keeps its settings file, under the game's folder, and what
+// a save calls the file's backup beside it.
+inline constexpr const char* kGameSystemFolderName = "system";
+inline constexpr const char* kGameIniName = "l2.ini";
+inline constexpr const char* kBackupSuffix = ".bak";
+
+// "system/l2.ini": the game's file as the player finds it in the game's folder.
+QString GameIniInGameFolder();
+
+// "l2.ini.bak": the name of the backup beside the game's file.
+QString BackupFileName();
+
 // system/l2.ini under folder, whatever the letter case of "system" and
 // "l2.ini" (the exact spelling first); when folder is itself a "system"
 // folder holding l2.ini, that file. Empty when there is none.

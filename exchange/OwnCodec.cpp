@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "CodecAnnouncement.h"
 #include "FileOps.h"
+#include "GameFile.h"
 #include "NativePath.h"
 #include "SettingsCodec.h"
 #include "WholeFile.h"
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -88,9 +90,9 @@ QString DecodeProblemAdvice(DecodeProblem problem, const QString& workFolder)
         // server's own; one it does not read is damaged.
         return QStringLiteral("Если игра с этим файлом запускается, он закодирован так, как встроенный кодировщик "
                               "не умеет: положите %1 своего сервера в рабочую папку Quellmark (%2). Если нет, "
-                              "верните файл из резервной копии l2.ini.bak или запустите игру, чтобы она записала его "
+                              "верните файл из резервной копии %3 или запустите игру, чтобы она записала его "
                               "заново. Потом загрузите настройки снова.")
-            .arg(tool, NativePath(workFolder));
+            .arg(tool, NativePath(workFolder), BackupFileName());
     }
 }
 
@@ -156,30 +158,59 @@ void RunOnWorkerThread(Job& job, CodecRunWatch* watch)
     worker->wait();
 }
 
-CodecResult RunOwnCodecJob(const CodecRequest& request)
+// Why the job must not start, if it must not: no files named, a stop
+// already asked for, an output left by an earlier run that will not go (it
+// must never pass for this run's result).
+std::optional<CodecResult> RefuseOwnJob(const CodecRequest& request)
 {
     if (request.outputFile.isEmpty() || request.inputFile.isEmpty())
         return OwnCodecFailure(CodecFailure::FailedToStart,
-                       QStringLiteral("Встроенный кодировщик не запущен: не задан файл, который он должен прочитать "
-                                      "или создать."));
+                               QStringLiteral("Встроенный кодировщик не запущен: не задан файл, который он должен "
+                                              "прочитать или создать."));
     if (request.watch && request.watch->stopRequested())
         return OwnCodecFailure(CodecFailure::Stopped, OwnCodecStoppedMessage());
+    if (!fileops::RemoveLeftover(request.outputFile))
+        return OwnCodecFailure(CodecFailure::StaleOutput,
+                               QStringLiteral("Не удалось удалить старый файл %1. Удалите его вручную и повторите.")
+                                   .arg(NativePath(request.outputFile)));
+    return std::nullopt;
+}
 
-    // An output left by an earlier run must never pass for this run's result.
-    if (fileops::SomethingIsAt(request.outputFile)) {
-        fileops::RemoveFile(request.outputFile);
-        if (fileops::SomethingIsAt(request.outputFile))
-            return OwnCodecFailure(CodecFailure::StaleOutput,
-                           QStringLiteral("Не удалось удалить старый файл %1. Удалите его вручную и повторите.")
-                               .arg(NativePath(request.outputFile)));
+// What the finished job gives to write, or the failure that stands in its
+// place.
+struct OwnJobOutput {
+    std::optional<CodecResult> failure;
+    QByteArray bytes;
+};
+
+OwnJobOutput OutputOf(const Job& job, const CodecRequest& request)
+{
+    if (request.job == CodecJob::Decode) {
+        if (job.decoded.problem == DecodeProblem::None)
+            return {std::nullopt, job.decoded.text};
+        const QString file = request.playersFile.isEmpty() ? request.inputFile : request.playersFile;
+        return {OwnCodecFailure(CodecFailure::NotDecodable,
+                                DecodeProblemText(job.decoded, file) + QLatin1Char(' ')
+                                    + DecodeProblemAdvice(job.decoded.problem, request.workingFolder)),
+                {}};
     }
+    if (job.encoded.problem == EncodeProblem::None)
+        return {std::nullopt, job.encoded.file};
+    return {OwnCodecFailure(CodecFailure::NotEncodable,
+                            NotEncodableMessage(job.encoded.problem, request.number, request.inputFile)),
+            {}};
+}
 
+CodecResult RunOwnCodecJob(const CodecRequest& request)
+{
+    if (const std::optional<CodecResult> refused = RefuseOwnJob(request))
+        return *refused;
     const WholeFile input = ReadWholeFile(request.inputFile);
     if (!input.ok())
         return OwnCodecFailure(CodecFailure::CannotRead,
-                       QStringLiteral("Не удалось прочитать файл %1. Проверьте, что его не держит другая программа, "
-                                      "и повторите.")
-                           .arg(NativePath(request.inputFile)));
+                               QStringLiteral("Не удалось прочитать файл %1. Проверьте, что его не держит другая "
+                                              "программа, и повторите.")
+                                   .arg(NativePath(request.inputFile)));
 
     Job job;
     job.kind = request.job;
@@ -194,27 +225,15 @@ CodecResult RunOwnCodecJob(const CodecRequest& request)
     if (job.cancelled() || (request.watch && request.watch->stopRequested()))
         return OwnCodecFailure(CodecFailure::Stopped, OwnCodecStoppedMessage());
 
-    QByteArray output;
-    CodecResult result;
-    if (request.job == CodecJob::Decode) {
-        if (job.decoded.problem != DecodeProblem::None)
-            return OwnCodecFailure(CodecFailure::NotDecodable,
-                           DecodeProblemText(job.decoded, request.playersFile.isEmpty() ? request.inputFile
-                                                                                      : request.playersFile)
-                               + QLatin1Char(' ') + DecodeProblemAdvice(job.decoded.problem, request.workingFolder));
-        output = job.decoded.text;
-    } else {
-        if (job.encoded.problem != EncodeProblem::None)
-            return OwnCodecFailure(CodecFailure::NotEncodable,
-                           NotEncodableMessage(job.encoded.problem, request.number, request.inputFile));
-        output = job.encoded.file;
-    }
-
-    if (!WriteFileAtomically(request.outputFile, output))
+    const OwnJobOutput output = OutputOf(job, request);
+    if (output.failure)
+        return *output.failure;
+    if (!WriteFileAtomically(request.outputFile, output.bytes))
         return OwnCodecFailure(CodecFailure::CannotWrite,
-                       QStringLiteral("Не удалось записать файл %1. Проверьте, что в рабочую папку Quellmark можно "
-                                      "записывать и на диске есть место, и повторите.")
-                           .arg(NativePath(request.outputFile)));
+                               QStringLiteral("Не удалось записать файл %1. Проверьте, что в рабочую папку Quellmark "
+                                              "можно записывать и на диске есть место, и повторите.")
+                                   .arg(NativePath(request.outputFile)));
+    CodecResult result;
     result.ok = true;
     result.exitCode = 0;
     return result;

@@ -5,12 +5,18 @@
 // and save actions, so that nothing in exchange/ looks it up for itself and
 // a test simply gives a scratch folder.
 
+#include "GameFile.h"
+
 #include <QString>
 
-inline constexpr const char* kLocalIniName   = "l2.ini";
-inline constexpr const char* kDecodedIniName = "dec-l2.ini";
-inline constexpr const char* kEncodedIniName = "enc-dec-l2.ini";
-inline constexpr const char* kCodecToolName  = "l2encdec.exe";
+// The working files. The copy of the game's file keeps the game's name; the
+// codec tool names its output after its input, "dec-" + the input's name for
+// a decode and "enc-" + it for an encode.
+inline constexpr const char* kLocalIniName       = kGameIniName;           // l2.ini
+inline constexpr const char* kDecodedIniName     = "dec-l2.ini";
+inline constexpr const char* kEncodedIniName     = "enc-dec-l2.ini";
+inline constexpr const char* kDecodedBackIniName = "dec-enc-dec-l2.ini";   // the save's check of its result
+inline constexpr const char* kCodecToolName      = "l2encdec.exe";
 
 class WorkFolder {
 public:
@@ -28,6 +34,7 @@ public:
     QString localCopy() const { return file(QString::fromLatin1(kLocalIniName)); }      // l2.ini
     QString decodedFile() const { return file(QString::fromLatin1(kDecodedIniName)); }  // dec-l2.ini
     QString encodedFile() const { return file(QString::fromLatin1(kEncodedIniName)); }  // enc-dec-l2.ini
+    QString decodedBackFile() const { return file(QString::fromLatin1(kDecodedBackIniName)); } // dec-enc-dec-l2.ini
     QString codecTool() const { return file(QString::fromLatin1(kCodecToolName)); }     // l2encdec.exe
 
 private:
