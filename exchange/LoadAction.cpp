@@ -30,7 +30,7 @@ LoadOutcome Fail(ExchangeSession& session, ActionReporter& reporter, const QStri
     return LoadOutcome::Failed;
 }
 
-// The same, once the tool has run: what it left is not kept either.
+// The same, once the codec has run: what it left is not kept either.
 LoadOutcome FailAfterDecode(const WorkFolder& work, ExchangeSession& session, ActionReporter& reporter,
                             const QString& message)
 {
@@ -61,6 +61,140 @@ bool RemoveWorkingFile(const QString& path)
     return !QFileInfo::exists(path);
 }
 
+// What the load has found so far.
+struct LoadRun {
+    QString folder;        // the folder the player chose
+    QString gameIniFile;   // the game's settings file in it
+    QByteArray copied;     // that file as copied into the work folder
+    QByteArray decoded;    // the codec's decoded file
+};
+
+// A step of the load gives nothing when it went well, else what the player
+// reads after "not loaded".
+using LoadFault = std::optional<QString>;
+
+// The session starts afresh for the chosen folder. The next prompt starts
+// there even if this load fails: the player most likely wants to look around
+// the folder that did not work.
+void BeginLoad(const WorkFolder& work, ExchangeSession& session, const QString& folder)
+{
+    session.lastChosenFolder = folder;
+    session.LocalIniPath = work.localCopy();
+    session.DecodeParameters = DecodeArguments();
+    session.CodecToolPath = work.codecTool();
+    session.codec = ChooseCodec(work);
+}
+
+// Finds the game's file under the chosen folder, and makes sure the work
+// folder's copy of it would not be that file itself.
+LoadFault FindGameFile(const WorkFolder& work, LoadRun& run)
+{
+    run.gameIniFile = FindGameIniFile(run.folder);
+    if (run.gameIniFile.isEmpty()) {
+        return QStringLiteral("В папке %1 не найден файл настроек игры %2. Укажите папку, в которую "
+                              "установлена игра (в ней есть папка system), и загрузите настройки снова.")
+            .arg(NativePath(run.folder), NativePath(GameIniInGameFolder()));
+    }
+    if (WorkFolderHoldsGameFile(work, run.gameIniFile)) {
+        return QStringLiteral("Программа лежит в папке игры %1, рядом с файлом настроек игры, и её рабочая "
+                              "копия совпала бы с этим файлом. Файл игры не тронут. Перенесите программу "
+                              "(вместе с %2, если он у вас есть) в отдельную папку и загрузите настройки снова.")
+            .arg(NativePath(QFileInfo(run.gameIniFile).absolutePath()), QString::fromLatin1(kCodecToolName));
+    }
+    return std::nullopt;
+}
+
+// Old working files go only now, once it is sure they are not the game's. A
+// decoded file left from earlier must never be read as this load's.
+LoadFault CopyGameFile(const WorkFolder& work, const QString& localCopy, LoadRun& run)
+{
+    const QString decodedFile = work.decodedFile();
+    if (!RemoveWorkingFile(decodedFile)) {
+        return QStringLiteral("Не удалось удалить старый рабочий файл %1. Проверьте, что в рабочую папку Quellmark "
+                              "можно записывать, и загрузите настройки снова.")
+            .arg(NativePath(decodedFile));
+    }
+    if (fileops::FileExists(localCopy))
+        fileops::RemoveFile(localCopy);
+    if (!fileops::CopyFailIfExists(run.gameIniFile, localCopy)) {
+        fileops::RemoveFile(localCopy);
+        if (!fileops::CopyFailIfExists(run.gameIniFile, localCopy)) {
+            return QStringLiteral("Не удалось скопировать файл настроек игры %1 в рабочую папку Quellmark %2. "
+                                  "Проверьте, что файл игры можно прочитать, а в рабочую папку Quellmark можно "
+                                  "записывать и на диске есть место, и загрузите настройки снова.")
+                .arg(NativePath(run.gameIniFile), NativePath(work.path()));
+        }
+    }
+    // The backup of this load is the game's file exactly as copied here.
+    const WholeFile copied = ReadWholeFile(localCopy);
+    if (!copied.ok()) {
+        return QStringLiteral("Не удалось прочитать копию файла настроек игры %1. Проверьте рабочую папку Quellmark "
+                              "и загрузите настройки снова.")
+            .arg(NativePath(localCopy));
+    }
+    run.copied = copied.bytes;
+    return std::nullopt;
+}
+
+// Has the chosen codec decode the copy.
+CodecResult DecodeCopy(const WorkFolder& work, const ExchangeSession& session, const LoadRun& run)
+{
+    CodecRequest request = DecodeRequest(work, session);
+    request.playersFile = run.gameIniFile;
+    return RunCodec(request);
+}
+
+// Why a decode that was not stopped gave nothing to read, if it did not.
+LoadFault DecodeFault(const CodecResult& decoded, CodecKind codec)
+{
+    if (decoded.ok)
+        return std::nullopt;
+    QString message = QStringLiteral("%1 не раскодировал файл настроек. %2").arg(CodecNameCapitalised(codec),
+                                                                               decoded.message);
+    if (decoded.failure == CodecFailure::ReportedError)
+        message += QStringLiteral(" Проверьте, что %1 подходит к вашей версии игры, и загрузите настройки снова.")
+                       .arg(CodecName(codec));
+    return message;
+}
+
+// Reads the decoded file the codec left and checks it holds settings.
+LoadFault ReadDecodedFile(const QString& decodedFile, CodecKind codec, LoadRun& run)
+{
+    const WholeFile output = ReadWholeFile(decodedFile);
+    if (!output.ok() || output.bytes.isEmpty()) {
+        return QStringLiteral("Не удалось прочитать раскодированный файл %1. Проверьте, что его не держит "
+                              "другая программа, и загрузите настройки снова.")
+            .arg(NativePath(decodedFile));
+    }
+    if (!LooksDecoded(output.bytes)) {
+        return QStringLiteral("Файл %1, который оставил %2, не похож на раскодированные настройки "
+                              "игры: в нём нет ни одного раздела вида [Имя]. Проверьте, что %2 "
+                              "подходит к вашей версии игры, и загрузите настройки снова.")
+            .arg(NativePath(decodedFile), CodecName(codec));
+    }
+    run.decoded = output.bytes;
+    return std::nullopt;
+}
+
+// Stopped by the player: what was loaded before stays loaded.
+LoadOutcome StopLoad(const WorkFolder& work, ActionReporter& reporter)
+{
+    fileops::RemoveFile(work.decodedFile());
+    reporter.showStopped(QStringLiteral("Загрузка остановлена. Настройки на экране и файл игры не изменились."));
+    return LoadOutcome::Stopped;
+}
+
+// Keeps what a save of this load needs, and fills the controls.
+void FinishLoad(const WorkFolder& work, ExchangeSession& session, SettingControls& controls, const LoadRun& run)
+{
+    session.GameIniPath = run.gameIniFile;
+    session.decodedBase = run.decoded;
+    session.loadedGameFile = run.copied;
+    session.backupWritten = false;  // the first save of this load writes the backup
+    session.loadCompleted = true;
+    session.shownAtLoad = ReadDecodedSettings(controls, work.decodedFile());
+}
+
 } // namespace
 
 LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, FolderPrompt& prompt,
@@ -70,105 +204,26 @@ LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, Fold
     const std::optional<QString> chosen = prompt.askFolder(PromptStartFolder(session));
     if (!chosen || chosen->isEmpty())
         return LoadOutcome::Cancelled;
+    LoadRun run;
+    run.folder = *chosen;
+    BeginLoad(work, session, run.folder);
 
-    const QString folder = *chosen;
-    // The next prompt starts here even if this load fails: the player most
-    // likely wants to look around the folder that did not work.
-    session.lastChosenFolder = folder;
-    session.LocalIniPath = work.localCopy();
-    session.DecodeParameters = DecodeArguments();
-    session.CodecToolPath = work.codecTool();
-    session.codec = ChooseCodec(work);
-    const QString codecName = CodecNameCapitalised(session.codec);
+    if (const LoadFault fault = FindGameFile(work, run))
+        return Fail(session, reporter, *fault);
+    if (const LoadFault fault = CopyGameFile(work, session.LocalIniPath, run))
+        return Fail(session, reporter, *fault);
 
-    const QString gameIniFile = FindGameIniFile(folder);
-    if (gameIniFile.isEmpty()) {
-        return Fail(session, reporter,
-                    QStringLiteral("В папке %1 не найден файл настроек игры %2. Укажите папку, в которую "
-                                   "установлена игра (в ней есть папка system), и загрузите настройки снова.")
-                        .arg(NativePath(folder), NativePath(QStringLiteral("system/l2.ini"))));
-    }
-    if (WorkFolderHoldsGameFile(work, gameIniFile)) {
-        return Fail(session, reporter,
-                    QStringLiteral("Программа лежит в папке игры %1, рядом с файлом настроек игры, и её рабочая "
-                                   "копия совпала бы с этим файлом. Файл игры не тронут. Перенесите программу "
-                                   "(вместе с %2, если он у вас есть) в отдельную папку и загрузите настройки снова.")
-                        .arg(NativePath(QFileInfo(gameIniFile).absolutePath()), QString::fromLatin1(kCodecToolName)));
-    }
+    const CodecResult decoded = DecodeCopy(work, session, run);
+    if (decoded.failure == CodecFailure::Stopped)
+        return StopLoad(work, reporter);
+    if (const LoadFault fault = DecodeFault(decoded, session.codec))
+        return FailAfterDecode(work, session, reporter, *fault);
+    if (const LoadFault fault = ReadDecodedFile(work.decodedFile(), session.codec, run))
+        return FailAfterDecode(work, session, reporter, *fault);
 
-    // Old working files go only now, once it is sure they are not the game's.
-    // A decoded file left from earlier must never be read as this load's.
-    const QString decodedFile = work.decodedFile();
-    if (!RemoveWorkingFile(decodedFile)) {
-        return Fail(session, reporter,
-                    QStringLiteral("Не удалось удалить старый рабочий файл %1. Проверьте, что в рабочую папку Quellmark "
-                                   "можно записывать, и загрузите настройки снова.")
-                        .arg(NativePath(decodedFile)));
-    }
-    const QString localCopy = session.LocalIniPath;
-    if (fileops::FileExists(localCopy))
-        fileops::RemoveFile(localCopy);
-    if (!fileops::CopyFailIfExists(gameIniFile, localCopy)) {
-        fileops::RemoveFile(localCopy);
-        if (!fileops::CopyFailIfExists(gameIniFile, localCopy)) {
-            return Fail(session, reporter,
-                        QStringLiteral("Не удалось скопировать файл настроек игры %1 в рабочую папку Quellmark %2. "
-                                       "Проверьте, что файл игры можно прочитать, а в рабочую папку Quellmark можно "
-                                       "записывать и на диске есть место, и загрузите настройки снова.")
-                            .arg(NativePath(gameIniFile), NativePath(work.path())));
-        }
-    }
-
-    // The backup of this load is the game's file exactly as copied here.
-    const WholeFile copied = ReadWholeFile(localCopy);
-    if (!copied.ok()) {
-        return Fail(session, reporter,
-                    QStringLiteral("Не удалось прочитать копию файла настроек игры %1. Проверьте рабочую папку Quellmark "
-                                   "и загрузите настройки снова.")
-                        .arg(NativePath(localCopy)));
-    }
-
-    CodecRequest decodeRequest = DecodeRequest(work, session);
-    decodeRequest.playersFile = gameIniFile;
-    const CodecResult decoded = RunCodec(decodeRequest);
-    if (decoded.failure == CodecFailure::Stopped) {
-        // Stopped by the player: what was loaded before stays loaded.
-        fileops::RemoveFile(decodedFile);
-        reporter.showStopped(QStringLiteral("Загрузка остановлена. Настройки на экране и файл игры не изменились."));
-        return LoadOutcome::Stopped;
-    }
-    if (!decoded.ok) {
-        QString message = QStringLiteral("%1 не раскодировал файл настроек. %2").arg(codecName, decoded.message);
-        if (decoded.failure == CodecFailure::ReportedError)
-            message += QStringLiteral(" Проверьте, что %1 подходит к вашей версии игры, и загрузите настройки снова.")
-                           .arg(CodecName(session.codec));
-        return FailAfterDecode(work, session, reporter, message);
-    }
-
-    const WholeFile output = ReadWholeFile(decodedFile);
-    const QByteArray& bytes = output.bytes;
-    if (!output.ok() || bytes.isEmpty()) {
-        return FailAfterDecode(work, session, reporter,
-                    QStringLiteral("Не удалось прочитать раскодированный файл %1. Проверьте, что его не держит "
-                                   "другая программа, и загрузите настройки снова.")
-                        .arg(NativePath(decodedFile)));
-    }
-    if (!LooksDecoded(bytes)) {
-        return FailAfterDecode(work, session, reporter,
-                    QStringLiteral("Файл %1, который оставил %2, не похож на раскодированные настройки "
-                                   "игры: в нём нет ни одного раздела вида [Имя]. Проверьте, что %2 "
-                                   "подходит к вашей версии игры, и загрузите настройки снова.")
-                        .arg(NativePath(decodedFile), CodecName(session.codec)));
-    }
-
-    session.GameIniPath = gameIniFile;
-    session.decodedBase = bytes;
-    session.loadedGameFile = copied.bytes;
-    session.backupWritten = false;  // the first save of this load writes l2.ini.bak
-    session.loadCompleted = true;
-    session.shownAtLoad = ReadDecodedSettings(controls, decodedFile);
+    FinishLoad(work, session, controls, run);
     // Only now: the link names the folder whose values are on screen.
     if (setLinkCaption)
-        setLinkCaption(folder);
+        setLinkCaption(run.folder);
     return LoadOutcome::Loaded;
 }

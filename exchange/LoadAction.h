@@ -1,6 +1,7 @@
 #pragma once
 // The load action: choose the game folder, copy its settings file here, have
-// the codec tool decode it, fill the sixteen controls.
+// the codec decode it (the player's tool or the own codec, CodecChoice.h),
+// fill the sixteen controls.
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"
@@ -12,7 +13,8 @@ class SettingControls;
 enum class LoadOutcome { Loaded, Cancelled, Failed, Stopped };
 
 // setLinkCaption receives the chosen folder (shown in place of the link).
-// work is where the local copy, the working files and the codec tool are.
+// work is where the local copy, the working files and the player's codec
+// tool, if any, are.
 LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, FolderPrompt& prompt,
                           ActionReporter& reporter, SettingControls& controls,
                           const std::function<void(const QString&)>& setLinkCaption);

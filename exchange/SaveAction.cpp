@@ -51,7 +51,7 @@ enum class DecodeBack { Same, SomethingElse, Stopped };
 // A tool that stops half way yet ends with exit code 0 (a full disk it does
 // not notice) leaves a good header over half a body. Decoding the result
 // back must then give exactly the file that was encoded. Only a decode that
-// works and gives something else counts against the result: a tool that
+// works and gives something else counts against the result: a codec that
 // cannot decode its own output proves nothing either way.
 DecodeBack DecodeBackAndCompare(const WorkFolder& work, const ExchangeSession& session,
                                 const QByteArray& encodedFrom)
@@ -65,7 +65,7 @@ DecodeBack DecodeBackAndCompare(const WorkFolder& work, const ExchangeSession& s
     return back.ok() && back.bytes != encodedFrom ? DecodeBack::SomethingElse : DecodeBack::Same;
 }
 
-// The player stopped the tool: nothing is reported as a failure, and the
+// The player stopped the codec: nothing is reported as a failure, and the
 // working files go as after any save that got past writing them.
 SaveOutcome Stopped(const WorkFolder& work, ActionReporter& reporter)
 {
@@ -119,100 +119,159 @@ SaveOutcome Fail(const WorkFolder& work, ActionReporter& reporter, const QString
     return SaveOutcome::Failed;
 }
 
+// A step of the save gives nothing when it went well, else what the player
+// reads.
+using SaveFault = std::optional<QString>;
+
+// How a step that runs the codec ended: the player may also stop it.
+struct CodecStepEnd {
+    bool stopped = false;
+    SaveFault fault;
+};
+
+// What the save has made so far.
+struct SaveRun {
+    QByteArray written;   // the decoded file as this save wrote it
+    QByteArray encoded;   // the codec's encoded result
+};
+
+// Why the save is refused before the prompt, if it is: nothing loaded, a
+// number field the game would misread, or a loaded file the own codec must
+// not write over. The codec for this save is chosen here.
+std::optional<QString> CheckSave(const WorkFolder& work, ExchangeSession& session, const SettingControls& controls)
+{
+    if (!session.loadCompleted || session.decodedBase.isEmpty() || session.GameIniPath.isEmpty()) {
+        return QStringLiteral("Сначала загрузите настройки игры: нажмите «1.Укажите папку с игрой...» "
+                              "и выберите папку игры. Сохранять пока нечего, файл игры не изменён.");
+    }
+    if (const std::optional<QString> unreadable = UnreadableNumberField(controls, session.shownAtLoad))
+        return kNotSaved + *unreadable + QStringLiteral("\nФайл настроек игры не изменён.");
+    session.codec = ChooseCodec(work);
+    if (session.codec == CodecKind::OwnCodec) {
+        if (const std::optional<QString> refusal =
+                OwnCodecCannotReplace(session.loadedGameFile, session.GameIniPath, work.path(), session.ownCodecKeys))
+            return kNotSaved + *refusal + QStringLiteral("\nФайл настроек игры не изменён.");
+    }
+    return std::nullopt;
+}
+
+// Reads back the decoded file this save wrote: that is what gets encoded.
+SaveFault ReadBackDecodedFile(const QString& decodedFile, SaveRun& run)
+{
+    const WholeFile saved = ReadWholeFile(decodedFile);
+    if (!saved.ok() || saved.bytes.isEmpty()) {
+        return kNotSaved + QStringLiteral("Не удалось прочитать записанный файл %1, поэтому файл настроек игры "
+                                          "не изменён. Проверьте рабочую папку Quellmark и сохраните ещё раз.")
+                               .arg(NativePath(decodedFile));
+    }
+    run.written = saved.bytes;
+    return std::nullopt;
+}
+
+// Has the chosen codec encode the decoded file with number, and reads its
+// result.
+CodecStepEnd EncodeDecodedFile(const WorkFolder& work, const ExchangeSession& session, const QString& number,
+                               SaveRun& run)
+{
+    const CodecRequest request = EncodeRequest(work, session, number);
+    const CodecResult encoded = RunCodec(request);
+    if (encoded.failure == CodecFailure::Stopped)
+        return {true, std::nullopt};
+    if (!encoded.ok) {
+        const QString advice = encoded.failure == CodecFailure::ReportedError
+            ? QStringLiteral(" Проверьте номер ключа и сохраните ещё раз.")
+            : QString();
+        return {false, kNotSaved + QStringLiteral("%1 не закодировал файл настроек. %2%3\n"
+                                                  "Файл настроек игры не изменён.")
+                                       .arg(CodecNameCapitalised(session.codec), encoded.message, advice)};
+    }
+    const WholeFile content = ReadWholeFile(request.outputFile);
+    // Checked here once more, right before the game's file is replaced.
+    if (!content.ok() || !LooksEncoded(content.bytes)) {
+        return {false, kNotSaved + QStringLiteral("Закодированный файл %1 не удалось прочитать, или он не похож на "
+                                                  "файл настроек игры, поэтому файл игры не изменён. Проверьте "
+                                                  "%2 и сохраните ещё раз.")
+                                       .arg(NativePath(request.outputFile), CodecName(session.codec))};
+    }
+    run.encoded = content.bytes;
+    return {};
+}
+
+// The encoded result must decode back to exactly what was written.
+CodecStepEnd VerifyEncodedFile(const WorkFolder& work, const ExchangeSession& session, const SaveRun& run)
+{
+    switch (DecodeBackAndCompare(work, session, run.written)) {
+    case DecodeBack::Stopped:
+        return {true, std::nullopt};
+    case DecodeBack::SomethingElse:
+        return {false, kNotSaved + QStringLiteral("%1 закодировал файл не полностью: раскодированный обратно, "
+                                                  "он не совпадает с тем, что было записано. Проверьте, что на "
+                                                  "диске есть место, и сохраните ещё раз.\nФайл настроек игры не "
+                                                  "изменён.")
+                                       .arg(CodecNameCapitalised(session.codec))};
+    case DecodeBack::Same:
+        break;
+    }
+    return {};
+}
+
+// Puts the result in place of the game's file. The backup is written once a
+// load, by its first save: it is the game's file as loaded, never a file
+// this program already edited.
+SaveFault ReplaceGameFile(ExchangeSession& session, const SaveRun& run)
+{
+    const std::optional<QByteArray> backup =
+        session.backupWritten ? std::nullopt : std::optional<QByteArray>(session.loadedGameFile);
+    const ReplaceResult replaced = ReplaceGameIniFile(session.GameIniPath, run.encoded, backup);
+    if (!replaced.ok)
+        return kNotSaved + replaced.message;
+    session.backupWritten = true;
+    return std::nullopt;
+}
+
+// decodedBase stays as the load left it: the next save of this load compares
+// with what the load showed, so it starts from the same text.
+SaveOutcome Succeed(const WorkFolder& work, const ExchangeSession& session, ActionReporter& reporter)
+{
+    RemoveWorkingFiles(work);
+    reporter.showSuccess(QStringLiteral("Настройки сохранены в %1").arg(NativePath(session.GameIniPath)));
+    return SaveOutcome::Saved;
+}
+
 } // namespace
 
 SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, NumberPrompt& prompt,
                           ActionReporter& reporter, const SettingControls& controls)
 {
     // Checked before the prompt: a number that cannot be used is not asked for.
-    if (!session.loadCompleted || session.decodedBase.isEmpty() || session.GameIniPath.isEmpty()) {
-        reporter.showError(QStringLiteral("Сначала загрузите настройки игры: нажмите «1.Укажите папку с игрой...» "
-                                          "и выберите папку игры. Сохранять пока нечего, файл игры не изменён."));
+    if (const std::optional<QString> refusal = CheckSave(work, session, controls)) {
+        reporter.showError(*refusal);
         return SaveOutcome::Refused;
     }
-
-    // A value typed into a number field that the game would misread is
-    // refused before anything runs.
-    if (const std::optional<QString> unreadable = UnreadableNumberField(controls, session.shownAtLoad)) {
-        reporter.showError(kNotSaved + *unreadable
-                           + QStringLiteral("\nФайл настроек игры не изменён."));
-        return SaveOutcome::Refused;
-    }
-
-    session.codec = ChooseCodec(work);
-    const QString codecName = CodecNameCapitalised(session.codec);
-    if (session.codec == CodecKind::OwnCodec) {
-        if (const std::optional<QString> refusal =
-                OwnCodecCannotReplace(session.loadedGameFile, session.GameIniPath, work.path(), session.ownCodecKeys)) {
-            reporter.showError(kNotSaved + *refusal + QStringLiteral("\nФайл настроек игры не изменён."));
-            return SaveOutcome::Refused;
-        }
-    }
-
     const std::optional<QString> number =
         AskEncodingNumber(prompt, reporter, work, session.codec, EncodingNumberOf(session.GameIniPath));
     if (!number)
         return SaveOutcome::Cancelled;
 
     const QString decodedFile = work.decodedFile();
-    if (const std::optional<QString> unwritten = WriteDecodedFile(decodedFile, session, controls))
+    if (const SaveFault unwritten = WriteDecodedFile(decodedFile, session, controls))
         return Fail(work, reporter, *unwritten, Written::Nothing);
+    SaveRun run;
+    if (const SaveFault fault = ReadBackDecodedFile(decodedFile, run))
+        return Fail(work, reporter, *fault);
 
-    const WholeFile saved = ReadWholeFile(decodedFile);
-    if (!saved.ok() || saved.bytes.isEmpty()) {
-        return Fail(work, reporter,
-                    kNotSaved + QStringLiteral("Не удалось прочитать записанный файл %1, поэтому файл настроек игры "
-                                               "не изменён. Проверьте рабочую папку Quellmark и сохраните ещё раз.")
-                                .arg(NativePath(decodedFile)));
-    }
-
-    const CodecRequest request = EncodeRequest(work, session, *number);
-    const CodecResult encoded = RunCodec(request);
-    if (encoded.failure == CodecFailure::Stopped)
+    const CodecStepEnd encoded = EncodeDecodedFile(work, session, *number, run);
+    if (encoded.stopped)
         return Stopped(work, reporter);
-    if (!encoded.ok) {
-        const QString advice = encoded.failure == CodecFailure::ReportedError
-            ? QStringLiteral(" Проверьте номер ключа и сохраните ещё раз.")
-            : QString();
-        return Fail(work, reporter,
-                    kNotSaved + QStringLiteral("%1 не закодировал файл настроек. %2%3\n"
-                                               "Файл настроек игры не изменён.")
-                                .arg(codecName, encoded.message, advice));
-    }
-
-    const WholeFile content = ReadWholeFile(request.outputFile);
-    // Checked here once more, right before the game's file is replaced.
-    if (!content.ok() || !LooksEncoded(content.bytes)) {
-        return Fail(work, reporter,
-                    kNotSaved + QStringLiteral("Закодированный файл %1 не удалось прочитать, или он не похож на "
-                                               "файл настроек игры, поэтому файл игры не изменён. Проверьте "
-                                               "%2 и сохраните ещё раз.")
-                                .arg(NativePath(request.outputFile), CodecName(session.codec)));
-    }
-
-    const DecodeBack check = DecodeBackAndCompare(work, session, saved.bytes);
-    if (check == DecodeBack::Stopped)
+    if (encoded.fault)
+        return Fail(work, reporter, *encoded.fault);
+    const CodecStepEnd verified = VerifyEncodedFile(work, session, run);
+    if (verified.stopped)
         return Stopped(work, reporter);
-    if (check == DecodeBack::SomethingElse) {
-        return Fail(work, reporter,
-                    kNotSaved + QStringLiteral("%1 закодировал файл не полностью: раскодированный обратно, "
-                                               "он не совпадает с тем, что было записано. Проверьте, что на диске "
-                                               "есть место, и сохраните ещё раз.\nФайл настроек игры не изменён.")
-                                .arg(codecName));
-    }
+    if (verified.fault)
+        return Fail(work, reporter, *verified.fault);
 
-    // The backup is written once a load, by its first save: it is the game's
-    // file as loaded, never a file this program already edited.
-    const std::optional<QByteArray> backup =
-        session.backupWritten ? std::nullopt : std::optional<QByteArray>(session.loadedGameFile);
-    const ReplaceResult replaced = ReplaceGameIniFile(session.GameIniPath, content.bytes, backup);
-    if (!replaced.ok)
-        return Fail(work, reporter, kNotSaved + replaced.message);
-    session.backupWritten = true;
-
-    // decodedBase stays as the load left it: the next save of this load
-    // compares with what the load showed, so it starts from the same text.
-    RemoveWorkingFiles(work);
-    reporter.showSuccess(QStringLiteral("Настройки сохранены в %1").arg(NativePath(session.GameIniPath)));
-    return SaveOutcome::Saved;
+    if (const SaveFault fault = ReplaceGameFile(session, run))
+        return Fail(work, reporter, *fault);
+    return Succeed(work, session, reporter);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The save action: ask for the encoding number, write the sixteen values
-// into the loaded file, have the codec tool encode it, and put the result in
-// place of the game's settings file without ever losing that file.
+// into the loaded file, have the codec encode it (the player's tool or the
+// own codec, CodecChoice.h), and put the result in place of the game's
+// settings file without ever losing that file.
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"
@@ -11,9 +12,10 @@ class SettingControls;
 
 enum class SaveOutcome { Saved, Cancelled, Refused, Failed, Stopped };
 
-// work is where the working files and the codec tool are. Every failure is
-// shown through reporter and ends in SaveOutcome::Failed, a decoded file that
-// cannot be written too: no EIniFileException leaves the save, and the
-// player reads the INI file's own words, "Unable to write to <path>.".
+// work is where the working files and the player's codec tool, if any, are.
+// Every failure is shown through reporter and ends in SaveOutcome::Failed, a
+// decoded file that cannot be written too: no EIniFileException leaves the
+// save, and the player reads the INI file's own words, "Unable to write to
+// <path>.".
 SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, NumberPrompt& prompt,
                           ActionReporter& reporter, const SettingControls& controls);
