@@ -5,6 +5,7 @@
 #include "JoinedStream.h"
 #include "RsaBlockCipher.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -59,67 +60,67 @@ KeyAttempt TryKey(QByteArrayView body, const RsaKey& key, const std::atomic<bool
     return {fit, std::move(stream)};
 }
 
-} // namespace
-
-bool OwnCodecEncodes(int protocol)
+// What is wrong with the file's frame (header, length, whole blocks), if
+// anything. The header comes first, so a file of another protocol is named
+// as such whatever its length; the length rules are this protocol family's.
+// protocol is set once the header is read.
+std::optional<DecodeProblem> FrameProblem(const QByteArray& file, int& protocol)
 {
-    return protocol >= kFirstProtocol && protocol <= kLastProtocol;
+    if (file.size() < kHeaderSize)
+        return DecodeProblem::TooShort;
+    protocol = ProtocolOfHeader(file);
+    if (protocol < 0) {
+        protocol = 0;
+        return DecodeProblem::NoHeader;
+    }
+    if (!OwnCodecEncodes(protocol))   // read and written alike
+        return DecodeProblem::OtherProtocol;
+    if (file.size() < kHeaderSize + kBlockSize + kTailSize)
+        return DecodeProblem::TooShort;
+    if ((file.size() - kHeaderSize - kTailSize) % kBlockSize != 0)
+        return DecodeProblem::NotWholeBlocks;
+    return std::nullopt;
 }
 
-DecodedSettings DecodeSettingsFile(const QByteArray& file, const CodecKeys& keys, const std::atomic<bool>* cancel)
-{
-    DecodedSettings result;
-    auto finish = [&result](DecodeProblem problem) {
-        result.problem = problem;
-        return result;
-    };
-    // The header first, so a file of another protocol is named as such
-    // whatever its length; the length rules are this protocol family's.
-    if (file.size() < kHeaderSize)
-        return finish(DecodeProblem::TooShort);
-    result.protocol = ProtocolOfHeader(file);
-    if (result.protocol < 0) {
-        result.protocol = 0;
-        return finish(DecodeProblem::NoHeader);
-    }
-    if (!OwnCodecEncodes(result.protocol))   // read and written alike
-        return finish(DecodeProblem::OtherProtocol);
-    if (file.size() < kHeaderSize + kBlockSize + kTailSize)
-        return finish(DecodeProblem::TooShort);
-    const QByteArrayView body(file.constData() + kHeaderSize, file.size() - kHeaderSize - kTailSize);
-    if (body.size() % kBlockSize != 0)
-        return finish(DecodeProblem::NotWholeBlocks);
+struct KeyToTry {
+    KeyUsed used;
+    const RsaKey* key;
+};
 
-    struct Candidate {
-        KeyUsed used;
-        const RsaKey* key;
-    };
-    std::vector<Candidate> candidates{{KeyUsed::Tool, &keys.toolDecode}};
-    const auto game = keys.gameDecode.constFind(result.protocol);
+// The tool's key, then the game's key for the protocol, if there is one.
+std::vector<KeyToTry> KeysToTry(const CodecKeys& keys, int protocol)
+{
+    std::vector<KeyToTry> candidates{{KeyUsed::Tool, &keys.toolDecode}};
+    const auto game = keys.gameDecode.constFind(protocol);
     if (game != keys.gameDecode.constEnd())
         candidates.push_back({KeyUsed::Game, &game.value()});
+    return candidates;
+}
 
-    // A key whose layout fits is the file's key even when its stream is
-    // damaged: that fault is the one to report. Without one, blocks that no
-    // key's modulus admits say more than "unknown key".
+// Tries each key on body in turn: the first that fits gives result its key
+// and text. A key whose layout fits is the file's key even when its stream is
+// damaged: that fault is the one to report. Without one, blocks that no
+// key's modulus admits say more than "unknown key".
+DecodeProblem DecodeWithKeys(QByteArrayView body, const std::vector<KeyToTry>& candidates,
+                             const std::atomic<bool>* cancel, DecodedSettings& result)
+{
     bool allOutOfRange = true;
-    bool streamFault = false;
-    for (const Candidate& candidate : candidates) {
+    std::optional<DecodeProblem> streamFault;
+    for (const KeyToTry& candidate : candidates) {
         if (IsCancelled(cancel))
-            return finish(DecodeProblem::Cancelled);
+            return DecodeProblem::Cancelled;
         KeyAttempt attempt = TryKey(body, *candidate.key, cancel);
         switch (attempt.fit) {
         case KeyFit::Fits:
             result.key = candidate.used;
             result.text = std::move(attempt.stream.text);
-            return finish(DecodeProblem::None);
+            return DecodeProblem::None;
         case KeyFit::Cancelled:
-            return finish(DecodeProblem::Cancelled);
+            return DecodeProblem::Cancelled;
         case KeyFit::StreamFault:
             if (!streamFault) {
-                streamFault = true;
+                streamFault = attempt.stream.problem;
                 result.key = candidate.used;
-                result.problem = attempt.stream.problem;
             }
             allOutOfRange = false;
             break;
@@ -131,8 +132,28 @@ DecodedSettings DecodeSettingsFile(const QByteArray& file, const CodecKeys& keys
         }
     }
     if (streamFault)
+        return *streamFault;
+    return allOutOfRange ? DecodeProblem::BlockOutOfRange : DecodeProblem::UnknownKey;
+}
+
+} // namespace
+
+bool OwnCodecEncodes(int protocol)
+{
+    return protocol >= kFirstProtocol && protocol <= kLastProtocol;
+}
+
+DecodedSettings DecodeSettingsFile(const QByteArray& file, const CodecKeys& keys, const std::atomic<bool>* cancel)
+{
+    DecodedSettings result;
+    if (const std::optional<DecodeProblem> problem = FrameProblem(file, result.protocol)) {
+        result.problem = *problem;
         return result;
-    return finish(allOutOfRange ? DecodeProblem::BlockOutOfRange : DecodeProblem::UnknownKey);
+    }
+    const QByteArrayView body(file.constData() + kHeaderSize, file.size() - kHeaderSize - kTailSize);
+    const DecodeProblem problem = DecodeWithKeys(body, KeysToTry(keys, result.protocol), cancel, result);
+    result.problem = problem;
+    return result;
 }
 
 EncodedSettings EncodeSettingsFile(const QByteArray& text, int protocol, const CodecKeys& keys,

@@ -269,14 +269,15 @@ QByteArray IniDocument::encodedLine(const QString& text) const
     return m_text.encode(QString(text + m_lineEnd));
 }
 
-QByteArray IniDocument::toBytes() const
+struct IniDocument::Edit {
+    qsizetype from;
+    qsizetype to;          // == from for an insertion
+    QByteArray bytes;      // the new line, for a replacement
+    const Section* section = nullptr;   // whose added keys go here, for an insertion
+};
+
+std::vector<IniDocument::Edit> IniDocument::editsInFileOrder() const
 {
-    struct Edit {
-        qsizetype from;
-        qsizetype to;          // == from for an insertion
-        QByteArray bytes;      // the new line, for a replacement
-        const Section* section = nullptr;   // whose added keys go here, for an insertion
-    };
     std::vector<Edit> edits;
     for (const Section& section : m_sections) {
         if (!section.inFile)
@@ -294,10 +295,14 @@ QByteArray IniDocument::toBytes() const
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
         return a.from != b.from ? a.from < b.from : a.to < b.to;
     });
+    return edits;
+}
 
+// Appends the file's text with every edit made; true when what it appended
+// ends with a line ending.
+bool IniDocument::appendEditedText(QByteArray& out) const
+{
     const QByteArray lineEnd = m_text.encode(m_lineEnd);
-    QByteArray out;
-    out.append(m_text.bom());
     qsizetype cursor = 0;
     bool endsLine = true;   // whether what is out so far ends with a line ending
     auto copyUpTo = [&](qsizetype to) {
@@ -307,7 +312,7 @@ QByteArray IniDocument::toBytes() const
             cursor = to;
         }
     };
-    for (const Edit& edit : edits) {
+    for (const Edit& edit : editsInFileOrder()) {
         copyUpTo(edit.from);
         if (edit.section) {
             if (!endsLine)
@@ -323,7 +328,12 @@ QByteArray IniDocument::toBytes() const
         }
     }
     copyUpTo(m_text.size());
+    return endsLine;
+}
 
+void IniDocument::appendNewSections(QByteArray& out, bool endsLine) const
+{
+    const QByteArray lineEnd = m_text.encode(m_lineEnd);
     for (const Section& section : m_sections) {
         if (section.inFile)
             continue;
@@ -334,6 +344,14 @@ QByteArray IniDocument::toBytes() const
             out.append(encodedLine(key + u'=' + value));
         endsLine = true;
     }
+}
+
+QByteArray IniDocument::toBytes() const
+{
+    QByteArray out;
+    out.append(m_text.bom());
+    const bool endsLine = appendEditedText(out);
+    appendNewSections(out, endsLine);
     out.append(m_text.tail());
     return out;
 }

@@ -96,6 +96,13 @@ private:
     QString lineEndBefore(qsizetype at) const;
     QByteArray encodedLine(const QString& text) const;
 
+    // toBytes in three steps: the changes to lines of the file in file
+    // order, the file's bytes with them made, the sections the file lacked.
+    struct Edit;
+    std::vector<Edit> editsInFileOrder() const;
+    bool appendEditedText(QByteArray& out) const;
+    void appendNewSections(QByteArray& out, bool endsLine) const;
+
     IniText m_text;
     bool m_readable = true;
     QString m_lineEnd;                      // the file's first line ending, CRLF when it has none
