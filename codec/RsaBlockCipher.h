@@ -14,7 +14,7 @@ class RsaBlockCipher {
 public:
     // For a private half whose public exponent is known too (the codec
     // tool's pair), give that as publicExponent: the arithmetic then runs on
-    // the modulus's two primes, with the same results, about four times
+    // the modulus's two primes, with the same results, about three times
     // faster. Without it, or when the two do not belong together, the plain
     // arithmetic runs.
     explicit RsaBlockCipher(const RsaKey& key, const QByteArray& publicExponent = {});

@@ -2,7 +2,7 @@
 // A key whose two exponents are both known (the codec tool's pair) gives
 // away its modulus's two primes; the private arithmetic then runs on each
 // prime apart and is joined by the Chinese remainder theorem, with the same
-// result about four times faster.
+// result about three times faster.
 
 #include "Mpi.h"
 
