@@ -2,6 +2,10 @@
 
 namespace {
 
+// The tool's switches: decode a file, encode one with a number.
+const QString kDecodeSwitch = QStringLiteral("-s");
+const QString kEncodeSwitch = QStringLiteral("-h");
+
 CodecRequest Request(const WorkFolder& folder, const ExchangeSession& session, CodecJob job, QStringList arguments,
                      const QString& inputFile, const QString& outputFile, const QString& activity)
 {
@@ -24,12 +28,12 @@ CodecRequest Request(const WorkFolder& folder, const ExchangeSession& session, C
 
 QStringList DecodeArguments()
 {
-    return {QStringLiteral("-s"), QString::fromLatin1(kLocalIniName)};
+    return {kDecodeSwitch, QString::fromLatin1(kLocalIniName)};
 }
 
 QStringList EncodeArguments(const QString& number)
 {
-    return {QStringLiteral("-h"), number, QString::fromLatin1(kDecodedIniName)};
+    return {kEncodeSwitch, number, QString::fromLatin1(kDecodedIniName)};
 }
 
 CodecRequest DecodeRequest(const WorkFolder& folder, const ExchangeSession& session)
@@ -48,6 +52,6 @@ CodecRequest EncodeRequest(const WorkFolder& folder, const ExchangeSession& sess
 
 CodecRequest DecodeBackRequest(const WorkFolder& folder, const ExchangeSession& session)
 {
-    return Request(folder, session, CodecJob::Decode, {QStringLiteral("-s"), QString::fromLatin1(kEncodedIniName)},
+    return Request(folder, session, CodecJob::Decode, {kDecodeSwitch, QString::fromLatin1(kEncodedIniName)},
                    folder.encodedFile(), folder.decodedBackFile(), QStringLiteral("проверяет закодированный файл"));
 }

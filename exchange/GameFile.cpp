@@ -84,11 +84,6 @@ QString FindGameIniFile(const QString& folder)
 
 namespace {
 
-ReplaceResult NotReplaced(const QString& message)
-{
-    return {false, message};
-}
-
 // Why the game's file must be left alone, if it must: gone, not a file, or
 // not writable.
 std::optional<QString> CannotReplace(const QString& gameIniPath)
@@ -164,13 +159,13 @@ ReplaceResult ReplaceGameIniFile(const QString& gameIniPath, const QByteArray& n
                                  const std::optional<QByteArray>& backup)
 {
     if (const std::optional<QString> refusal = CannotReplace(gameIniPath))
-        return NotReplaced(*refusal);
+        return {false, *refusal};
     const QFileDevice::Permissions permissions = QFileInfo(gameIniPath).permissions();
     if (backup) {
         if (const std::optional<QString> unwritten = WriteBackup(gameIniPath, *backup, permissions))
-            return NotReplaced(*unwritten);
+            return {false, *unwritten};
     }
     if (const std::optional<QString> unwritten = WriteGameFile(gameIniPath, newContent, permissions))
-        return NotReplaced(*unwritten);
+        return {false, *unwritten};
     return {true, {}};
 }

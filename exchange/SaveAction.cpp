@@ -16,6 +16,7 @@
 namespace {
 
 const QString kNotSaved = QStringLiteral("Настройки не сохранены.\n");
+const QString kGameFileUnchanged = QStringLiteral("\nФайл настроек игры не изменён.");
 
 // Writes the decoded file for this save: the whole file of the last load, so
 // a save never encodes a file that holds only the sixteen keys, with the
@@ -145,12 +146,12 @@ std::optional<QString> CheckSave(const WorkFolder& work, ExchangeSession& sessio
                               "и выберите папку игры. Сохранять пока нечего, файл игры не изменён.");
     }
     if (const std::optional<QString> unreadable = UnreadableNumberField(controls, session.shownAtLoad))
-        return kNotSaved + *unreadable + QStringLiteral("\nФайл настроек игры не изменён.");
+        return kNotSaved + *unreadable + kGameFileUnchanged;
     session.codec = ChooseCodec(work);
     if (session.codec == CodecKind::OwnCodec) {
         if (const std::optional<QString> refusal =
                 OwnCodecCannotReplace(session.loadedGameFile, session.GameIniPath, work.path(), session.ownCodecKeys))
-            return kNotSaved + *refusal + QStringLiteral("\nФайл настроек игры не изменён.");
+            return kNotSaved + *refusal + kGameFileUnchanged;
     }
     return std::nullopt;
 }
