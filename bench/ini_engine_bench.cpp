@@ -2,7 +2,7 @@
 // about 60 KB, 1 MB and 10 MB, with many sections and repeated keys. The
 // time per file and the throughput show whether the cost grows linearly.
 //
-//   build/bin/ini_engine_bench [--benchmark_repetitions=3 ...]
+//   build-bench/bin/ini_engine_bench [--benchmark_repetitions=3 ...]
 
 #include "DecodedSettings.h"
 #include "IniFile.h"

@@ -1,11 +1,12 @@
 // A save from the player's Enter in the number prompt to the game's file
-// replaced, on a settings file of a real client's size (tools/sample/l2.ini,
-// about 11 KB): with the program's own codec, and, in the same run, with the
-// codec tool as a Windows program through real wine (the Windows build of
-// the codec double as l2encdec.exe, in a prefix of the benchmark's own, with
-// Wine's server up as it is after the load). Prints medians and their ratio;
-// never fails on a figure. Built for Windows, it measures the own codec
-// alone (under Wine: the Windows program's save without its window).
+// replaced, on a settings file of a real client's size (the tests' sample,
+// SampleGameFile(), about 10 KB): with the program's own codec, and, in the
+// same run, with the codec tool as a Windows program through real wine (the
+// Windows build of the codec double as l2encdec.exe, in a prefix of the
+// benchmark's own, with Wine's server up as it is after the load). Prints
+// medians and their ratio; never fails on a figure. Built for Windows, it
+// measures the own codec alone (under Wine: the Windows program's save
+// without its window).
 //
 //   save_end_to_end_bench [ROUNDS] [PREFIX]
 
@@ -16,6 +17,7 @@
 #include "FakeCodec.h"
 #include "LoadAction.h"
 #include "MapControls.h"
+#include "SampleGameFile.h"
 #include "SaveAction.h"
 #include "SettingsCodec.h"
 #include "WorkFolder.h"
@@ -33,13 +35,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray SampleText()
-{
-    QFile file(QStringLiteral(QUELLMARK_SOURCE_DIR "/tools/sample/l2.ini"));
-    file.open(QIODevice::ReadOnly);
-    return file.readAll().replace("\n", "\r\n");
-}
 
 // Answers with the number offered, as Enter does, and notes the moment.
 class EnterPrompt : public NumberPrompt {
@@ -67,12 +62,12 @@ std::vector<double> SaveTimes(Codec codec, int rounds, const QString& prefix)
     QFile gameFile(game + QStringLiteral("/system/l2.ini"));
     gameFile.open(QIODevice::WriteOnly);
     if (codec == Codec::Own) {
-        gameFile.write(EncodeSettingsFile(SampleText(), 413).file);
+        gameFile.write(EncodeSettingsFile(SampleGameFile(), 413).file);
     } else {
 #ifdef FAKE_L2ENCDEC_WIN64_PATH
         qputenv("WINEPREFIX", QFile::encodeName(prefix));
         QFile::copy(QStringLiteral(FAKE_L2ENCDEC_WIN64_PATH), program + QStringLiteral("/l2encdec.exe"));
-        gameFile.write(fakecodec::Encode(SampleText(), QStringLiteral("413")));
+        gameFile.write(fakecodec::Encode(SampleGameFile(), QStringLiteral("413")));
 #else
         Q_UNUSED(prefix);
         return {};

@@ -39,6 +39,8 @@ PACKAGES=(
   # no clang version is named here.
   clang
   libclang-rt-dev
+  # tools/check-format.sh, which tools/test.sh runs first.
+  clang-format
   util-linux
   # The Debian package: dpkg-shlibdeps computes its dependencies, lintian
   # checks it.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Quellmark and runs every test: the unit and window tests; the Debian
-# package, built, installed with apt on this machine, run by the player
-# session and purged again; the tests under AddressSanitizer and
+# Checks the sources' formatting (tools/check-format.sh), builds Quellmark
+# and runs every test: the unit and window tests; the Debian package, built,
+# installed with apt on this machine, run by the player session and purged
+# again; the tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short fuzzing run of the INI engine and
 # the codec; then the Windows build and its tests under Wine.
 #   QUELLMARK_SKIP_PACKAGE=1     skip the Debian package and its test (which
@@ -12,6 +13,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-deps.sh
+
+# First, as it takes seconds: every C++ file formatted as .clang-format says.
+echo "== formatting"
+bash tools/check-format.sh
 
 WINDOWS=1
 [ "${QUELLMARK_SKIP_WINDOWS:-0}" = "1" ] && WINDOWS=0

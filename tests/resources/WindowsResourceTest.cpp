@@ -1,4 +1,5 @@
-// The Windows resource script, compiled with mingw-w64's windres and turned
+// The Windows resource script the build makes (resources/quellmark.rc.in
+// with the project's version), compiled with mingw-w64's windres and turned
 // back into text: icon, version record, language and manifest.
 
 #include <QDir>
@@ -16,7 +17,10 @@
 
 namespace {
 
-const QString ScriptPath = QStringLiteral(QUELLMARK_SOURCE_DIR "/resources/quellmark.rc");
+const QString ScriptPath = QStringLiteral(QUELLMARK_BINARY_DIR "/resources/quellmark.rc");
+
+// The version of project() in the top CMakeLists.txt, "1.5.0.2".
+const std::string ProjectVersion = QUELLMARK_VERSION;
 
 struct Compiled {
     QString error;
@@ -140,8 +144,10 @@ TEST_F(WindowsResources, VersionRecordFixedPart)
                                       QRegularExpression::MultilineOption);
         return line.match(version).captured(1).trimmed().toStdString();
     };
-    EXPECT_EQ(field("FILEVERSION"), "1, 5, 0, 2");
-    EXPECT_EQ(field("PRODUCTVERSION"), "1, 5, 0, 2");
+    // windres writes the four numbers as "1, 5, 0, 2".
+    const std::string numbers = QString::fromStdString(ProjectVersion).replace('.', ", ").toStdString();
+    EXPECT_EQ(field("FILEVERSION"), numbers);
+    EXPECT_EQ(field("PRODUCTVERSION"), numbers);
     EXPECT_EQ(field("FILEFLAGSMASK"), "0x3f");
     // windres leaves zero flags out.
     const std::string flags = field("FILEFLAGS");
@@ -165,7 +171,7 @@ TEST_F(WindowsResources, VersionRecordStringsAndTranslation)
     for (const auto& m : value.globalMatch(version))
         values[m.captured(1).toStdString()] = m.captured(2).toStdString();
     const std::map<std::string, std::string> expected{
-        {"CompanyName", "Tervane"},    {"FileDescription", ""}, {"FileVersion", "1.5.0.2"},
+        {"CompanyName", "Tervane"},    {"FileDescription", ""}, {"FileVersion", ProjectVersion},
         {"InternalName", ""},          {"LegalCopyright", ""},  {"LegalTrademarks", ""},
         {"OriginalFilename", ""},      {"ProductName", ""},     {"ProductVersion", "1.0.0.0"},
         {"Comments", ""},

@@ -12,8 +12,10 @@
 // removed when it ends: a window reads and writes the player's settings (the
 // game folder of the last load), an installed build makes its work folder in
 // the data folder, and no test may touch the real ones. Programs run side by
-// side, so they share none either. (On Windows the settings live in the
-// registry, of the tests' own Wine prefix.)
+// side, so they share none either. The Windows build sets neither: its
+// tests run under Wine in the tests' own prefix, where the settings file
+// (%APPDATA%\Quellmark\Quellmark.ini, an INI file like on Linux) belongs
+// to that prefix's user, and its work folder is the program's own.
 
 #if QUELLMARK_TEST_APP == 2
 #include <QApplication>

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,21 @@
 #include <string>
 
 namespace {
+
+// The version of project() in the top CMakeLists.txt, "1.5.0.2", as the
+// fixed part of a version record holds it: two 32-bit halves of two 16-bit
+// numbers each.
+struct FixedVersion {
+    DWORD ms = 0;
+    DWORD ls = 0;
+};
+
+FixedVersion ProjectVersion()
+{
+    const QStringList parts = QStringLiteral(QUELLMARK_VERSION).split(QLatin1Char('.'));
+    const auto part = [&](int i) { return i < parts.size() ? DWORD(parts[i].toUInt()) : DWORD(0); };
+    return {(part(0) << 16) | part(1), (part(2) << 16) | part(3)};
+}
 
 const wchar_t* ProgramPath()
 {
@@ -84,14 +100,16 @@ TEST_F(ProgramImage, HasItsIconAndRussianVersionRecord)
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT fixedSize = 0;
     ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixedSize));
-    EXPECT_EQ(fixed->dwFileVersionMS, (1u << 16) | 5u);
-    EXPECT_EQ(fixed->dwFileVersionLS, (0u << 16) | 2u);
+    EXPECT_EQ(fixed->dwFileVersionMS, ProjectVersion().ms);
+    EXPECT_EQ(fixed->dwFileVersionLS, ProjectVersion().ls);
+    EXPECT_EQ(fixed->dwProductVersionMS, ProjectVersion().ms);
+    EXPECT_EQ(fixed->dwProductVersionLS, ProjectVersion().ls);
 
     wchar_t* value = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(record.data(), L"\\StringFileInfo\\041904E3\\FileVersion",
                                reinterpret_cast<void**>(&value), &length));
-    EXPECT_EQ(QString::fromWCharArray(value), QStringLiteral("1.5.0.2"));
+    EXPECT_EQ(QString::fromWCharArray(value), QStringLiteral(QUELLMARK_VERSION));
 }
 
 // A console program would open a console window beside the main window.
