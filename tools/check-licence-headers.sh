@@ -13,7 +13,8 @@
 # folder when it is not a git checkout) named:
 #   *.c *.cpp *.h *.rc          "// SPDX-..." (before a "#pragma once" too)
 #   *.sh *.py *.cmake *.nsi     "# SPDX-..."  (after a "#!" line)
-#   CMakeLists.txt debian/rules "# SPDX-..."
+#   CMakeLists.txt debian/rules .ci/run
+#                               "# SPDX-..."
 # Data, documents, pictures, the codec's known answers, templates (*.in) and
 # the debian/ control files are not source files and are not checked (the
 # licence of the whole is LICENSE; debian/copyright says so for the package).
@@ -46,7 +47,7 @@ list_files() {
 # not a source file.
 comment_for() {
   case "$1" in
-    debian/rules|*/CMakeLists.txt|CMakeLists.txt|*.sh|*.py|*.cmake|*.nsi) echo "# $LINE" ;;
+    .ci/run|debian/rules|*/CMakeLists.txt|CMakeLists.txt|*.sh|*.py|*.cmake|*.nsi) echo "# $LINE" ;;
     *.c|*.cpp|*.h|*.rc) echo "// $LINE" ;;
   esac
 }
