@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the portable Windows program on this Linux machine:
 #   build-windows/Quellmark/          the folder a player unpacks
 #   build-windows/Quellmark-win64.zip that folder, zipped
+#   build-windows/Quellmark-<version>-setup.exe
+#                                     the installer (NSIS): the same files,
+#                                     installed for the player, without the
+#                                     portable marker
 #   build-windows/fakecodec/          the codec test double for Windows
 #                                     (win64 and win32, one static exe each)
 # Qt and libjpeg-turbo for Windows come from a cache outside the clone (see
@@ -45,5 +50,8 @@ bash tools/windows/build-codec-double.sh "$OUT/fakecodec"
 
 echo "== portable folder and zip"
 bash tools/windows/make-package.sh "$OUT/build/bin/quellmark.exe" "$LIBS" "$OUT"
+
+echo "== installer"
+bash tools/windows/make-installer.sh "$OUT"
 
 echo "build-windows: done in $(( $(date +%s) - started )) s: $OUT/Quellmark-win64.zip"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian/Ubuntu packages Quellmark needs to build, run and test,
 # and to build and check its Debian package. Does nothing when they are all
 # present already. One package a line, so that additions merge cleanly.
@@ -42,9 +43,11 @@ PACKAGES=(
   # tools/check-format.sh, which tools/test.sh runs first.
   clang-format
   util-linux
-  # The Debian package: dpkg-shlibdeps computes its dependencies, lintian
-  # checks it.
+  # The Debian package: dpkg-buildpackage (dpkg-dev) with debhelper, whose
+  # CMake build system debian/rules uses (dh-cmake, for CTest/CPack-driven
+  # packaging, is not needed), and lintian to check it.
   dpkg-dev
+  debhelper
   lintian
 )
 

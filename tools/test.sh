@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the sources' formatting (tools/check-format.sh), builds Quellmark
 # and runs every test: the unit and window tests; the Debian package, built,
 # installed with apt on this machine, run by the player session and purged
@@ -12,6 +13,8 @@
 #   QUELLMARK_SKIP_WINDOWS=1     skip the Windows build and its tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Every source file names its licence (seconds; before anything is built).
+bash tools/check-licence-headers.sh
 bash tools/setup-deps.sh
 
 # First, as it takes seconds: every C++ file formatted as .clang-format says.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: making it, its first showing and its closing.
 
 #include "Unit1.h"
@@ -21,7 +22,7 @@
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_workFolder(WorkFolderFor(BuiltWorkFolderRule()))
+    , m_workFolder(WorkFolderFor(RunTimeWorkFolderRule()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quellmark"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: a frameless 798 x 531 form with a painted background, the
 // sixteen setting controls, the two action links, the help panel and the exit
@@ -113,7 +114,8 @@ public:
 
     // Where the two actions keep their working files and find the codec
     // tool, shown on the window's grey line: the folder of the rule the
-    // program was built with (WorkFolderRule.h) unless a test gives another.
+    // marker beside the program decides (WorkFolderRule.h) unless a test
+    // gives another.
     const WorkFolder& workFolder() const { return m_workFolder; }
     void setWorkFolder(const WorkFolder& folder) { m_workFolder = folder; }
 

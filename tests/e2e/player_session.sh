@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a player runs it: a real X server (Xvfb), the real window,
 # mouse and keyboard through xdotool, the codec test double as l2encdec.exe.
 #
@@ -57,6 +58,9 @@ mkdir -p "$APP" "$GAME/system" "$ELSEWHERE" "$WORK"
 export XDG_CONFIG_HOME="$SCRATCH/config" XDG_DATA_HOME="$SCRATCH/data"
 cp "$PROGRAM_BUILT" "$APP/quellmark"
 chmod 755 "$APP/quellmark"
+# A portable copy, as in the build folder: the marker makes the program's
+# folder its work folder.
+cp "$(dirname "$PROGRAM_BUILT")/quellmark-portable.txt" "$APP/"
 if [ "$CODEC" = tool ]; then
   cp "${QUELLMARK_E2E_TOOL:-$DOUBLE_BUILT}" "$APP/l2encdec.exe"
   chmod 755 "$APP/l2encdec.exe"

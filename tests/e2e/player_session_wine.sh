@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program as a player runs it, under Wine on a virtual X server
 # (Xvfb) driven by xdotool, with the Windows build of the codec test double
 # as l2encdec.exe.
@@ -18,6 +19,14 @@
 # codec's tests prepares and checks the files. The Wine prefix is made in a scratch folder
 # of its own and removed at the end.
 #
+# Given the installer (Quellmark-<version>-setup.exe) instead of the zip, it
+# installs the program with it, silently, into the session's Wine prefix and
+# checks what was installed (tests/windows/installer_steps.sh), runs the
+# session on the installed program, whose work folder is the player's data
+# folder %LOCALAPPDATA%\Quellmark, runs the setup once more over it, then
+# uninstalls it and checks that only the player's data folder and settings
+# are left.
+#
 # Exit code 77 (a skip for CTest) when Wine or the X tools are not installed.
 set -euo pipefail
 
@@ -26,6 +35,8 @@ if [ $# -ne 3 ]; then
   exit 2
 fi
 ZIP="$(readlink -f "$1")"
+INSTALLER=0
+case "$ZIP" in *-setup.exe) INSTALLER=1; SETUP="$ZIP" ;; esac
 DOUBLE="$(readlink -f "$2")"
 ARTIFACTS="$(mkdir -p "$3" && cd "$3" && pwd)"
 HERE="$(cd "$(dirname "$0")" && pwd)"
@@ -73,12 +84,21 @@ GAME="$SCRATCH/Lineage II"
 ELSEWHERE="$SCRATCH/elsewhere"
 WORK="$SCRATCH/work"
 mkdir -p "$APP" "$GAME/system" "$ELSEWHERE" "$WORK"
-(cd "$APP" && unzip -q "$ZIP")
-APP="$APP/Quellmark"
-[ -f "$APP/quellmark.exe" ] || fail "the zip holds no Quellmark/quellmark.exe"
-[ -e "$APP/l2encdec.exe" ] && fail "the zip holds an l2encdec.exe"
+if [ "$INSTALLER" = 1 ]; then
+  # shellcheck source=../windows/installer_steps.sh
+  source "$REPO/tests/windows/installer_steps.sh"
+  install_with_setup
+else
+  (cd "$APP" && unzip -q "$ZIP")
+  APP="$APP/Quellmark"
+  [ -f "$APP/quellmark.exe" ] || fail "the zip holds no Quellmark/quellmark.exe"
+  [ -f "$APP/quellmark-portable.txt" ] || fail "the zip holds no portable marker quellmark-portable.txt"
+  WORKFOLDER="$APP"
+fi
+[ -e "$APP/l2encdec.exe" ] && fail "the package holds an l2encdec.exe"
 if [ "$CODEC" = tool ]; then
-  cp "$DOUBLE" "$APP/l2encdec.exe"
+  mkdir -p "$WORKFOLDER"
+  cp "$DOUBLE" "$WORKFOLDER/l2encdec.exe"
 fi
 
 make_game_file
@@ -110,5 +130,17 @@ finish_save
 
 check_saved_game_file
 close_with_exit_link
+if [ "$INSTALLER" = 1 ]; then
+  [ -s "$WORKFOLDER/l2.ini" ] || fail "the installed program kept no l2.ini in the player's data folder $WORKFOLDER"
+  for stray in "$APP"/*.ini; do
+    [ -e "$stray" ] && fail "the installed program wrote $(basename "$stray") beside itself"
+  done
+  install_again
+  uninstall_and_check
+fi
 
-echo "PASS: under Wine: loaded, hovered, dragged, edited, saved and closed; screenshots in $ARTIFACTS"
+if [ "$INSTALLER" = 1 ]; then
+  echo "PASS: under Wine: installed, loaded, hovered, dragged, edited, saved, closed, installed again and uninstalled; screenshots in $ARTIFACTS"
+else
+  echo "PASS: under Wine: loaded, hovered, dragged, edited, saved and closed; screenshots in $ARTIFACTS"
+fi

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The player session's steps, shared by the Linux program's run
 # (player_session.sh) and the Windows program's run under Wine
 # (player_session_wine.sh). Sourced, not run. The sourcing script sets
@@ -14,7 +15,9 @@
 #                        independent oracle kept with the codec's tests
 #   WINDOW_OWNER         xdotool search options that pick the program's
 #                        windows (an empty array: any visible window)
-# before calling the steps; WID, APP, GAME and ELSEWHERE are set on the way.
+# before calling the steps; WID, APP, GAME and ELSEWHERE are set on the way,
+# and WORKFOLDER when the program's work folder is not APP, its own folder
+# (an installed program's is the player's data folder).
 
 # Runs the sourcing script again, with the same arguments, on a virtual X
 # server of its own, unless it runs on one already.
@@ -185,7 +188,7 @@ finish_load() {
   started=$(now_ms)
   xdotool key Return
   wait_for 15 "the folder dialog to close" no_other_window
-  wait_for 30 "the decoded file" test -s "$APP/dec-l2.ini"
+  wait_for 30 "the decoded file" test -s "${WORKFOLDER:-$APP}/dec-l2.ini"
   timing load $(( $(now_ms) - started ))
   pause 0.5
   other_window >/dev/null && fail "a message box came up after the load"
@@ -223,7 +226,7 @@ finish_save() {
   wait_for 30 "the game file to be replaced" game_file_replaced
   timing save-replaced $(( $(now_ms) - started ))
   wait_for 30 "the backup of the game file" test -f "$GAME/system/l2.ini.bak"
-  working_files_gone() { ! test -e "$APP/dec-l2.ini" && ! test -e "$APP/enc-dec-l2.ini"; }
+  working_files_gone() { ! test -e "${WORKFOLDER:-$APP}/dec-l2.ini" && ! test -e "${WORKFOLDER:-$APP}/enc-dec-l2.ini"; }
   wait_for 30 "the working files to go" working_files_gone
   timing save $(( $(now_ms) - started ))
   pause 0.3

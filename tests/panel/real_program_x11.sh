@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program on a virtual X server with xdotool:
 #   - a left-button and a right-button drag of the picture, the second one
 #     outrunning the window in one step, move the window so that the pressed
@@ -23,6 +24,8 @@ if [ "${1:-}" != "--inside" ]; then
   # The player's settings, which the program reads, in a scratch folder.
   export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
   cp "$program" "$scratch/quellmark"
+  # Portable, as in the build folder: its working files are these.
+  cp "$(dirname "$program")/quellmark-portable.txt" "$scratch/"
   for name in l2.ini dec-l2.ini enc-dec-l2.ini; do
     printf 'working file %s\r\n[Engine.GameEngine]\r\nCacheSizeMegs=64\r\n' "$name" >"$scratch/$name"
     cp "$scratch/$name" "$scratch/$name.expected"

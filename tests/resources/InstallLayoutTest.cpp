@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What `cmake --install` puts into a prefix: the program, its desktop entry
 // and icons, and never the codec test double.
 
@@ -91,6 +92,21 @@ TEST_F(InstallLayout, ProgramIsInstalledButNeverTheCodecDouble)
         EXPECT_FALSE(name.contains(QStringLiteral("l2encdec"), Qt::CaseInsensitive))
             << "installed " << it.filePath().toStdString();
     }
+}
+
+// The build is configured as a portable copy (QUELLMARK_PORTABLE, ON by
+// default): the marker that makes the program keep its working files beside
+// itself lies next to the program, at the top of the prefix.
+TEST_F(InstallLayout, PortableCopyCarriesTheMarkerBesideTheProgram)
+{
+    if (!QUELLMARK_PORTABLE_INSTALL)
+        GTEST_SKIP() << "configured with -DQUELLMARK_PORTABLE=OFF: the installed layout";
+    const QString marker = Path(QStringLiteral("quellmark-portable.txt"));
+    ASSERT_TRUE(QFileInfo(marker).isFile()) << s_output.toStdString();
+    QFile file(marker);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("Quellmark: portable copy."));
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("bin/quellmark-portable.txt"))));
 }
 
 #endif

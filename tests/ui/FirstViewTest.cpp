@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it first shows: empty settings, the welcome text, the work
 // folder, the focus, the place on the desktop and the picture.
 
@@ -52,8 +53,8 @@ TEST_F(FirstView, PanelLinksAndWorkFolderShow)
     EXPECT_EQ(form->Label8->text(), WelcomeText);
     EXPECT_EQ(form->Label1->text(), "1.Укажите папку с игрой...");
     // The grey line names the folder the actions really use: the one of the
-    // rule the program was built with.
-    EXPECT_EQ(form->workFolder().path(), WorkFolderFor(BuiltWorkFolderRule()).path());
+    // rule decided as the program starts.
+    EXPECT_EQ(form->workFolder().path(), WorkFolderFor(RunTimeWorkFolderRule()).path());
     EXPECT_EQ(form->Label3->text(), QDir::toNativeSeparators(form->workFolder().path()));
     EXPECT_EQ(form->Label3->palette().color(QPalette::WindowText), QColor(192, 192, 192));
     // One line, as wide as the folder's text.

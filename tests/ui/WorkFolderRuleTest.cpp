@@ -1,13 +1,17 @@
-// Which folder the window works in: the program's own folder (portable) or
-// the player's data folder (installed), the latter made on first use.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which folder the window works in: the program's own folder (a portable
+// copy, told by the marker file beside the program) or the player's data
+// folder (installed), the latter made on first use.
 
 #include "ProgramFolder.h"
+#include "RunAsNobody.h"
 #include "ScopedGuards.h"
 #include "TestFiles.h"
 #include "WorkFolderRule.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -81,6 +85,74 @@ TEST_F(WorkFolderRuleTest, BesideProgramIsTheProgramFolderAndMakesNoDataFolder)
 {
     EXPECT_EQ(WorkFolderFor(WorkFolderRule::BesideProgram).path(), ProgramFolder());
     EXPECT_FALSE(Exists(dataHome()));
+}
+
+// The marker beside the program decides, at run time, which rule a copy
+// follows: only a file of exactly that name, whatever it holds.
+struct MarkerCase {
+    const char* what;
+    const char* name;   // what lies beside the program, nullptr: nothing
+    bool isFolder;
+    QByteArray content;
+    WorkFolderRule expected;
+};
+
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.what; }
+
+class PortableMarker : public ::testing::TestWithParam<MarkerCase> {};
+
+TEST_P(PortableMarker, DecidesTheRule)
+{
+    const MarkerCase& c = GetParam();
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    ASSERT_TRUE(WriteBytes(program.filePath("quellmark"), "the program"));
+    if (c.name != nullptr) {
+        const QString path = program.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(c.isFolder ? QDir().mkpath(path) : WriteBytes(path, c.content));
+    }
+    EXPECT_EQ(WorkFolderRuleOf(program.path()), c.expected);
+    // The same folder given with a trailing separator.
+    EXPECT_EQ(WorkFolderRuleOf(program.path() + '/'), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PortableMarker,
+    ::testing::Values(
+        MarkerCase{"NoMarker", nullptr, false, {}, WorkFolderRule::PlayerDataFolder},
+        MarkerCase{"Marker", "quellmark-portable.txt", false, "Quellmark: portable copy.\n",
+                   WorkFolderRule::BesideProgram},
+        MarkerCase{"EmptyMarker", "quellmark-portable.txt", false, {}, WorkFolderRule::BesideProgram},
+        MarkerCase{"FolderNamedLikeTheMarker", "quellmark-portable.txt", true, {},
+                   WorkFolderRule::PlayerDataFolder},
+        MarkerCase{"OtherFileOnly", "portable.txt", false, "x", WorkFolderRule::PlayerDataFolder},
+        MarkerCase{"MarkerNameWithoutExtension", "quellmark-portable", false, "x",
+                   WorkFolderRule::PlayerDataFolder}),
+    [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.what); });
+
+// A marker the player cannot read still makes the copy portable: only its
+// presence counts, never its content.
+TEST(PortableMarkerAsNobody, UnreadableMarkerStillCounts)
+{
+    RUN_THIS_TEST_AS_NOBODY();
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    const QString marker = program.filePath(QStringLiteral("quellmark-portable.txt"));
+    ASSERT_TRUE(WriteBytes(marker, "portable"));
+    ASSERT_TRUE(QFile::setPermissions(marker, QFileDevice::Permissions()));
+    QFile file(marker);
+    ASSERT_FALSE(file.open(QIODevice::ReadOnly)) << "the marker is still readable";
+    EXPECT_EQ(WorkFolderRuleOf(program.path()), WorkFolderRule::BesideProgram);
+}
+
+// The build folder carries the marker (ui/CMakeLists.txt), so this test
+// program, like tools/run.sh's, runs portable; the rule of the running
+// program is the one of its folder.
+TEST(RunTimeWorkFolderRule, BuildFolderCarriesTheMarker)
+{
+    EXPECT_TRUE(QFileInfo(ProgramFolder() + "/quellmark-portable.txt").isFile());
+    EXPECT_EQ(RunTimeWorkFolderRule(), WorkFolderRule::BesideProgram);
+    EXPECT_EQ(RunTimeWorkFolderRule(), WorkFolderRuleOf(ProgramFolder()));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codec tool as Windows starts it, run under Wine: directly (no wine in
 // between), from a program folder whose path has Cyrillic letters and spaces,
 // and that folder being the folder of the running exe.
@@ -98,12 +99,12 @@ TEST(ProgramFolderOnWindows, IsTheFolderOfTheRunningExe)
     EXPECT_EQ(WorkFolder(ProgramFolder()).codecTool(), QFileInfo(exe).absolutePath() + QStringLiteral("/l2encdec.exe"));
 }
 
-// The zip is a portable folder: the program works beside itself, where the
-// player put l2encdec.exe.
+// The build folder carries the portable marker, as the zip does: the program
+// works beside itself, where the player put l2encdec.exe.
 TEST(ProgramFolderOnWindows, IsTheWorkFolderOfTheWindowsBuild)
 {
-    EXPECT_EQ(BuiltWorkFolderRule(), WorkFolderRule::BesideProgram);
-    EXPECT_EQ(WorkFolderFor(BuiltWorkFolderRule()).path(), ProgramFolder());
+    EXPECT_EQ(RunTimeWorkFolderRule(), WorkFolderRule::BesideProgram);
+    EXPECT_EQ(WorkFolderFor(RunTimeWorkFolderRule()).path(), ProgramFolder());
 }
 
 } // namespace

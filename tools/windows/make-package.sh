@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out the portable folder OUT/Quellmark and zips it as
 # OUT/Quellmark-win64.zip:
 #   quellmark.exe, Qt's and the compiler's DLLs, libjpeg, libgcrypt and
 #   libgpg-error once the program imports them,
 #   platforms/qwindows.dll, styles/qwindowsvistastyle.dll,
-#   translations/qtbase_ru.qm, the player's guide, and in licenses/ the
-#   copyright and licence of every library shipped or linked in.
+#   translations/qtbase_ru.qm, the player's guide, the portable marker
+#   quellmark-portable.txt (it makes the program keep its working files in
+#   this folder), and in licenses/ Quellmark's own licence (GPL-3.0-or-later)
+#   and the copyright and licence of every library shipped or linked in.
 # Binaries are stripped. Fails when a shipped binary needs a DLL that is
 # neither shipped nor part of Windows, or when the program lacks its manifest.
 #   make-package.sh PROGRAM_EXE LIBS_PREFIX OUT
@@ -41,6 +44,9 @@ cp /usr/share/qt6/translations/qtbase_ru.qm "$DIR/translations/"
 # Notepad before Windows 10 reads a text file without a byte-order mark as
 # the ANSI code page, so the guide carries one, and Windows line ends.
 { printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$REPO/resources/windows/Readme-RU.txt"; } > "$DIR/Readme-RU.txt"
+# The zip is a portable copy: the marker beside the program says so (the
+# installer leaves it out: tools/windows/make-installer.sh).
+sed 's/$/\r/' "$REPO/resources/quellmark-portable.txt" > "$DIR/quellmark-portable.txt"
 
 # DLLs from Debian's mingw-w64 library packages (libgcrypt and libgpg-error
 # for the codec), whichever a shipped binary imports, and theirs in turn.
@@ -88,6 +94,7 @@ done < <(find "$DIR" \( -name '*.exe' -o -name '*.dll' \))
 # the program carries inside itself), as Debian's packages of them state
 # them: Qt and libjpeg-turbo are built from the same sources as the host's.
 mkdir -p "$DIR/licenses"
+sed 's/$/\r/' "$REPO/LICENSE" > "$DIR/licenses/Quellmark.txt"
 notice() {
   local name="$1" package="$2" file="/usr/share/doc/$2/copyright"
   [ -f "$file" ] || { echo "make-package: no $file (package $package) for the licence of $name" >&2; exit 1; }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the Windows build needs: the mingw-w64 compilers (posix
 # thread flavour, 64-bit for the program and 32-bit for the codec test
 # double), windres, libgcrypt and zlib for Windows (the codec), Wine for the
@@ -22,6 +23,8 @@ PACKAGES=(
   wine64
   fonts-wine
   zip
+  # The installer: makensis, with its 64-bit stubs.
+  nsis
   dpkg-dev
   ninja-build
   cmake
