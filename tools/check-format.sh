@@ -6,13 +6,15 @@
 #   tools/check-format.sh          check
 #   tools/check-format.sh --fix    format those files in place instead
 # The folders checked are FOLDERS below: the program's libraries, the fuzz
-# targets, the benchmarks, the artwork generator and the tests.
+# targets, the benchmarks and the artwork generator. tests/ is left out: its
+# tables of cases are laid out by hand, a case a row, and clang-format 14
+# would break each row into one field a line.
 # .clang-format was written for clang-format 14 (Debian 12's); another
 # version may format a few constructs differently.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-FOLDERS=(files codec settings exchange resources ui fuzz bench tools/artgen tests)
+FOLDERS=(files codec settings exchange resources ui fuzz bench tools/artgen)
 
 fix=0
 case "${1:-}" in
