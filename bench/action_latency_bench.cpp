@@ -126,7 +126,7 @@ bool Measure(int delayMs, int rounds, Figures& f)
         // The tool alone, on the same files, right after the action.
         f.decodeToolMs.push_back(ToolRunMs(scene.tool, DecodeArguments(), scene.programFolder));
 
-        controls.setText("LabeledEdit1", QString::number(256 + round));
+        controls.setText("cacheSizeEdit", QString::number(256 + round));
         probe.start();
         start = bench::MonotonicNs();
         const SaveOutcome saved = RunSaveAction(work, session, number, reporter, controls);

@@ -74,9 +74,9 @@ void ReadSixteen(benchmark::State& state)
     MapControls controls;
     for (auto _ : state) {
         ReadDecodedSettings(controls, file.path);
-        benchmark::DoNotOptimize(controls.text("LabeledEdit1"));
+        benchmark::DoNotOptimize(controls.text("cacheSizeEdit"));
     }
-    if (controls.text("ComboBox6") != QStringLiteral("Low"))
+    if (controls.text("lightmapDetailBox") != QStringLiteral("Low"))
         state.SkipWithError("the generated file did not read as expected");
     state.SetBytesProcessed(state.iterations() * file.size);
     state.counters["file_kb"] = double(file.size) / 1024.0;
@@ -92,9 +92,9 @@ void SaveSixteen(benchmark::State& state)
     int round = 0;
     for (auto _ : state) {
         ++round;
-        controls.setText("LabeledEdit1", QString::number(round));
-        controls.setText("ComboBox4", round % 2 ? QStringLiteral("Higher") : QStringLiteral("Lower"));
-        controls.setChecked("CheckBox6", round % 2);
+        controls.setText("cacheSizeEdit", QString::number(round));
+        controls.setText("worldDetailBox", round % 2 ? QStringLiteral("Higher") : QStringLiteral("Lower"));
+        controls.setChecked("vsyncBox", round % 2);
         WriteDecodedSettings(controls, file.path, asLoaded);
     }
     state.SetBytesProcessed(state.iterations() * file.size);

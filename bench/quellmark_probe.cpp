@@ -15,7 +15,8 @@
 #include "Controls.h"
 #include "WorkFolder.h"
 #include "ProgramIcon.h"
-#include "Unit1.h"
+#include "MainWindow.h"
+#include "MainWindowEnvironment.h"
 
 #include <QIcon>
 #include <QLibraryInfo>
@@ -54,7 +55,11 @@ int main(int argc, char** argv)
     const double appMs = bench::MsSince(startNs);
     SetUpLikeTheProgram(app);
     const double setUpMs = bench::MsSince(startNs);
-    TForm1 window;
+    // As main() makes it; the memory run works in its own program folder.
+    MainWindowEnvironment environment = ProgramEnvironment();
+    if (mode == "memory" && argc > 4)
+        environment.workFolder = WorkFolder(QString::fromLocal8Bit(argv[3]));
+    MainWindow window(environment);
     const double builtMs = bench::MsSince(startNs);
 
     int status = 0;
@@ -64,10 +69,10 @@ int main(int argc, char** argv)
             // building the window, then showing and painting it.
             std::printf("application_ms %.3f\nset_up_ms %.3f\nwindow_built_ms %.3f\n", appMs, setUpMs, builtMs);
             std::printf("first_frame_ms %.3f\n", double(frameEndNs - startNs) / 1e6);
-            std::printf("picture_decoded %d\n", window.Image1 && window.Image1->picture().isDecoded() ? 1 : 0);
+            const auto* picture = window.findChild<PictureBox*>(QStringLiteral("backgroundPicture"));
+            std::printf("picture_decoded %d\n", picture && picture->picture().isDecoded() ? 1 : 0);
         } else if (mode == "memory" && argc > 4) {
             std::printf("after_first_frame_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));
-            window.setWorkFolder(WorkFolder(QString::fromLocal8Bit(argv[3])));
             auto reporter = std::make_unique<RecordingReporter>();
             RecordingReporter* seen = reporter.get();
             window.setFolderPrompt(std::make_unique<ScriptedFolderPrompt>(QString::fromLocal8Bit(argv[4])));
@@ -75,11 +80,11 @@ int main(int argc, char** argv)
             number->confirmOffered = true;
             window.setNumberPrompt(std::move(number));
             window.setActionReporter(std::move(reporter));
-            window.Label1Click(nullptr);
-            const bool loaded = seen->errors.isEmpty() && window.findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"))
-                && !window.findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"))->text().isEmpty();
+            window.startLoad();
+            const bool loaded = seen->errors.isEmpty() && window.findChild<QLineEdit*>(QStringLiteral("cacheSizeEdit"))
+                && !window.findChild<QLineEdit*>(QStringLiteral("cacheSizeEdit"))->text().isEmpty();
             std::printf("after_load_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));
-            window.Label9Click(nullptr);
+            window.startSave();
             std::printf("after_save_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));
             std::printf("current_rss_kb %ld\n", bench::ProcStatusKb("VmRSS"));
             if (!loaded || !seen->errors.isEmpty() || seen->successes.size() != 1) {

@@ -87,7 +87,7 @@ std::vector<double> SaveTimes(Codec codec, int rounds, const QString& prefix)
     }
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round) {
-        controls.setText(QStringLiteral("LabeledEdit1"), QString::number(128 + round));
+        controls.setText(QStringLiteral("cacheSizeEdit"), QString::number(128 + round));
         const SaveOutcome saved = RunSaveAction(work, session, enter, reporter, controls);
         const double ms = bench::MsSince(enter.enteredNs);
         if (saved != SaveOutcome::Saved) {

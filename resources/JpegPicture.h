@@ -37,3 +37,7 @@ private:
 
 // The picture embedded in the program (":/quellmark/background.jpg").
 QByteArray EmbeddedBackgroundJpeg();
+
+// The main window places that picture at (-offset, -offset): a point of the
+// window lies offset pixels further right and down in the picture.
+inline constexpr int kBackgroundPictureOffset = 2;

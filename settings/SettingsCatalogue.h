@@ -45,22 +45,22 @@ inline constexpr const char* kWindowsClient = "WinDrv.WindowsClient";
 inline constexpr auto SettingsCatalogue = [] {
     using namespace catalogue_rows;
     return std::to_array<SettingRow>({
-        {1, 1, kGameEngine, "CacheSizeMegs", kText, "LabeledEdit1", "Размер кеша(МБ)", kWhole, "256"},
-        {2, 2, kClipping, "Terrain", kText, "LabeledEdit2", "Terrain", kDecimal, "6.0"},
-        {3, 3, kRenderDevice, "DetailTextures", kFlag, "CheckBox3", "DetailTextures"},
-        {4, 5, kWindowsClient, "TextureDetailTerrain", kDetail, "ComboBox1", "Terrain"},
-        {5, 6, kWindowsClient, "TextureDetailWeaponSkin", kDetail, "ComboBox2", "WeaponSkin"},
-        {6, 4, kRenderDevice, "UseTrilinear", kFlag, "CheckBox5", "UseTrilinear"},
-        {7, 7, kWindowsClient, "TextureDetailPlayerSkin", kDetail, "ComboBox3", "PlayerSkin"},
-        {8, 11, kRenderDevice, "UseTripleBuffering", kFlag, "CheckBox4", "TripleBuffering"},
-        {9, 8, kWindowsClient, "TextureDetailWorld", kDetail, "ComboBox4", "World"},
-        {10, 9, kWindowsClient, "TextureDetailRenderMap", kDetail, "ComboBox5", "RenderMap"},
-        {11, 10, kWindowsClient, "TextureDetailLightmap", kDetail, "ComboBox6", "Lightmap"},
-        {12, 12, kRenderDevice, "UseVSync", kFlag, "CheckBox6", "UseVSync"},
-        {13, 13, kRenderDevice, "DefaultTexMipBias", kText, "LabeledEdit3", "DefaultTexMipBias", kDecimal, "-0.5"},
-        {14, 14, kWindowsClient, "StartupFullscreen", kFlag, "CheckBox1", "Запускать в полный экран"},
-        {15, 15, kWindowsClient, "UseWindowFrame", kFlag, "CheckBox7", "Использовать рамку"},
-        {16, 16, kWindowsClient, "ScreenFlashes", kFlag, "CheckBox2", "Включить флеш окно"},
+        {1, 1, kGameEngine, "CacheSizeMegs", kText, "cacheSizeEdit", "Размер кеша(МБ)", kWhole, "256"},
+        {2, 2, kClipping, "Terrain", kText, "terrainRangeEdit", "Terrain", kDecimal, "6.0"},
+        {3, 3, kRenderDevice, "DetailTextures", kFlag, "detailTexturesBox", "DetailTextures"},
+        {4, 5, kWindowsClient, "TextureDetailTerrain", kDetail, "terrainDetailBox", "Terrain"},
+        {5, 6, kWindowsClient, "TextureDetailWeaponSkin", kDetail, "weaponSkinDetailBox", "WeaponSkin"},
+        {6, 4, kRenderDevice, "UseTrilinear", kFlag, "trilinearBox", "UseTrilinear"},
+        {7, 7, kWindowsClient, "TextureDetailPlayerSkin", kDetail, "playerSkinDetailBox", "PlayerSkin"},
+        {8, 11, kRenderDevice, "UseTripleBuffering", kFlag, "tripleBufferingBox", "TripleBuffering"},
+        {9, 8, kWindowsClient, "TextureDetailWorld", kDetail, "worldDetailBox", "World"},
+        {10, 9, kWindowsClient, "TextureDetailRenderMap", kDetail, "renderMapDetailBox", "RenderMap"},
+        {11, 10, kWindowsClient, "TextureDetailLightmap", kDetail, "lightmapDetailBox", "Lightmap"},
+        {12, 12, kRenderDevice, "UseVSync", kFlag, "vsyncBox", "UseVSync"},
+        {13, 13, kRenderDevice, "DefaultTexMipBias", kText, "mipBiasEdit", "DefaultTexMipBias", kDecimal, "-0.5"},
+        {14, 14, kWindowsClient, "StartupFullscreen", kFlag, "fullscreenBox", "Запускать в полный экран"},
+        {15, 15, kWindowsClient, "UseWindowFrame", kFlag, "windowFrameBox", "Использовать рамку"},
+        {16, 16, kWindowsClient, "ScreenFlashes", kFlag, "screenFlashesBox", "Включить флеш окно"},
     });
 }();
 

@@ -12,18 +12,18 @@ CodecProgress::CodecProgress(CodecRunWatch* watch, QWidget* parent)
     : QFrame(parent)
     , m_watch(watch)
 {
-    setObjectName(QStringLiteral("CodecProgress"));
+    setObjectName(QStringLiteral("codecProgress"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::ToolTipBase);
 
     m_text = new QLabel(this);
-    m_text->setObjectName(QStringLiteral("CodecProgressText"));
+    m_text->setObjectName(QStringLiteral("codecProgressText"));
     m_text->setFont(FormFont());
     m_text->setForegroundRole(QPalette::ToolTipText);
 
     m_stopLink = new QLabel(QStringLiteral("Остановить (Esc)"), this);
-    m_stopLink->setObjectName(QStringLiteral("CodecStopLink"));
+    m_stopLink->setObjectName(QStringLiteral("codecStopLink"));
     QFont linkFont = FormFont();
     linkFont.setUnderline(true);
     m_stopLink->setFont(linkFont);

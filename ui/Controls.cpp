@@ -177,30 +177,30 @@ LabeledEdit::LabeledEdit(const QString& name, const QString& caption, QWidget* p
     setObjectName(name);
     // QLineEdit would silently cut anything past 32767 characters.
     setMaxLength(std::numeric_limits<int>::max());
-    EditLabel = new QLabel(caption, parent);
-    EditLabel->setObjectName(name + QStringLiteral(".EditLabel"));
-    EditLabel->setBuddy(this);
-    placeEditLabel();
+    m_caption = new QLabel(caption, parent);
+    m_caption->setObjectName(name + QStringLiteral("Caption"));
+    m_caption->setBuddy(this);
+    placeCaption();
 }
 
 void LabeledEdit::setBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
-    placeEditLabel();  // a hidden widget gets its move event only when shown
+    placeCaption();  // a hidden widget gets its move event only when shown
 }
 
 void LabeledEdit::moveEvent(QMoveEvent* event)
 {
     QLineEdit::moveEvent(event);
-    placeEditLabel();
+    placeCaption();
 }
 
-void LabeledEdit::placeEditLabel()
+void LabeledEdit::placeCaption()
 {
-    if (!EditLabel)
+    if (!m_caption)
         return;
-    AutoSize(EditLabel);
-    EditLabel->move(x(), y() - kEditLabelOffset);
+    AutoSize(m_caption);
+    m_caption->move(x(), y() - kCaptionOffset);
 }
 
 // --- TransientNote ---

@@ -89,25 +89,27 @@ protected:
 // An edit field that keeps its caption 16 px above itself (the layout's
 // caption height of 13 plus 3, whatever the font's own height), left-aligned
 // with it. The caption is a sibling label named
-// "<edit name>.EditLabel" so it stacks with the other windowless controls.
+// "<edit name>Caption" so it stacks with the other windowless controls.
 // The field takes text of any length.
 class LabeledEdit : public QLineEdit {
     Q_OBJECT
 public:
     LabeledEdit(const QString& name, const QString& caption, QWidget* parent);
 
-    QLabel* EditLabel = nullptr;
+    QLabel* caption() const { return m_caption; }
 
     // Places the field and its caption together.
     void setBounds(int left, int top, int width, int height);
 
-    static constexpr int kEditLabelOffset = 16;
+    static constexpr int kCaptionOffset = 16;
 
 protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void placeEditLabel();
+    void placeCaption();
+
+    QLabel* m_caption = nullptr;
 };
 
 // A small tooltip-coloured note on the window that hides itself after a

@@ -2,6 +2,7 @@
 // nothing is asked, saved or deleted.
 
 #include "FormFixture.h"
+#include "RememberedGameFolder.h"
 #include "TestFiles.h"
 #include "WorkFolder.h"
 
@@ -32,12 +33,16 @@ protected:
         for (const char* name : kWorkingFiles)
             ASSERT_TRUE(WriteBytes(m_folder.filePath(QString::fromLatin1(name)), contentOf(QString::fromLatin1(name))));
         FormFixture::SetUp();
-        form().setWorkFolder(WorkFolder(m_folder.path()));
     }
 
     void TearDown() override
     {
         FormFixture::TearDown();
+    }
+
+    MainWindowEnvironment environment() const override
+    {
+        return {WorkFolder(m_folder.path()), RememberedGameFolder()};
     }
 
     void expectWorkingFilesUntouched()
@@ -72,7 +77,7 @@ TEST_F(ExitLink, ClickClosesTheWindowAndEndsTheLoopWithCodeZero)
 {
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     const int code = runLoopWhile([this] {
-        pointTo(centreOf("Label17"));
+        pointTo(centreOf("exitLink"));
         press(Qt::LeftButton);
         release(Qt::LeftButton);
     });
@@ -85,7 +90,7 @@ TEST_F(ExitLink, ClickClosesTheWindowAndEndsTheLoopWithCodeZero)
 TEST_F(ExitLink, ClickNearTheLinksCornerCloses)
 {
     // The link catches the click over its whole rectangle, not only its letters.
-    const QPoint corner = control("Label17")->geometry().topLeft() + QPoint(1, 1);
+    const QPoint corner = control("exitLink")->geometry().topLeft() + QPoint(1, 1);
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     const int code = runLoopWhile([this, corner] {
         pointTo(corner);
@@ -100,7 +105,7 @@ TEST_F(ExitLink, ClickNearTheLinksCornerCloses)
 TEST_F(ExitLink, PressInsideAndReleaseOutsideDoesNotClose)
 {
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    pointTo(centreOf("Label17"));
+    pointTo(centreOf("exitLink"));
     press(Qt::LeftButton);
     moveBy({-60, 40});  // onto the help bubble
     release(Qt::LeftButton);
@@ -110,7 +115,7 @@ TEST_F(ExitLink, PressInsideAndReleaseOutsideDoesNotClose)
     EXPECT_EQ(lastClosed.count(), 0);
 
     // Releasing outside the window altogether does not close either.
-    pointTo(centreOf("Label17"));
+    pointTo(centreOf("exitLink"));
     press(Qt::LeftButton);
     moveBy({200, -100});
     release(Qt::LeftButton);
@@ -124,9 +129,9 @@ TEST_F(ExitLink, PressOutsideAndReleaseInsideDoesNotClose)
 {
     // The press belongs to the caption where it began, so the release over
     // the link is no click on it.
-    pointTo(centreOf("Label5"));
+    pointTo(centreOf("weaponSkinCaption"));
     press(Qt::LeftButton);
-    pointTo(centreOf("Label17"));
+    pointTo(centreOf("exitLink"));
     release(Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_TRUE(form().isVisible());
@@ -135,7 +140,7 @@ TEST_F(ExitLink, PressOutsideAndReleaseInsideDoesNotClose)
 TEST_F(ExitLink, OtherButtonsDoNotClose)
 {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        pointTo(centreOf("Label17"));
+        pointTo(centreOf("exitLink"));
         press(button);
         release(button);
     }

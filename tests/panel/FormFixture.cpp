@@ -7,7 +7,7 @@
 
 void FormFixture::SetUp()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<MainWindow>(environment());
     m_form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
     // Start with the pointer resting on the bare picture.
@@ -60,7 +60,7 @@ QPoint FormFixture::pictureSpot() const
     // Lower middle of the window: below the help bubble, right of the
     // settings, clear of every control.
     const QPoint spot(600, 300);
-    EXPECT_EQ(m_form->childAt(spot), control("Image1")) << "the test spot is covered";
+    EXPECT_EQ(m_form->childAt(spot), control("backgroundPicture")) << "the test spot is covered";
     return spot;
 }
 

@@ -3,7 +3,7 @@
 // window the way a user does: every event goes through the window handle, so
 // Qt itself decides which control is under the pointer.
 
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -20,13 +20,17 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    TForm1& form() { return *m_form; }
+    // The environment the window is made with: the running program's,
+    // unless a fixture needs its own.
+    virtual MainWindowEnvironment environment() const { return ProgramEnvironment(); }
+
+    MainWindow& form() { return *m_form; }
     QWindow* handle() const;
 
     // A named control of the window; fails the test when it is missing.
     QWidget* control(const char* name) const;
     QLabel* label(const char* name) const;
-    QLabel* panel() const { return label("Label8"); }
+    QLabel* panel() const { return label("helpPanel"); }
     QString panelText() const;
 
     // The middle of a control, in window coordinates.
@@ -47,7 +51,7 @@ protected:
 private:
     void sendMove();
 
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     QPoint m_pointer;
     Qt::MouseButtons m_held;
 };

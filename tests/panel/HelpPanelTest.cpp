@@ -20,26 +20,26 @@ struct HoverCase {
 };
 
 const HoverCase kHoverCases[] = {
-    {"Label1", "Укажите корневую папку игры."},
-    {"Label9",
+    {"loadLink", "Укажите корневую папку игры."},
+    {"saveLink",
      "Перед сохранением, будет выведен диалог с запросом номера кодировки, его можно посмотреть "
      "если просто открыть стандартный ини файл и посмотреть 3 последнии цифры."},
-    {"Label10",
+    {"cacheSizeHelpMark",
      "выставляем 1/2 от RAM, будет меньше грузить зоны, в которых уже побывали. Если выставить "
      "больше, линейка вылетит с ошибкой."},
-    {"Label11",
+    {"mipBiasHelpMark",
      "(для медленных видюх)в минус - более резкие текстуры на более дальних объектах, больше "
      "тормозов. в плюс - наоборот. ниже -1.5 (было по умолчанию ) ставить нет смысла. больше "
      "1.0 тоже, уж слишком всё размывается."},
-    {"Label12",
+    {"terrainHelpMark",
      "Я только уменьшил Terrain с 8.0 до 6.0 - уменьшились тормоза при повороте камеры в "
      "горизонт. При этом, визуально вроде бы не уменьшилась дальность (в отл. от пунктов меню "
      "в самой игре)."},
-    {"Label13",
+    {"detailTexturesHelpMark",
      "не видел в Lineage2 ничего, стоившего включение этой опции, а ресурсы жрёт, FALSE"},
-    {"Label14", "если видеопамяти 128 и более - ускоряет значительно!"},
-    {"Label15", "для медленных видюх FALSE"},
-    {"Label16",
+    {"tripleBufferingHelpMark", "если видеопамяти 128 и более - ускоряет значительно!"},
+    {"trilinearHelpMark", "для медленных видюх FALSE"},
+    {"vsyncHelpMark",
      "подробнее о том, что это такое - на форумах, посвящённых видеокартам. Если fps не больше "
      "30 - наоборот, True зрительно снизит тормоза. Если больше - однозначно false"},
 };
@@ -76,7 +76,7 @@ class HoverSource : public FormFixture, public ::testing::WithParamInterface<Hov
 TEST_P(HoverSource, ShowsItsTextFromTheFirstMovementUntilThePointerLeaves)
 {
     const HoverCase& c = GetParam();
-    ASSERT_EQ(panelText(), WelcomeText);
+    ASSERT_EQ(panelText(), kWelcomeText);
 
     pointTo(centreOf(c.source));
     EXPECT_EQ(panelText(), QString::fromUtf8(c.text)) << "after the first movement over " << c.source;
@@ -91,7 +91,7 @@ TEST_P(HoverSource, ShowsItsTextFromTheFirstMovementUntilThePointerLeaves)
     EXPECT_EQ(panelText(), QString::fromUtf8(c.text));
 
     pointTo(pictureSpot());
-    EXPECT_EQ(panelText(), WelcomeText) << "after leaving " << c.source;
+    EXPECT_EQ(panelText(), kWelcomeText) << "after leaving " << c.source;
 
     // Coming back shows the same text again.
     pointTo(centreOf(c.source));
@@ -115,8 +115,8 @@ TEST_F(HelpPanel, WelcomeTextIsMadeOfItsPiecesInOrder)
     const QString invitation = QStringLiteral(" Предложения и пожелания пишите на: ");
 
     const QString head = greeting + name + about;
-    ASSERT_TRUE(WelcomeText.startsWith(head)) << WelcomeText.toStdString();
-    const QString tail = WelcomeText.mid(head.size());
+    ASSERT_TRUE(kWelcomeText.startsWith(head)) << kWelcomeText.toStdString();
+    const QString tail = kWelcomeText.mid(head.size());
     const qsizetype at = tail.indexOf(invitation);
     ASSERT_GT(at, 0) << "no web address before the invitation: " << tail.toStdString();
     const QString site = tail.left(at);
@@ -128,12 +128,12 @@ TEST_F(HelpPanel, WelcomeTextIsMadeOfItsPiecesInOrder)
     EXPECT_TRUE(site.endsWith(QLatin1String(".example.org"))) << site.toStdString();
     EXPECT_TRUE(mail.endsWith(QLatin1String("@example.org"))) << mail.toStdString();
     EXPECT_EQ(mail.count(QLatin1Char('@')), 1);
-    EXPECT_FALSE(WelcomeText.contains(QLatin1Char('\n')));
+    EXPECT_FALSE(kWelcomeText.contains(QLatin1Char('\n')));
 }
 
 TEST_F(HelpPanel, ShowsTheWelcomeTextAtStart)
 {
-    EXPECT_EQ(panelText(), WelcomeText);
+    EXPECT_EQ(panelText(), kWelcomeText);
 }
 
 TEST_F(HelpPanel, PanelIsLaidOutInsideTheBubble)
@@ -151,14 +151,14 @@ TEST_F(HelpPanel, PanelIsTransparentOverTheBubble)
 {
     // The shortest text leaves the panel's lower part empty: there the
     // window must show the picture itself.
-    pointTo(centreOf("Label15"));
-    ASSERT_EQ(panelText(), expectedText("Label15"));
+    pointTo(centreOf("trilinearHelpMark"));
+    ASSERT_EQ(panelText(), expectedText("trilinearHelpMark"));
     settle();
 
     const QRect emptyPart(531, 32 + 60, 235, 45);
     const QImage window = form().grab(emptyPart).toImage().convertToFormat(QImage::Format_RGB32);
     // The picture lies at (-2, -2), so window point p is picture point p + 2.
-    const QImage picture = control("Image1")
+    const QImage picture = control("backgroundPicture")
                                ->grab(emptyPart.translated(2, 2))
                                .toImage()
                                .convertToFormat(QImage::Format_RGB32);
@@ -174,7 +174,7 @@ TEST_F(HelpPanel, LongTextsWrapWithinThePanel)
     const QImage before = form().grab(below).toImage();
     const int oneLine = label8->fontMetrics().height();
 
-    for (const char* source : {"Label9", "Label11", "Label12", "Label16"}) {
+    for (const char* source : {"saveLink", "mipBiasHelpMark", "terrainHelpMark", "vsyncHelpMark"}) {
         pointTo(centreOf(source));
         ASSERT_EQ(panelText(), expectedText(source));
         settle();
@@ -195,7 +195,7 @@ TEST_F(HelpPanel, TextBeyondThePanelsBottomIsCutThere)
 
     // A text of many more lines than fit: the panel keeps its size, draws
     // up to its bottom edge and nothing beyond it.
-    const QString overlong = (expectedText("Label11") + QLatin1Char(' ')).repeated(4);
+    const QString overlong = (expectedText("mipBiasHelpMark") + QLatin1Char(' ')).repeated(4);
     label8->setText(overlong);
     settle();
     ASSERT_GT(label8->heightForWidth(235), 2 * 105);
@@ -204,7 +204,7 @@ TEST_F(HelpPanel, TextBeyondThePanelsBottomIsCutThere)
 
     const QRect lowestRows(531, 32 + 105 - 12, 235, 12);
     const QImage shown = form().grab(lowestRows).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage bare = control("Image1")
+    const QImage bare = control("backgroundPicture")
                             ->grab(lowestRows.translated(2, 2))
                             .toImage()
                             .convertToFormat(QImage::Format_RGB32);
@@ -213,57 +213,57 @@ TEST_F(HelpPanel, TextBeyondThePanelsBottomIsCutThere)
 
 TEST_F(HelpPanel, MovingFromOneMarkToAnotherShowsTheWelcomeTextBetween)
 {
-    pointTo(centreOf("Label10"));
-    ASSERT_EQ(panelText(), expectedText("Label10"));
+    pointTo(centreOf("cacheSizeHelpMark"));
+    ASSERT_EQ(panelText(), expectedText("cacheSizeHelpMark"));
 
-    // Label10 (118, 88) and Label11 (118, 136) lie one above the other with
+    // cacheSizeHelpMark (118, 88) and mipBiasHelpMark (118, 136) lie one above the other with
     // picture between them.
-    const QPoint between(centreOf("Label10").x(), 124);
-    ASSERT_EQ(form().childAt(between), control("Image1"));
+    const QPoint between(centreOf("cacheSizeHelpMark").x(), 124);
+    ASSERT_EQ(form().childAt(between), control("backgroundPicture"));
     pointTo(between);
-    EXPECT_EQ(panelText(), WelcomeText);
+    EXPECT_EQ(panelText(), kWelcomeText);
 
-    pointTo(centreOf("Label11"));
-    EXPECT_EQ(panelText(), expectedText("Label11"));
+    pointTo(centreOf("mipBiasHelpMark"));
+    EXPECT_EQ(panelText(), expectedText("mipBiasHelpMark"));
 }
 
 TEST_F(HelpPanel, OneStepStraightOntoAnotherSourceShowsThatSourcesText)
 {
-    pointTo(centreOf("Label10"));
-    ASSERT_EQ(panelText(), expectedText("Label10"));
-    pointTo(centreOf("Label13"));
-    EXPECT_EQ(panelText(), expectedText("Label13"));
-    pointTo(centreOf("Label9"));
-    EXPECT_EQ(panelText(), expectedText("Label9"));
+    pointTo(centreOf("cacheSizeHelpMark"));
+    ASSERT_EQ(panelText(), expectedText("cacheSizeHelpMark"));
+    pointTo(centreOf("detailTexturesHelpMark"));
+    EXPECT_EQ(panelText(), expectedText("detailTexturesHelpMark"));
+    pointTo(centreOf("saveLink"));
+    EXPECT_EQ(panelText(), expectedText("saveLink"));
 }
 
 TEST_F(HelpPanel, ExitLinkShowsNoTextOfItsOwn)
 {
-    pointTo(centreOf("Label17"));
-    EXPECT_EQ(panelText(), WelcomeText);
+    pointTo(centreOf("exitLink"));
+    EXPECT_EQ(panelText(), kWelcomeText);
     moveBy({3, 1});
-    EXPECT_EQ(panelText(), WelcomeText);
+    EXPECT_EQ(panelText(), kWelcomeText);
 
     // Straight from a mark onto the link: the mark is left.
-    pointTo(centreOf("Label14"));
-    ASSERT_EQ(panelText(), expectedText("Label14"));
-    pointTo(centreOf("Label17"));
-    EXPECT_EQ(panelText(), WelcomeText);
+    pointTo(centreOf("tripleBufferingHelpMark"));
+    ASSERT_EQ(panelText(), expectedText("tripleBufferingHelpMark"));
+    pointTo(centreOf("exitLink"));
+    EXPECT_EQ(panelText(), kWelcomeText);
     pointTo(pictureSpot());
-    EXPECT_EQ(panelText(), WelcomeText);
+    EXPECT_EQ(panelText(), kWelcomeText);
 }
 
 TEST_F(HelpPanel, OtherControlsLeaveThePanelAlone)
 {
-    for (const char* name : {"Label5", "Label18", "Label22", "Bevel2", "LabeledEdit1", "CheckBox3"}) {
+    for (const char* name : {"weaponSkinCaption", "textureQualityHeading", "miscHeading", "miscRule", "cacheSizeEdit", "detailTexturesBox"}) {
         pointTo(centreOf(name));
-        EXPECT_EQ(panelText(), WelcomeText) << "hovering " << name;
+        EXPECT_EQ(panelText(), kWelcomeText) << "hovering " << name;
     }
-    pointTo(centreOf("Label12"));
-    ASSERT_EQ(panelText(), expectedText("Label12"));
+    pointTo(centreOf("terrainHelpMark"));
+    ASSERT_EQ(panelText(), expectedText("terrainHelpMark"));
     // From a mark onto a windowed control beside it.
-    pointTo(centreOf("LabeledEdit2"));
-    EXPECT_EQ(panelText(), WelcomeText);
+    pointTo(centreOf("terrainRangeEdit"));
+    EXPECT_EQ(panelText(), kWelcomeText);
 }
 
 TEST_F(HelpPanel, RepeatedMovesOverOneSourceDoNotRepaintThePanel)
@@ -273,8 +273,8 @@ TEST_F(HelpPanel, RepeatedMovesOverOneSourceDoNotRepaintThePanel)
     settle();
     PaintCounter paints(label8);
 
-    pointTo(centreOf("Label16"));
-    ASSERT_EQ(panelText(), expectedText("Label16"));
+    pointTo(centreOf("vsyncHelpMark"));
+    ASSERT_EQ(panelText(), expectedText("vsyncHelpMark"));
     settle();
     ASSERT_GT(paints.paints, 0) << "a new text must repaint the panel";
 
@@ -298,7 +298,7 @@ TEST_F(HelpPanel, RepeatedMovesOverOneSourceDoNotRepaintThePanel)
     EXPECT_EQ(paints.paints, afterLeave);
 
     // Hovering the exit link sets the welcome text again: nothing to paint.
-    pointTo(centreOf("Label17"));
+    pointTo(centreOf("exitLink"));
     pointTo(pictureSpot());
     settle();
     EXPECT_EQ(paints.paints, afterLeave);
@@ -307,20 +307,20 @@ TEST_F(HelpPanel, RepeatedMovesOverOneSourceDoNotRepaintThePanel)
 TEST_F(HelpPanel, PressOnAMarkKeepsItsTextWhileHeldAndMovesNothing)
 {
     const QPoint startPos = form().pos();
-    pointTo(centreOf("Label12"));
-    ASSERT_EQ(panelText(), expectedText("Label12"));
+    pointTo(centreOf("terrainHelpMark"));
+    ASSERT_EQ(panelText(), expectedText("terrainHelpMark"));
 
     press(Qt::LeftButton);
     moveBy({40, 30});   // over the picture
     moveBy({600, 400}); // far outside the window
     EXPECT_EQ(form().pos(), startPos);
-    EXPECT_EQ(form().Dragging, 0);
-    EXPECT_EQ(panelText(), expectedText("Label12"));
+    EXPECT_FALSE(form().isDragging());
+    EXPECT_EQ(panelText(), expectedText("terrainHelpMark"));
 
     release(Qt::LeftButton);
     pointTo(pictureSpot());
     EXPECT_EQ(form().pos(), startPos);
-    EXPECT_EQ(panelText(), WelcomeText);
+    EXPECT_EQ(panelText(), kWelcomeText);
 }
 
 TEST_F(HelpPanel, DragOfThePictureChangesNothingOnThePanel)
@@ -328,14 +328,14 @@ TEST_F(HelpPanel, DragOfThePictureChangesNothingOnThePanel)
     // Press on the picture just right of the mark beside the cache size, then
     // drag left over where the mark was: the window follows, the picture
     // keeps the pointer, the panel keeps the welcome text.
-    const QPoint nearMark(centreOf("Label10").x() + 14, centreOf("Label10").y());
-    ASSERT_EQ(form().childAt(nearMark), control("Image1"));
+    const QPoint nearMark(centreOf("cacheSizeHelpMark").x() + 14, centreOf("cacheSizeHelpMark").y());
+    ASSERT_EQ(form().childAt(nearMark), control("backgroundPicture"));
     pointTo(nearMark);
     press(Qt::LeftButton);
     for (int step = 0; step < 5; ++step) {
         moveBy({-5, 0});
-        EXPECT_EQ(panelText(), WelcomeText);
+        EXPECT_EQ(panelText(), kWelcomeText);
     }
     release(Qt::LeftButton);
-    EXPECT_EQ(panelText(), WelcomeText);
+    EXPECT_EQ(panelText(), kWelcomeText);
 }

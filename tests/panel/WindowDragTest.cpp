@@ -1,6 +1,7 @@
 // Moving the frameless window by dragging its background picture.
 
 #include "FormFixture.h"
+#include "NamedChild.h"
 #include "PaintCounter.h"
 
 #include <QApplication>
@@ -30,9 +31,9 @@ TEST_P(DragButton, PressedPointStaysUnderThePointer)
     const QPoint start = form().pos();
 
     press(button);
-    EXPECT_EQ(form().Dragging, 1);
-    EXPECT_EQ(form().DragOriginX, grip.x() + 2);
-    EXPECT_EQ(form().DragOriginY, grip.y() + 2);
+    EXPECT_TRUE(form().isDragging());
+    EXPECT_EQ(form().dragOrigin().x(), grip.x() + 2);
+    EXPECT_EQ(form().dragOrigin().y(), grip.y() + 2);
     EXPECT_EQ(form().pos(), start) << "a press alone moves nothing";
 
     const QPoint steps[] = {{1, 0}, {0, 1}, {15, -7}, {-40, 25}, {3, 3}};
@@ -52,7 +53,7 @@ TEST_P(DragButton, PressedPointStaysUnderThePointer)
     EXPECT_EQ(form().pos(), start + QPoint(900 - 1500 + 620 + 1 + 15 - 40 + 3, 700 - 1100 + 420 + 1 - 7 + 25 + 3));
 
     release(button);
-    EXPECT_EQ(form().Dragging, 0);
+    EXPECT_FALSE(form().isDragging());
     const QPoint dropped = form().pos();
     moveBy({30, 20});
     EXPECT_EQ(form().pos(), dropped) << "the window followed the pointer after the release";
@@ -73,9 +74,9 @@ TEST_F(WindowDrag, PlainClickMovesNothing)
     const QPoint start = form().pos();
     pointTo(pictureSpot());
     press(Qt::LeftButton);
-    EXPECT_EQ(form().Dragging, 1);
+    EXPECT_TRUE(form().isDragging());
     release(Qt::LeftButton);
-    EXPECT_EQ(form().Dragging, 0);
+    EXPECT_FALSE(form().isDragging());
     EXPECT_EQ(form().pos(), start);
 }
 
@@ -86,7 +87,7 @@ TEST_F(WindowDrag, ReleaseFarOutsideTheWindowEndsTheDrag)
         press(button);
         moveBy({2000, 1500});
         release(button);
-        EXPECT_EQ(form().Dragging, 0) << "button " << int(button);
+        EXPECT_FALSE(form().isDragging()) << "button " << int(button);
         // The window followed, so the pointer is over the picture again; with
         // no button held, moves there leave the window where it is.
         const QPoint dropped = form().pos();
@@ -97,7 +98,7 @@ TEST_F(WindowDrag, ReleaseFarOutsideTheWindowEndsTheDrag)
 
 TEST_F(WindowDrag, SecondPressOfADoubleClickStartsADrag)
 {
-    EventCounter doubleClicks(control("Image1"), QEvent::MouseButtonDblClick);
+    EventCounter doubleClicks(control("backgroundPicture"), QEvent::MouseButtonDblClick);
     const QPoint grip = pictureSpot();
     pointTo(grip);
     press(Qt::LeftButton);
@@ -108,12 +109,12 @@ TEST_F(WindowDrag, SecondPressOfADoubleClickStartsADrag)
     press(Qt::LeftButton);
     ASSERT_EQ(doubleClicks.count, 1) << "the second press did not make a double-click";
 
-    EXPECT_EQ(form().Dragging, 1);
+    EXPECT_TRUE(form().isDragging());
     moveBy({-33, 21});
     EXPECT_EQ(pointerInWindow(), grip);
     EXPECT_EQ(form().pos(), pointerOnScreen() - grip);
     release(Qt::LeftButton);
-    EXPECT_EQ(form().Dragging, 0);
+    EXPECT_FALSE(form().isDragging());
 }
 
 TEST_F(WindowDrag, ModifierKeysDoNotMatter)
@@ -121,9 +122,9 @@ TEST_F(WindowDrag, ModifierKeysDoNotMatter)
     const QPoint grip = pictureSpot();
     pointTo(grip);
     QTest::mousePress(handle(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, grip);
-    EXPECT_EQ(form().Dragging, 1);
+    EXPECT_TRUE(form().isDragging());
     QTest::mouseRelease(handle(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, grip);
-    EXPECT_EQ(form().Dragging, 0);
+    EXPECT_FALSE(form().isDragging());
 }
 
 class HeadingPress : public WindowDrag, public ::testing::WithParamInterface<const char*> {};
@@ -136,16 +137,16 @@ TEST_P(HeadingPress, StartsADrag)
     pointTo(grip);
     const QPoint start = form().pos();
     press(Qt::LeftButton);
-    EXPECT_EQ(form().Dragging, 1);
+    EXPECT_TRUE(form().isDragging());
     moveBy({25, -12});
     EXPECT_EQ(form().pos(), start + QPoint(25, -12));
     EXPECT_EQ(pointerInWindow(), grip);
     release(Qt::LeftButton);
-    EXPECT_EQ(form().Dragging, 0);
+    EXPECT_FALSE(form().isDragging());
 }
 
 INSTANTIATE_TEST_SUITE_P(DisabledHeadings, HeadingPress,
-                         ::testing::Values("Label18", "Label21", "Label22"),
+                         ::testing::Values("textureQualityHeading", "windowHeading", "miscHeading"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
@@ -165,7 +166,7 @@ TEST_P(ControlPress, StartsNoDrag)
         pointTo(centreOf(name));
         ASSERT_EQ(form().childAt(pointerInWindow()), control(name)) << name << " is covered";
         press(button);
-        EXPECT_EQ(form().Dragging, 0) << name;
+        EXPECT_FALSE(form().isDragging()) << name;
         moveBy({-30, 20});
         moveBy({500, 400});
         EXPECT_EQ(form().pos(), start) << "a press on " << name << " moved the window";
@@ -176,9 +177,9 @@ TEST_P(ControlPress, StartsNoDrag)
 // Enabled labels (caption, links, a mark, the help panel, the exit link is
 // left out: its click closes the window), bevels and windowed controls.
 INSTANTIATE_TEST_SUITE_P(EnabledControls, ControlPress,
-                         ::testing::Values("Label5", "Label19", "Label3", "Label10", "Label16",
-                                           "Label8", "Bevel1", "Bevel3", "LabeledEdit1",
-                                           "CheckBox1"),
+                         ::testing::Values("weaponSkinCaption", "renderMapCaption", "workFolderLine", "cacheSizeHelpMark", "vsyncHelpMark",
+                                           "helpPanel", "saveLinkRule", "textureQualityRule", "cacheSizeEdit",
+                                           "fullscreenBox"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
@@ -186,13 +187,13 @@ INSTANTIATE_TEST_SUITE_P(EnabledControls, ControlPress,
 TEST_F(WindowDrag, BevelCatchesPressesOverItsWholeRectangle)
 {
     // A bevel draws only its top two rows, yet its lower rows catch presses.
-    QWidget* bevel = control("Bevel4");
+    QWidget* bevel = control("windowRule");
     ASSERT_EQ(bevel->height(), 9);
     const QPoint lowRow(bevel->geometry().center().x(), bevel->geometry().bottom());
     const QPoint start = form().pos();
     pointTo(lowRow);
     press(Qt::LeftButton);
-    EXPECT_EQ(form().Dragging, 0);
+    EXPECT_FALSE(form().isDragging());
     moveBy({40, 40});
     EXPECT_EQ(form().pos(), start);
     release(Qt::LeftButton);
@@ -202,7 +203,7 @@ TEST_F(WindowDrag, BevelCatchesPressesOverItsWholeRectangle)
 // also with a second main window in the same process.
 TEST_F(WindowDrag, SecondWindowIsNeitherMovedNorClosedByTheFirst)
 {
-    TForm1 other;
+    MainWindow other(ProgramEnvironment());
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     other.move(other.pos() + QPoint(100, 50));
@@ -214,11 +215,13 @@ TEST_F(WindowDrag, SecondWindowIsNeitherMovedNorClosedByTheFirst)
     press(Qt::LeftButton);
     moveBy({30, 20});
     EXPECT_EQ(form().pos(), followingPosition(grip));
-    EXPECT_EQ(other.Dragging, 0) << "the other window took part in the drag";
+    EXPECT_FALSE(other.isDragging()) << "the other window took part in the drag";
     EXPECT_EQ(other.pos(), otherStart) << "dragging one window moved the other";
     release(Qt::LeftButton);
 
-    form().Label17Click(form().Label17);
+    pointTo(centreOf("exitLink"));
+    press(Qt::LeftButton);
+    release(Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(form().isVisible()) << "the exit link did not close its own window";
     EXPECT_TRUE(other.isVisible()) << "the exit link closed the other window";

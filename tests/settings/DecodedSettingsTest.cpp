@@ -65,12 +65,12 @@ const QString GameFile = QString::fromUtf8(
 
 // "true", "TRUE" and "1" are on, as the game reads them.
 const std::vector<Shown> GameFileShows = {
-    {"LabeledEdit1", "32", false},     {"LabeledEdit2", "12000", false}, {"LabeledEdit3", "-0.5", false},
-    {"CheckBox3", "", true},           {"CheckBox5", "", false},         {"CheckBox4", "", true},
-    {"CheckBox6", "", true},           {"ComboBox1", "High", false},     {"ComboBox2", "Normal", false},
-    {"ComboBox3", "Higher", false},    {"ComboBox4", "Lower", false},    {"ComboBox5", "Hight", false},
-    {"ComboBox6", "Low", false},       {"CheckBox1", "", false},         {"CheckBox7", "", true},
-    {"CheckBox2", "", true},
+    {"cacheSizeEdit", "32", false},     {"terrainRangeEdit", "12000", false}, {"mipBiasEdit", "-0.5", false},
+    {"detailTexturesBox", "", true},           {"trilinearBox", "", false},         {"tripleBufferingBox", "", true},
+    {"vsyncBox", "", true},           {"terrainDetailBox", "High", false},     {"weaponSkinDetailBox", "Normal", false},
+    {"playerSkinDetailBox", "Higher", false},    {"worldDetailBox", "Lower", false},    {"renderMapDetailBox", "Hight", false},
+    {"lightmapDetailBox", "Low", false},       {"fullscreenBox", "", false},         {"windowFrameBox", "", true},
+    {"screenFlashesBox", "", true},
 };
 
 QString replaced(QString text, const char* line, const char* with)
@@ -117,13 +117,13 @@ TEST_P(GameFileLayouts, EditedValuesChangeOnlyTheirLines)
     FakeControls controls;
     const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
     setControls(controls, {
-        {"LabeledEdit1", "256", false},
-        {"LabeledEdit3", "", false},
-        {"ComboBox4", "UltraHigh", false},
-        {"ComboBox6", QString::fromUtf8("Высокое"), false},
-        {"CheckBox5", "", true},
-        {"CheckBox6", "", false},
-        {"CheckBox4", "", false},
+        {"cacheSizeEdit", "256", false},
+        {"mipBiasEdit", "", false},
+        {"worldDetailBox", "UltraHigh", false},
+        {"lightmapDetailBox", QString::fromUtf8("Высокое"), false},
+        {"trilinearBox", "", true},
+        {"vsyncBox", "", false},
+        {"tripleBufferingBox", "", false},
     });
     WriteDecodedSettings(controls, path, asLoaded);
 
@@ -141,21 +141,21 @@ TEST_P(GameFileLayouts, EditedValuesChangeOnlyTheirLines)
     FakeControls reread;
     ReadDecodedSettings(reread, path);
     expectControls(reread, {
-        {"LabeledEdit1", "256", false}, {"LabeledEdit3", "", false}, {"ComboBox4", "UltraHigh", false},
-        {"ComboBox6", QString::fromUtf8("Высокое"), false}, {"CheckBox5", "", true}, {"CheckBox6", "", false},
-        {"CheckBox4", "", false}, {"CheckBox7", "", true}, {"CheckBox2", "", true},
+        {"cacheSizeEdit", "256", false}, {"mipBiasEdit", "", false}, {"worldDetailBox", "UltraHigh", false},
+        {"lightmapDetailBox", QString::fromUtf8("Высокое"), false}, {"trilinearBox", "", true}, {"vsyncBox", "", false},
+        {"tripleBufferingBox", "", false}, {"windowFrameBox", "", true}, {"screenFlashesBox", "", true},
     });
 }
 
 // Every control set to a value unlike its default, so that each counts as
 // changed against a load that found nothing.
 const std::vector<Shown> AllChanged = {
-    {"LabeledEdit1", "128", false}, {"LabeledEdit2", "6.0", false},   {"LabeledEdit3", "-1.5", false},
-    {"CheckBox3", "", true},        {"CheckBox5", "", true},          {"CheckBox4", "", true},
-    {"CheckBox6", "", true},        {"ComboBox1", "Low", false},      {"ComboBox2", "Lower", false},
-    {"ComboBox3", "Normal", false}, {"ComboBox4", "Higher", false},   {"ComboBox5", "Hight", false},
-    {"ComboBox6", "Low", false},    {"CheckBox1", "", true},          {"CheckBox7", "", true},
-    {"CheckBox2", "", true},
+    {"cacheSizeEdit", "128", false}, {"terrainRangeEdit", "6.0", false},   {"mipBiasEdit", "-1.5", false},
+    {"detailTexturesBox", "", true},        {"trilinearBox", "", true},          {"tripleBufferingBox", "", true},
+    {"vsyncBox", "", true},        {"terrainDetailBox", "Low", false},      {"weaponSkinDetailBox", "Lower", false},
+    {"playerSkinDetailBox", "Normal", false}, {"worldDetailBox", "Higher", false},   {"renderMapDetailBox", "Hight", false},
+    {"lightmapDetailBox", "Low", false},    {"fullscreenBox", "", true},          {"windowFrameBox", "", true},
+    {"screenFlashesBox", "", true},
 };
 
 // Sections that lack catalogue keys: changed ones go after the section's
@@ -183,12 +183,12 @@ TEST_P(GameFileLayouts, MissingKeysThatChangedAreAddedAtTheEndOfTheirSectionInWr
     FakeControls controls;
     const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
     expectControls(controls, {
-        {"LabeledEdit3", "none", false}, {"ComboBox1", "none", false}, {"ComboBox6", "none", false},
-        {"CheckBox3", "", false}, {"CheckBox2", "", false},
+        {"mipBiasEdit", "none", false}, {"terrainDetailBox", "none", false}, {"lightmapDetailBox", "none", false},
+        {"detailTexturesBox", "", false}, {"screenFlashesBox", "", false},
     });
     setControls(controls, AllChanged);
-    controls.setText("LabeledEdit1", "64");   // as loaded: its line stays
-    controls.setText("LabeledEdit2", "9000");
+    controls.setText("cacheSizeEdit", "64");   // as loaded: its line stays
+    controls.setText("terrainRangeEdit", "9000");
     WriteDecodedSettings(controls, path, asLoaded);
 
     QString expected = FileLackingKeys;
@@ -219,12 +219,12 @@ TEST_P(GameFileLayouts, MissingKeysLeftAloneStayMissing)
     WriteBytes(path, bytesOf(FileLackingKeys));
     FakeControls controls;
     const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
-    controls.setText("LabeledEdit1", "128");
+    controls.setText("cacheSizeEdit", "128");
     // Changed and put back: still as the load showed it.
-    controls.setChecked("CheckBox6", true);
-    controls.setChecked("CheckBox6", false);
-    controls.setText("ComboBox1", "Low");
-    controls.setText("ComboBox1", "none");
+    controls.setChecked("vsyncBox", true);
+    controls.setChecked("vsyncBox", false);
+    controls.setText("terrainDetailBox", "Low");
+    controls.setText("terrainDetailBox", "none");
     WriteDecodedSettings(controls, path, asLoaded);
 
     const QByteArray after = ReadBytes(path);
@@ -237,8 +237,8 @@ TEST_P(GameFileLayouts, MissingSectionsAreAddedAtTheEndInTheOrderFirstWritten)
     WriteBytes(path, bytesOf(only));
     FakeControls controls;
     const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
-    setControls(controls, {{"LabeledEdit1", "128", false}, {"CheckBox6", "", true},
-                           {"ComboBox6", "Low", false}, {"LabeledEdit2", "6.0", false}});
+    setControls(controls, {{"cacheSizeEdit", "128", false}, {"vsyncBox", "", true},
+                           {"lightmapDetailBox", "Low", false}, {"terrainRangeEdit", "6.0", false}});
     WriteDecodedSettings(controls, path, asLoaded);
 
     const QString expected = only + QString::fromUtf8(
@@ -265,8 +265,8 @@ TEST_P(GameFileLayouts, SectionsAndKeysInOtherLetterCaseAreFoundAndReplacedInPla
     WriteBytes(path, bytesOf(file));
     FakeControls controls;
     const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
-    expectControls(controls, {{"CheckBox6", "", true}, {"ComboBox4", "Normal", false}});
-    setControls(controls, {{"CheckBox6", "", false}, {"ComboBox4", "Low", false}});
+    expectControls(controls, {{"vsyncBox", "", true}, {"worldDetailBox", "Normal", false}});
+    setControls(controls, {{"vsyncBox", "", false}, {"worldDetailBox", "Low", false}});
     WriteDecodedSettings(controls, path, asLoaded);
 
     const QString expected = QString::fromUtf8(
@@ -366,37 +366,37 @@ TEST_P(ChangeRule, ShowsAndSavesOnlyWhatThePlayerChanged)
 
 INSTANTIATE_TEST_SUITE_P(EachKind, ChangeRule, ::testing::Values(
     // Text fields: a value left alone goes back byte for byte, whatever it is.
-    ChangeCase{"TextUnchanged", "LabeledEdit3", "DefaultTexMipBias=-0,5", "-0,5", Edit::None, "", "DefaultTexMipBias=-0,5"},
-    ChangeCase{"TextUnchangedWithBlanksAndQuotes", "LabeledEdit3", "DefaultTexMipBias = \"-0.5\" ", "-0.5", Edit::None, "", "DefaultTexMipBias = \"-0.5\" "},
-    ChangeCase{"TextChanged", "LabeledEdit3", "DefaultTexMipBias=-0,5", "-0,5", Edit::Type, "-1.5", "DefaultTexMipBias=-1.5"},
-    ChangeCase{"TextEmptied", "LabeledEdit3", "DefaultTexMipBias=-0.5", "-0.5", Edit::Type, "", "DefaultTexMipBias="},
-    ChangeCase{"TextMissingUnchanged", "LabeledEdit3", "", "none", Edit::None, "", ""},
-    ChangeCase{"TextMissingChanged", "LabeledEdit3", "", "none", Edit::Type, "0.5", "DefaultTexMipBias=0.5"},
-    ChangeCase{"TextNoneKeptAsNone", "LabeledEdit1", "CacheSizeMegs=none", "none", Edit::None, "", "CacheSizeMegs=none"},
+    ChangeCase{"TextUnchanged", "mipBiasEdit", "DefaultTexMipBias=-0,5", "-0,5", Edit::None, "", "DefaultTexMipBias=-0,5"},
+    ChangeCase{"TextUnchangedWithBlanksAndQuotes", "mipBiasEdit", "DefaultTexMipBias = \"-0.5\" ", "-0.5", Edit::None, "", "DefaultTexMipBias = \"-0.5\" "},
+    ChangeCase{"TextChanged", "mipBiasEdit", "DefaultTexMipBias=-0,5", "-0,5", Edit::Type, "-1.5", "DefaultTexMipBias=-1.5"},
+    ChangeCase{"TextEmptied", "mipBiasEdit", "DefaultTexMipBias=-0.5", "-0.5", Edit::Type, "", "DefaultTexMipBias="},
+    ChangeCase{"TextMissingUnchanged", "mipBiasEdit", "", "none", Edit::None, "", ""},
+    ChangeCase{"TextMissingChanged", "mipBiasEdit", "", "none", Edit::Type, "0.5", "DefaultTexMipBias=0.5"},
+    ChangeCase{"TextNoneKeptAsNone", "cacheSizeEdit", "CacheSizeMegs=none", "none", Edit::None, "", "CacheSizeMegs=none"},
     // Lists: any stored text, one of the five entries or not.
-    ChangeCase{"DetailUnchanged", "ComboBox5", "TextureDetailRenderMap=normal", "normal", Edit::None, "", "TextureDetailRenderMap=normal"},
-    ChangeCase{"DetailChanged", "ComboBox5", "TextureDetailRenderMap=normal", "normal", Edit::Type, "Low", "TextureDetailRenderMap=Low"},
-    ChangeCase{"DetailMissingUnchanged", "ComboBox5", "", "none", Edit::None, "", ""},
-    ChangeCase{"DetailMissingChanged", "ComboBox5", "", "none", Edit::Type, "Higher", "TextureDetailRenderMap=Higher"},
-    ChangeCase{"DetailMissingTypedAsShown", "ComboBox5", "", "none", Edit::Type, "none", ""},
+    ChangeCase{"DetailUnchanged", "renderMapDetailBox", "TextureDetailRenderMap=normal", "normal", Edit::None, "", "TextureDetailRenderMap=normal"},
+    ChangeCase{"DetailChanged", "renderMapDetailBox", "TextureDetailRenderMap=normal", "normal", Edit::Type, "Low", "TextureDetailRenderMap=Low"},
+    ChangeCase{"DetailMissingUnchanged", "renderMapDetailBox", "", "none", Edit::None, "", ""},
+    ChangeCase{"DetailMissingChanged", "renderMapDetailBox", "", "none", Edit::Type, "Higher", "TextureDetailRenderMap=Higher"},
+    ChangeCase{"DetailMissingTypedAsShown", "renderMapDetailBox", "", "none", Edit::Type, "none", ""},
     // Switches: "true" in any letter case and "1" are on, as the game reads
     // them; a box left alone keeps the stored spelling; a changed box is
     // written "True" or "False".
-    ChangeCase{"FlagTrueUnchanged", "CheckBox6", "UseVSync=True", "checked", Edit::None, "", "UseVSync=True"},
-    ChangeCase{"FlagLowerCaseTrueUnchanged", "CheckBox6", "UseVSync=true", "checked", Edit::None, "", "UseVSync=true"},
-    ChangeCase{"FlagUpperCaseTrueUnchanged", "CheckBox6", "UseVSync=TRUE", "checked", Edit::None, "", "UseVSync=TRUE"},
-    ChangeCase{"FlagMixedCaseTrueUnchanged", "CheckBox6", "UseVSync=tRuE", "checked", Edit::None, "", "UseVSync=tRuE"},
-    ChangeCase{"FlagOneUnchanged", "CheckBox6", "UseVSync=1", "checked", Edit::None, "", "UseVSync=1"},
-    ChangeCase{"FlagQuotedTrue", "CheckBox6", "UseVSync=\"true\"", "checked", Edit::None, "", "UseVSync=\"true\""},
-    ChangeCase{"FlagLowerCaseTrueSwitchedOff", "CheckBox6", "UseVSync=true", "checked", Edit::Toggle, "", "UseVSync=False"},
-    ChangeCase{"FlagLowerCaseTrueSwitchedOffAndOnAgain", "CheckBox6", "UseVSync=true", "checked", Edit::ToggleTwice, "", "UseVSync=true"},
-    ChangeCase{"FlagFalseUnchanged", "CheckBox6", "UseVSync=false", "unchecked", Edit::None, "", "UseVSync=false"},
-    ChangeCase{"FlagZeroSwitchedOn", "CheckBox6", "UseVSync=0", "unchecked", Edit::Toggle, "", "UseVSync=True"},
-    ChangeCase{"FlagTrueWithMoreIsNotOn", "CheckBox6", "UseVSync=Truee", "unchecked", Edit::None, "", "UseVSync=Truee"},
-    ChangeCase{"FlagYesIsNotOnAndStays", "CheckBox6", "UseVSync=yes", "unchecked", Edit::None, "", "UseVSync=yes"},
-    ChangeCase{"FlagEmptyStays", "CheckBox6", "UseVSync=", "unchecked", Edit::None, "", "UseVSync="},
-    ChangeCase{"FlagMissingUnchanged", "CheckBox6", "", "unchecked", Edit::None, "", ""},
-    ChangeCase{"FlagMissingSwitchedOn", "CheckBox6", "", "unchecked", Edit::Toggle, "", "UseVSync=True"}
+    ChangeCase{"FlagTrueUnchanged", "vsyncBox", "UseVSync=True", "checked", Edit::None, "", "UseVSync=True"},
+    ChangeCase{"FlagLowerCaseTrueUnchanged", "vsyncBox", "UseVSync=true", "checked", Edit::None, "", "UseVSync=true"},
+    ChangeCase{"FlagUpperCaseTrueUnchanged", "vsyncBox", "UseVSync=TRUE", "checked", Edit::None, "", "UseVSync=TRUE"},
+    ChangeCase{"FlagMixedCaseTrueUnchanged", "vsyncBox", "UseVSync=tRuE", "checked", Edit::None, "", "UseVSync=tRuE"},
+    ChangeCase{"FlagOneUnchanged", "vsyncBox", "UseVSync=1", "checked", Edit::None, "", "UseVSync=1"},
+    ChangeCase{"FlagQuotedTrue", "vsyncBox", "UseVSync=\"true\"", "checked", Edit::None, "", "UseVSync=\"true\""},
+    ChangeCase{"FlagLowerCaseTrueSwitchedOff", "vsyncBox", "UseVSync=true", "checked", Edit::Toggle, "", "UseVSync=False"},
+    ChangeCase{"FlagLowerCaseTrueSwitchedOffAndOnAgain", "vsyncBox", "UseVSync=true", "checked", Edit::ToggleTwice, "", "UseVSync=true"},
+    ChangeCase{"FlagFalseUnchanged", "vsyncBox", "UseVSync=false", "unchecked", Edit::None, "", "UseVSync=false"},
+    ChangeCase{"FlagZeroSwitchedOn", "vsyncBox", "UseVSync=0", "unchecked", Edit::Toggle, "", "UseVSync=True"},
+    ChangeCase{"FlagTrueWithMoreIsNotOn", "vsyncBox", "UseVSync=Truee", "unchecked", Edit::None, "", "UseVSync=Truee"},
+    ChangeCase{"FlagYesIsNotOnAndStays", "vsyncBox", "UseVSync=yes", "unchecked", Edit::None, "", "UseVSync=yes"},
+    ChangeCase{"FlagEmptyStays", "vsyncBox", "UseVSync=", "unchecked", Edit::None, "", "UseVSync="},
+    ChangeCase{"FlagMissingUnchanged", "vsyncBox", "", "unchecked", Edit::None, "", ""},
+    ChangeCase{"FlagMissingSwitchedOn", "vsyncBox", "", "unchecked", Edit::Toggle, "", "UseVSync=True"}
 ), [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 // A file as a real client keeps it, loaded and saved with one change: the
@@ -424,14 +424,14 @@ TEST(DecodedSettings, RealClientFileSavedWithOneChangeDiffersInThatLineOnly)
         FakeControls controls;
         const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
         // Lower-case switches show as the game reads them.
-        EXPECT_TRUE(controls.isChecked("CheckBox1"));   // StartupFullscreen=true
-        EXPECT_TRUE(controls.isChecked("CheckBox7"));   // UseWindowFrame=true
-        EXPECT_TRUE(controls.isChecked("CheckBox5"));   // UseTrilinear=true
+        EXPECT_TRUE(controls.isChecked("fullscreenBox"));   // StartupFullscreen=true
+        EXPECT_TRUE(controls.isChecked("windowFrameBox"));   // UseWindowFrame=true
+        EXPECT_TRUE(controls.isChecked("trilinearBox"));   // UseTrilinear=true
         // The client's own keys, not the other renderer's or client's.
-        EXPECT_EQ(controls.text("ComboBox1"), QStringLiteral("Higher"));
-        EXPECT_FALSE(controls.isChecked("CheckBox6"));
+        EXPECT_EQ(controls.text("terrainDetailBox"), QStringLiteral("Higher"));
+        EXPECT_FALSE(controls.isChecked("vsyncBox"));
 
-        controls.setText("LabeledEdit1", "512");
+        controls.setText("cacheSizeEdit", "512");
         WriteDecodedSettings(controls, path, asLoaded);
 
         QByteArray expected = original;
@@ -446,7 +446,7 @@ TEST(DecodedSettings, MissingFileShowsDefaultsInEveryControl)
 {
     ScratchFolder folder;
     FakeControls controls;
-    setControls(controls, {{"LabeledEdit1", "typed", false}, {"ComboBox3", "Low", false}, {"CheckBox1", "", true}});
+    setControls(controls, {{"cacheSizeEdit", "typed", false}, {"playerSkinDetailBox", "Low", false}, {"fullscreenBox", "", true}});
     controls.forgetTouches();
     ReadDecodedSettings(controls, folder.file("dec-l2.ini"));
 
@@ -468,13 +468,13 @@ TEST(DecodedSettings, EmptiedFieldIsWrittenEmptyAndReadBackEmpty)
     WriteBytes(path, "[D3DDrv.D3DRenderDevice]\r\nDefaultTexMipBias=-0.5\r\n");
     FakeControls controls;
     const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
-    controls.setText("LabeledEdit3", "");
+    controls.setText("mipBiasEdit", "");
     WriteDecodedSettings(controls, path, asLoaded);
     EXPECT_TRUE(ReadBytes(path).contains("\r\nDefaultTexMipBias=\r\n")) << shown(ReadBytes(path));
 
     FakeControls reread;
     ReadDecodedSettings(reread, path);
-    EXPECT_EQ(reread.text("LabeledEdit3"), QString(""));
+    EXPECT_EQ(reread.text("mipBiasEdit"), QString(""));
 }
 
 TEST(DecodedSettings, WriteOnMissingFileCreatesItWithTheChangedSettingsInWriteOrder)
@@ -506,9 +506,9 @@ TEST(DecodedSettings, LongValueShowsWholeAndSurvivesASave)
     WriteBytes(path, "[ClippingRange]\r\nTerrain=" + longValue + "\r\nStaticMesh=1\r\n");
     FakeControls controls;
     const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
-    EXPECT_EQ(controls.text("LabeledEdit2").size(), 5000);
-    EXPECT_EQ(controls.text("LabeledEdit2").toLatin1(), longValue);
-    controls.setText("LabeledEdit2", controls.text("LabeledEdit2") + "9");
+    EXPECT_EQ(controls.text("terrainRangeEdit").size(), 5000);
+    EXPECT_EQ(controls.text("terrainRangeEdit").toLatin1(), longValue);
+    controls.setText("terrainRangeEdit", controls.text("terrainRangeEdit") + "9");
     WriteDecodedSettings(controls, path, asLoaded);
     EXPECT_TRUE(ReadBytes(path).startsWith("[ClippingRange]\r\nTerrain=" + longValue + "9\r\nStaticMesh=1\r\n"));
 }
@@ -520,13 +520,13 @@ TEST(DecodedSettings, ValueWithLineBreaksIsSavedOnOneLine)
     WriteBytes(path, "[ClippingRange]\r\nTerrain=1\r\nStaticMesh=1\r\n");
     FakeControls controls;
     const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
-    controls.setText("LabeledEdit2", "12\r\n[Evil]\nX=1");
+    controls.setText("terrainRangeEdit", "12\r\n[Evil]\nX=1");
     WriteDecodedSettings(controls, path, asLoaded);
     EXPECT_TRUE(ReadBytes(path).startsWith("[ClippingRange]\r\nTerrain=12 [Evil] X=1\r\nStaticMesh=1\r\n"))
         << shown(ReadBytes(path));
     FakeControls reread;
     ReadDecodedSettings(reread, path);
-    EXPECT_EQ(reread.text("LabeledEdit2"), QStringLiteral("12 [Evil] X=1"));
+    EXPECT_EQ(reread.text("terrainRangeEdit"), QStringLiteral("12 [Evil] X=1"));
 }
 
 } // namespace

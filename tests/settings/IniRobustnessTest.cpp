@@ -28,14 +28,14 @@ QStringList fourSections()
 
 // Values unlike anything in the inputs, representable in every encoding.
 const std::vector<Shown> NewValues = {
-    {"LabeledEdit1", QString::fromUtf8("Кеш-77"), false}, {"LabeledEdit2", "T-5", false},
-    {"LabeledEdit3", "M-3", false},                       {"CheckBox3", "", true},
-    {"CheckBox5", "", false},                             {"CheckBox4", "", true},
-    {"CheckBox6", "", false},                             {"ComboBox1", "C1", false},
-    {"ComboBox2", "C2", false},                           {"ComboBox3", QString::fromUtf8("Ц3"), false},
-    {"ComboBox4", "C4", false},                           {"ComboBox5", "C5", false},
-    {"ComboBox6", "C6", false},                           {"CheckBox1", "", true},
-    {"CheckBox7", "", false},                             {"CheckBox2", "", true},
+    {"cacheSizeEdit", QString::fromUtf8("Кеш-77"), false}, {"terrainRangeEdit", "T-5", false},
+    {"mipBiasEdit", "M-3", false},                       {"detailTexturesBox", "", true},
+    {"trilinearBox", "", false},                             {"tripleBufferingBox", "", true},
+    {"vsyncBox", "", false},                             {"terrainDetailBox", "C1", false},
+    {"weaponSkinDetailBox", "C2", false},                           {"playerSkinDetailBox", QString::fromUtf8("Ц3"), false},
+    {"worldDetailBox", "C4", false},                           {"renderMapDetailBox", "C5", false},
+    {"lightmapDetailBox", "C6", false},                           {"fullscreenBox", "", true},
+    {"windowFrameBox", "", false},                             {"screenFlashesBox", "", true},
 };
 
 // Loads, saves new values, and checks the two properties: only the sixteen
@@ -116,9 +116,9 @@ TEST(IniRobustness, TenMegabyteLine)
 
     FakeControls controls;
     const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
-    EXPECT_EQ(controls.text("LabeledEdit2").size(), big.size());
-    EXPECT_EQ(controls.text("LabeledEdit1"), QStringLiteral("1"));
-    controls.setText("LabeledEdit1", "2");
+    EXPECT_EQ(controls.text("terrainRangeEdit").size(), big.size());
+    EXPECT_EQ(controls.text("cacheSizeEdit"), QStringLiteral("1"));
+    controls.setText("cacheSizeEdit", "2");
     WriteDecodedSettings(controls, path, asLoaded);
 
     // The huge line stays as it was, unterminated: nothing was added after it.
@@ -146,10 +146,10 @@ TEST(IniRobustness, FiftyMegabyteFileWithManySectionsAndRepeatedKeys)
 
     FakeControls controls;
     const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
-    EXPECT_TRUE(controls.isChecked("CheckBox6"));
-    EXPECT_EQ(controls.text("LabeledEdit1"), QStringLiteral("1"));
-    controls.setText("LabeledEdit1", "2");
-    controls.setChecked("CheckBox6", false);
+    EXPECT_TRUE(controls.isChecked("vsyncBox"));
+    EXPECT_EQ(controls.text("cacheSizeEdit"), QStringLiteral("1"));
+    controls.setText("cacheSizeEdit", "2");
+    controls.setChecked("vsyncBox", false);
     WriteDecodedSettings(controls, path, asLoaded);
 
     const QByteArray after = ReadBytes(path);

@@ -26,7 +26,7 @@ QString saveChangedValue(const QString& path)
 {
     FakeControls controls;
     const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
-    controls.setText("LabeledEdit2", "2");
+    controls.setText("terrainRangeEdit", "2");
     try {
         WriteDecodedSettings(controls, path, asLoaded);
     } catch (const EIniFileException& e) {
@@ -87,7 +87,7 @@ TEST(IniWriteFailure, ReadOnlyFileWithNothingToChangeIsNoFailure)
     FakeControls controls;
     ReadDecodedSettings(controls, path);
     IniFile ini(path);
-    ini.writeString("ClippingRange", "Terrain", controls.text("LabeledEdit2"));
+    ini.writeString("ClippingRange", "Terrain", controls.text("terrainRangeEdit"));
     EXPECT_NO_THROW(ini.release());
     EXPECT_EQ(ReadBytes(path), OldFile);
 }

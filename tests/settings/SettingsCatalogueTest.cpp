@@ -1,4 +1,7 @@
-// The fixed table of the sixteen settings.
+// The invariants of the table of the sixteen settings. What each row means
+// to the player (the control that shows a key's value, its caption, the help
+// beside it) is checked on the window itself, with the sample game file, in
+// tests/ui/SampleSettingsViewTest.cpp.
 
 #include "SettingsCatalogue.h"
 
@@ -9,55 +12,45 @@
 
 namespace {
 
-struct ExpectedRow {
-    int read;
-    int write;
-    std::string section;
-    std::string key;
-    SettingKind kind;
-    std::string control;
-    std::string caption;
-    NumberFormat number = NumberFormat::None;
-    std::string example;
-};
-
-const ExpectedRow expectedRows[] = {
-    {1, 1, "Engine.GameEngine", "CacheSizeMegs", SettingKind::Text, "LabeledEdit1", "Размер кеша(МБ)", NumberFormat::WholeNumber, "256"},
-    {2, 2, "ClippingRange", "Terrain", SettingKind::Text, "LabeledEdit2", "Terrain", NumberFormat::DecimalNumber, "6.0"},
-    {3, 3, "D3DDrv.D3DRenderDevice", "DetailTextures", SettingKind::Flag, "CheckBox3", "DetailTextures"},
-    {4, 5, "WinDrv.WindowsClient", "TextureDetailTerrain", SettingKind::Detail, "ComboBox1", "Terrain"},
-    {5, 6, "WinDrv.WindowsClient", "TextureDetailWeaponSkin", SettingKind::Detail, "ComboBox2", "WeaponSkin"},
-    {6, 4, "D3DDrv.D3DRenderDevice", "UseTrilinear", SettingKind::Flag, "CheckBox5", "UseTrilinear"},
-    {7, 7, "WinDrv.WindowsClient", "TextureDetailPlayerSkin", SettingKind::Detail, "ComboBox3", "PlayerSkin"},
-    {8, 11, "D3DDrv.D3DRenderDevice", "UseTripleBuffering", SettingKind::Flag, "CheckBox4", "TripleBuffering"},
-    {9, 8, "WinDrv.WindowsClient", "TextureDetailWorld", SettingKind::Detail, "ComboBox4", "World"},
-    {10, 9, "WinDrv.WindowsClient", "TextureDetailRenderMap", SettingKind::Detail, "ComboBox5", "RenderMap"},
-    {11, 10, "WinDrv.WindowsClient", "TextureDetailLightmap", SettingKind::Detail, "ComboBox6", "Lightmap"},
-    {12, 12, "D3DDrv.D3DRenderDevice", "UseVSync", SettingKind::Flag, "CheckBox6", "UseVSync"},
-    {13, 13, "D3DDrv.D3DRenderDevice", "DefaultTexMipBias", SettingKind::Text, "LabeledEdit3", "DefaultTexMipBias", NumberFormat::DecimalNumber, "-0.5"},
-    {14, 14, "WinDrv.WindowsClient", "StartupFullscreen", SettingKind::Flag, "CheckBox1", "Запускать в полный экран"},
-    {15, 15, "WinDrv.WindowsClient", "UseWindowFrame", SettingKind::Flag, "CheckBox7", "Использовать рамку"},
-    {16, 16, "WinDrv.WindowsClient", "ScreenFlashes", SettingKind::Flag, "CheckBox2", "Включить флеш окно"},
-};
-
-TEST(SettingsCatalogue, RowsStandInReadOrderWithTheirPlaceSectionKeyKindControlAndCaption)
+// Read order and write order each number the rows 1..N without a gap or a
+// repeat, and the table stands in read order.
+TEST(SettingsCatalogue, OrdersNumberTheRowsWithoutGaps)
 {
-    ASSERT_EQ(SettingsCatalogue.size(), std::size(expectedRows));
+    std::set<int> writeOrders;
     for (size_t i = 0; i < SettingsCatalogue.size(); ++i) {
         const SettingRow& row = SettingsCatalogue[i];
-        const ExpectedRow& want = expectedRows[i];
-        SCOPED_TRACE(want.key);
-        EXPECT_EQ(row.readOrder, want.read);
-        EXPECT_EQ(row.writeOrder, want.write);
-        EXPECT_EQ(std::string(row.section), want.section);
-        EXPECT_EQ(std::string(row.key), want.key);
-        EXPECT_EQ(row.kind, want.kind);
-        EXPECT_EQ(std::string(row.control), want.control);
-        EXPECT_EQ(std::string(row.caption), want.caption);
-        EXPECT_EQ(row.number, want.number);
-        EXPECT_EQ(std::string(row.example), want.example);
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(row.readOrder, int(i) + 1);
+        EXPECT_GE(row.writeOrder, 1);
+        EXPECT_LE(row.writeOrder, int(kSettingCount));
+        EXPECT_TRUE(writeOrders.insert(row.writeOrder).second) << "write order " << row.writeOrder << " twice";
+    }
+    EXPECT_EQ(writeOrders.size(), kSettingCount);
+}
+
+// A control's row and caption are found by the control's object name; the
+// number examples read as numbers of their own format.
+TEST(SettingsCatalogue, ControlsFindTheirOwnRowAndCaption)
+{
+    for (const SettingRow& row : SettingsCatalogue) {
+        SCOPED_TRACE(row.control);
         EXPECT_EQ(&SettingOfControl(row.control), &row);
-        EXPECT_EQ(SettingCaption(row.control).toStdString(), want.caption);
+        EXPECT_EQ(SettingCaption(row.control), QString::fromUtf8(row.caption));
+        EXPECT_FALSE(SettingCaption(row.control).isEmpty());
+        if (row.number == NumberFormat::None) {
+            EXPECT_STREQ(row.example, "");
+            continue;
+        }
+        EXPECT_EQ(row.kind, SettingKind::Text) << "only a text setting is checked as a number";
+        bool isNumber = false;
+        const QString example = QString::fromLatin1(row.example);
+        if (row.number == NumberFormat::WholeNumber) {
+            example.toInt(&isNumber);
+        } else {
+            example.toDouble(&isNumber);
+            isNumber = isNumber && example.contains(QLatin1Char('.'));
+        }
+        EXPECT_TRUE(isNumber) << row.example;
     }
 }
 
@@ -95,18 +88,6 @@ TEST(SettingsCatalogue, SectionsHoldOneOneFiveAndNineKeys)
     const std::map<std::string, int> expected = {
         {"Engine.GameEngine", 1}, {"ClippingRange", 1}, {"D3DDrv.D3DRenderDevice", 5}, {"WinDrv.WindowsClient", 9}};
     EXPECT_EQ(perSection, expected);
-}
-
-TEST(SettingsCatalogue, KindsMatchTheirControls)
-{
-    for (const SettingRow& row : SettingsCatalogue) {
-        const std::string control = row.control;
-        switch (row.kind) {
-        case SettingKind::Text: EXPECT_EQ(control.rfind("LabeledEdit", 0), 0u) << control; break;
-        case SettingKind::Detail: EXPECT_EQ(control.rfind("ComboBox", 0), 0u) << control; break;
-        case SettingKind::Flag: EXPECT_EQ(control.rfind("CheckBox", 0), 0u) << control; break;
-        }
-    }
 }
 
 TEST(SettingsCatalogue, DetailListOffersTheFiveEntriesInOrder)

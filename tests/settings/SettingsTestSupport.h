@@ -106,7 +106,15 @@ struct Shown {
     bool checked;     // for check boxes
 };
 
-inline bool isCheckBox(const QString& control) { return control.startsWith(QLatin1String("CheckBox")); }
+// True when the settings table shows this control's setting as a check box.
+inline bool isCheckBox(const QString& control)
+{
+    for (const SettingRow& row : SettingsCatalogue) {
+        if (control == QLatin1String(row.control))
+            return row.kind == SettingKind::Flag;
+    }
+    return false;
+}
 
 inline void expectControls(const FakeControls& controls, const std::vector<Shown>& expected)
 {

@@ -153,13 +153,13 @@ MapControls ActionTest::FixtureControls()
 {
     MapControls c;
     c.texts = {
-        {"LabeledEdit1", "64"},     {"LabeledEdit2", "12000"},  {"LabeledEdit3", "-0.500000"},
-        {"ComboBox1", "Normal"},    {"ComboBox2", "Higher"},    {"ComboBox3", "Hight"},
-        {"ComboBox4", "Low"},       {"ComboBox5", "Lower"},     {"ComboBox6", "Normal"},
+        {"cacheSizeEdit", "64"},     {"terrainRangeEdit", "12000"},  {"mipBiasEdit", "-0.500000"},
+        {"terrainDetailBox", "Normal"},    {"weaponSkinDetailBox", "Higher"},    {"playerSkinDetailBox", "Hight"},
+        {"worldDetailBox", "Low"},       {"renderMapDetailBox", "Lower"},     {"lightmapDetailBox", "Normal"},
     };
     c.checks = {
-        {"CheckBox1", true},  {"CheckBox2", true},  {"CheckBox3", true}, {"CheckBox4", true},
-        {"CheckBox5", false}, {"CheckBox6", false}, {"CheckBox7", false},
+        {"fullscreenBox", true},  {"screenFlashesBox", true},  {"detailTexturesBox", true}, {"tripleBufferingBox", true},
+        {"trilinearBox", false}, {"vsyncBox", false}, {"windowFrameBox", false},
     };
     return c;
 }

@@ -2,14 +2,16 @@
 // codec test double, with the prompts answered by the test.
 
 #include "CodecProgress.h"
+#include "NamedChild.h"
 #include "Controls.h"
 #include "ExchangeSession.h"
 #include "FakeCodec.h"
 #include "PaintCounter.h"
+#include "RememberedGameFolder.h"
 #include "WorkFolder.h"
 #include "TestFiles.h"
 #include "UiTestSupport.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,8 +38,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(game.ok()) << "the sample game could not be made";
-        form = std::make_unique<TForm1>();
-        form->setWorkFolder(WorkFolder(game.programFolder()));
+        form = std::make_unique<MainWindow>(
+            MainWindowEnvironment{WorkFolder(game.programFolder()), RememberedGameFolder()});
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -65,19 +67,20 @@ protected:
         }
     }
 
-    void load() { ClickOn(form->Label1); }
-    void save() { ClickOn(form->Label9); }
+    void load() { ClickOn(NamedChild<QLabel>(*form, "loadLink")); }
+    CodecProgress* progressLine() const { return NamedChild<CodecProgress>(*form, "codecProgress"); }
+    void save() { ClickOn(NamedChild<QLabel>(*form, "saveLink")); }
 
     // The panel's text with the pointer resting on a link, as it is when
     // the link is clicked.
     QString panelOverLink(QLabel* link)
     {
         QTest::mouseMove(form->windowHandle(), link->geometry().center());
-        return form->Label8->text();
+        return NamedChild<QLabel>(*form, "helpPanel")->text();
     }
 
     ScratchGame game;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     ScriptedFolderPrompt* folders = nullptr;
     ScriptedNumberPrompt* numbers = nullptr;
     RecordingReporter* messages = nullptr;
@@ -93,31 +96,31 @@ protected:
 TEST_F(Actions, LoadLinkFillsTheSixteenControlsFromTheGame)
 {
     scriptPrompts(game.gameFolder(), QStringLiteral("413"));
-    const QString panelBefore = panelOverLink(form->Label1);
+    const QString panelBefore = panelOverLink(NamedChild<QLabel>(*form, "loadLink"));
     load();
 
     EXPECT_EQ(folders->asked.size(), 1);
     EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
-    EXPECT_EQ(form->Label1->text(), QDir::toNativeSeparators(game.gameFolder()));
-    EXPECT_EQ(form->Label1->size(), QSize(353, 17));  // a long folder is cut, the link never grows
-    EXPECT_EQ(form->LabeledEdit1->text(), "64");
-    EXPECT_EQ(form->LabeledEdit2->text(), "8.000000");
-    EXPECT_EQ(form->LabeledEdit3->text(), "-0.500000");
-    EXPECT_EQ(form->ComboBox1->currentText(), "Higher");
-    EXPECT_EQ(form->ComboBox2->currentText(), "Normal");
-    EXPECT_EQ(form->ComboBox3->currentText(), "Low");
-    EXPECT_EQ(form->ComboBox4->currentText(), "Higher");
-    EXPECT_EQ(form->ComboBox5->currentText(), "Normal");
-    EXPECT_EQ(form->ComboBox6->currentText(), "Lower");
-    EXPECT_TRUE(form->CheckBox1->isChecked());   // StartupFullscreen=true
-    EXPECT_TRUE(form->CheckBox2->isChecked());   // ScreenFlashes
-    EXPECT_TRUE(form->CheckBox3->isChecked());   // DetailTextures
-    EXPECT_FALSE(form->CheckBox4->isChecked());  // UseTripleBuffering
-    EXPECT_TRUE(form->CheckBox5->isChecked());   // UseTrilinear
-    EXPECT_FALSE(form->CheckBox6->isChecked());  // UseVSync
-    EXPECT_TRUE(form->CheckBox7->isChecked());   // UseWindowFrame=true: on, as the game reads it
+    EXPECT_EQ(NamedChild<QLabel>(*form, "loadLink")->text(), QDir::toNativeSeparators(game.gameFolder()));
+    EXPECT_EQ(NamedChild<QLabel>(*form, "loadLink")->size(), QSize(353, 17));  // a long folder is cut, the link never grows
+    EXPECT_EQ(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text(), "64");
+    EXPECT_EQ(NamedChild<LabeledEdit>(*form, "terrainRangeEdit")->text(), "8.000000");
+    EXPECT_EQ(NamedChild<LabeledEdit>(*form, "mipBiasEdit")->text(), "-0.500000");
+    EXPECT_EQ(NamedChild<QComboBox>(*form, "terrainDetailBox")->currentText(), "Higher");
+    EXPECT_EQ(NamedChild<QComboBox>(*form, "weaponSkinDetailBox")->currentText(), "Normal");
+    EXPECT_EQ(NamedChild<QComboBox>(*form, "playerSkinDetailBox")->currentText(), "Low");
+    EXPECT_EQ(NamedChild<QComboBox>(*form, "worldDetailBox")->currentText(), "Higher");
+    EXPECT_EQ(NamedChild<QComboBox>(*form, "renderMapDetailBox")->currentText(), "Normal");
+    EXPECT_EQ(NamedChild<QComboBox>(*form, "lightmapDetailBox")->currentText(), "Lower");
+    EXPECT_TRUE(NamedChild<QCheckBox>(*form, "fullscreenBox")->isChecked());   // StartupFullscreen=true
+    EXPECT_TRUE(NamedChild<QCheckBox>(*form, "screenFlashesBox")->isChecked());   // ScreenFlashes
+    EXPECT_TRUE(NamedChild<QCheckBox>(*form, "detailTexturesBox")->isChecked());   // DetailTextures
+    EXPECT_FALSE(NamedChild<QCheckBox>(*form, "tripleBufferingBox")->isChecked());  // UseTripleBuffering
+    EXPECT_TRUE(NamedChild<QCheckBox>(*form, "trilinearBox")->isChecked());   // UseTrilinear
+    EXPECT_FALSE(NamedChild<QCheckBox>(*form, "vsyncBox")->isChecked());  // UseVSync
+    EXPECT_TRUE(NamedChild<QCheckBox>(*form, "windowFrameBox")->isChecked());   // UseWindowFrame=true: on, as the game reads it
 
-    EXPECT_EQ(form->Label8->text(), panelBefore);
+    EXPECT_EQ(NamedChild<QLabel>(*form, "helpPanel")->text(), panelBefore);
     EXPECT_FALSE(form->actionRunning());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -137,11 +140,11 @@ TEST_F(Actions, LongValuesShowTheirStartAfterALoad)
     scriptPrompts(game.gameFolder(), QStringLiteral("413"));
     load();
     ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
-    ASSERT_TRUE(form->LabeledEdit1->text().startsWith("START-"));
-    ASSERT_TRUE(form->ComboBox1->currentText().startsWith("START-"));
+    ASSERT_TRUE(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text().startsWith("START-"));
+    ASSERT_TRUE(NamedChild<QComboBox>(*form, "terrainDetailBox")->currentText().startsWith("START-"));
     const auto showsItsStart = [&] {
         form->grab();  // lays out and paints, as the screen would
-        for (QLineEdit* field : {static_cast<QLineEdit*>(form->LabeledEdit1), form->ComboBox1->lineEdit()}) {
+        for (QLineEdit* field : {static_cast<QLineEdit*>(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")), NamedChild<QComboBox>(*form, "terrainDetailBox")->lineEdit()}) {
             SCOPED_TRACE(field->parentWidget()->objectName().toStdString() + "/" + field->objectName().toStdString());
             EXPECT_EQ(field->cursorPosition(), 0);
             // The text's first character sits at the field's left edge: the
@@ -154,7 +157,7 @@ TEST_F(Actions, LongValuesShowTheirStartAfterALoad)
     showsItsStart();
 
     // The player looks at the ends, then loads the same game again.
-    for (QLineEdit* field : {static_cast<QLineEdit*>(form->LabeledEdit1), form->ComboBox1->lineEdit()}) {
+    for (QLineEdit* field : {static_cast<QLineEdit*>(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")), NamedChild<QComboBox>(*form, "terrainDetailBox")->lineEdit()}) {
         field->setFocus();
         QTest::keyClick(field, Qt::Key_End);
         ASSERT_EQ(field->cursorPosition(), field->text().size());
@@ -168,17 +171,17 @@ TEST_F(Actions, EditedValuesAreSavedIntoTheGamesFile)
 {
     scriptPrompts(game.gameFolder(), QStringLiteral("413"));
     load();
-    ASSERT_EQ(form->LabeledEdit1->text(), "64");
+    ASSERT_EQ(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text(), "64");
 
     // Edit as a player does: click, select, type.
-    ClickOn(form->LabeledEdit1);
-    QTest::keyClick(form->LabeledEdit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(form->LabeledEdit1, "512");
-    form->ComboBox4->setFocus();
-    form->ComboBox4->lineEdit()->selectAll();
-    QTest::keyClicks(form->ComboBox4->lineEdit(), "UltraHigh");
-    ClickOn(form->CheckBox6);
-    ASSERT_TRUE(form->CheckBox6->isChecked());
+    ClickOn(NamedChild<LabeledEdit>(*form, "cacheSizeEdit"));
+    QTest::keyClick(NamedChild<LabeledEdit>(*form, "cacheSizeEdit"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(NamedChild<LabeledEdit>(*form, "cacheSizeEdit"), "512");
+    NamedChild<QComboBox>(*form, "worldDetailBox")->setFocus();
+    NamedChild<QComboBox>(*form, "worldDetailBox")->lineEdit()->selectAll();
+    QTest::keyClicks(NamedChild<QComboBox>(*form, "worldDetailBox")->lineEdit(), "UltraHigh");
+    ClickOn(NamedChild<QCheckBox>(*form, "vsyncBox"));
+    ASSERT_TRUE(NamedChild<QCheckBox>(*form, "vsyncBox")->isChecked());
 
     save();
     EXPECT_EQ(numbers->asked, QStringList({"413"}));  // the number in the game file's header
@@ -205,12 +208,12 @@ TEST_F(OwnCodecActions, LoadAndSaveWithoutTheToolChangeTheEditedLineOnly)
     const QByteArray before = game.gameFileBytes();
     load();
     ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
-    EXPECT_EQ(form->LabeledEdit1->text(), "64");
-    EXPECT_TRUE(form->CheckBox1->isChecked());   // StartupFullscreen=true
+    EXPECT_EQ(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text(), "64");
+    EXPECT_TRUE(NamedChild<QCheckBox>(*form, "fullscreenBox")->isChecked());   // StartupFullscreen=true
 
-    ClickOn(form->LabeledEdit1);
-    QTest::keyClick(form->LabeledEdit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(form->LabeledEdit1, "512");
+    ClickOn(NamedChild<LabeledEdit>(*form, "cacheSizeEdit"));
+    QTest::keyClick(NamedChild<LabeledEdit>(*form, "cacheSizeEdit"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(NamedChild<LabeledEdit>(*form, "cacheSizeEdit"), "512");
     save();
     EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     EXPECT_EQ(numbers->asked, QStringList({"413"}));
@@ -230,8 +233,8 @@ TEST_F(Actions, CancelledFolderPromptChangesNothing)
     scriptPrompts(std::nullopt, QStringLiteral("413"));
     load();
     EXPECT_EQ(folders->asked.size(), 1);
-    EXPECT_EQ(form->Label1->text(), "1.Укажите папку с игрой...");
-    EXPECT_TRUE(form->LabeledEdit1->text().isEmpty());
+    EXPECT_EQ(NamedChild<QLabel>(*form, "loadLink")->text(), "1.Укажите папку с игрой...");
+    EXPECT_TRUE(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text().isEmpty());
     EXPECT_TRUE(messages->errors.isEmpty());
     EXPECT_FALSE(form->actionRunning());
 }
@@ -240,7 +243,7 @@ TEST_F(Actions, OnlyALeftClickInsideALinkRunsIt)
 {
     scriptPrompts(std::nullopt, QStringLiteral("413"));
     QWindow* window = form->windowHandle();
-    const QPoint onLink = form->Label1->geometry().center();
+    const QPoint onLink = NamedChild<QLabel>(*form, "loadLink")->geometry().center();
 
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, onLink);
     QTest::mouseClick(window, Qt::MiddleButton, Qt::NoModifier, onLink);
@@ -272,18 +275,19 @@ TEST_F(OwnCodecActions, WriteFailureShowsTheErrorBoxAndLeavesTheGameAlone)
 {
     scriptPrompts(game.gameFolder(), QStringLiteral("413"), /*recordMessages=*/false);
     load();
-    ASSERT_EQ(form->LabeledEdit1->text(), "64");
+    ASSERT_EQ(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text(), "64");
     const QByteArray before = game.gameFileBytes();
 
-    // A program folder below a regular file: nothing can be written there,
-    // whoever runs the test.
-    const QString plainFile = game.scratchPath("plain-file");
+    // The work folder becomes a regular file after the load: nothing can be
+    // written there, whoever runs the test.
+    const QString workFolder = game.programFolder();
+    ASSERT_EQ(form->workFolder().path(), workFolder);
+    ASSERT_TRUE(QDir(workFolder).removeRecursively());
     {
-        QFile file(plainFile);
+        QFile file(workFolder);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("not a folder");
     }
-    form->setWorkFolder(WorkFolder(plainFile + "/program"));
     const QString expectedText = "Unable to write to " + form->workFolder().decodedFile() + ".";
 
     ModalAnswer box([&](QWidget* modal) {
@@ -305,19 +309,19 @@ TEST_F(OwnCodecActions, WriteFailureShowsTheErrorBoxAndLeavesTheGameAlone)
     // The window stays usable.
     EXPECT_FALSE(form->actionRunning());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    const bool wasChecked = form->CheckBox4->isChecked();
-    ClickOn(form->CheckBox4);
-    EXPECT_NE(form->CheckBox4->isChecked(), wasChecked);
+    const bool wasChecked = NamedChild<QCheckBox>(*form, "tripleBufferingBox")->isChecked();
+    ClickOn(NamedChild<QCheckBox>(*form, "tripleBufferingBox"));
+    EXPECT_NE(NamedChild<QCheckBox>(*form, "tripleBufferingBox")->isChecked(), wasChecked);
 }
 
 TEST_F(Actions, WindowTakesNoInputButRepaintsWhileTheCodecRuns)
 {
     scriptPrompts(game.gameFolder(), QStringLiteral("413"));
     load();
-    ASSERT_FALSE(form->CheckBox6->isChecked());
+    ASSERT_FALSE(NamedChild<QCheckBox>(*form, "vsyncBox")->isChecked());
     ASSERT_TRUE(fakecodec::WriteConfig(game.programFolder(), {{"delay_ms", "1500"}}));
 
-    PaintCounter counter(form->Image1);
+    PaintCounter counter(NamedChild<PictureBox>(*form, "backgroundPicture"));
     bool ranDuringAction = false;
     bool busyCursor = false;
     bool paintedDuringAction = false;
@@ -326,12 +330,12 @@ TEST_F(Actions, WindowTakesNoInputButRepaintsWhileTheCodecRuns)
                         ranDuringAction = true;
                         busyCursor = QGuiApplication::overrideCursor()
                                      && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
-                        ClickOn(form->CheckBox6);
-                        QTest::keyClicks(form->LabeledEdit1, "999");
-                        ClickOn(form->Label17);  // the exit link
-                        ClickOn(form->Label9);   // a second save
+                        ClickOn(NamedChild<QCheckBox>(*form, "vsyncBox"));
+                        QTest::keyClicks(NamedChild<LabeledEdit>(*form, "cacheSizeEdit"), "999");
+                        ClickOn(NamedChild<QLabel>(*form, "exitLink"));  // the exit link
+                        ClickOn(NamedChild<QLabel>(*form, "saveLink"));   // a second save
                         counter.paints = 0;
-                        form->Image1->update();
+                        NamedChild<PictureBox>(*form, "backgroundPicture")->update();
                         QTest::qWaitFor([&] { return counter.paints > 0 || !form->actionRunning(); }, 20000);
                         paintedDuringAction = counter.paints > 0 && form->actionRunning();
                     });
@@ -340,8 +344,8 @@ TEST_F(Actions, WindowTakesNoInputButRepaintsWhileTheCodecRuns)
     EXPECT_TRUE(ranDuringAction);
     EXPECT_TRUE(busyCursor);
     EXPECT_TRUE(paintedDuringAction);
-    EXPECT_FALSE(form->CheckBox6->isChecked());
-    EXPECT_EQ(form->LabeledEdit1->text(), "64");
+    EXPECT_FALSE(NamedChild<QCheckBox>(*form, "vsyncBox")->isChecked());
+    EXPECT_EQ(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text(), "64");
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(numbers->asked.size(), 1);
     EXPECT_EQ(messages->successes.size(), 1);
@@ -358,18 +362,18 @@ TEST_F(Actions, LongCodecRunShowsWhatRunsAndEscapeStopsIt)
     load();
     ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     const QByteArray before = game.gameFileBytes();
-    ClickOn(form->CheckBox6);
+    ClickOn(NamedChild<QCheckBox>(*form, "vsyncBox"));
     ASSERT_TRUE(fakecodec::WriteConfig(game.programFolder(), {{"mode", "hang"}}));
 
     bool hiddenAtFirst = false;
     WhenTrue started([&] { return form->actionRunning(); },
-                     [&] { hiddenAtFirst = !form->codecProgressLine()->isVisible(); });
+                     [&] { hiddenAtFirst = !progressLine()->isVisible(); });
     QString shownText;
     QRect shownAt;
-    WhenTrue shown([&] { return form->codecProgressLine()->isVisible(); },
+    WhenTrue shown([&] { return progressLine()->isVisible(); },
                    [&] {
-                       shownText = form->codecProgressLine()->text()->text();
-                       shownAt = form->codecProgressLine()->geometry();
+                       shownText = progressLine()->text()->text();
+                       shownAt = progressLine()->geometry();
                        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(),
                                        Qt::Key_Escape);
                    });
@@ -381,25 +385,25 @@ TEST_F(Actions, LongCodecRunShowsWhatRunsAndEscapeStopsIt)
     EXPECT_TRUE(hiddenAtFirst);
     EXPECT_TRUE(shownText.contains("кодирует")) << shownText.toStdString();
     EXPECT_FALSE(shownText.contains("wine")) << "a native tool: " << shownText.toStdString();
-    EXPECT_EQ(shownAt.top(), form->Label9->geometry().bottom() + 3);
+    EXPECT_EQ(shownAt.top(), NamedChild<QLabel>(*form, "saveLink")->geometry().bottom() + 3);
     EXPECT_TRUE(form->rect().contains(shownAt));
-    EXPECT_FALSE(form->codecProgressLine()->isVisible());
+    EXPECT_FALSE(progressLine()->isVisible());
     EXPECT_FALSE(form->actionRunning());
     EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     EXPECT_EQ(messages->stops.size(), 1);
     EXPECT_EQ(game.gameFileBytes(), before);
     EXPECT_FALSE(QFile::exists(game.gameIniFile() + ".bak"));
-    EXPECT_TRUE(form->CheckBox6->isChecked());  // the edit is still on screen, to save again
+    EXPECT_TRUE(NamedChild<QCheckBox>(*form, "vsyncBox")->isChecked());  // the edit is still on screen, to save again
 }
 
 TEST_F(Actions, StopLinkEndsALoadAndKeepsWhatWasOnScreen)
 {
     scriptPrompts(game.gameFolder(), QStringLiteral("413"));
     ASSERT_TRUE(fakecodec::WriteConfig(game.programFolder(), {{"mode", "hang"}}));
-    WhenTrue shown([&] { return form->codecProgressLine()->isVisible(); },
+    WhenTrue shown([&] { return progressLine()->isVisible(); },
                    [&] {
-                       EXPECT_EQ(form->codecProgressLine()->geometry().top(), form->Label1->geometry().bottom() + 3);
-                       ClickOn(form->codecProgressLine()->stopLink());
+                       EXPECT_EQ(progressLine()->geometry().top(), NamedChild<QLabel>(*form, "loadLink")->geometry().bottom() + 3);
+                       ClickOn(progressLine()->stopLink());
                    });
     QElapsedTimer clock;
     clock.start();
@@ -410,8 +414,8 @@ TEST_F(Actions, StopLinkEndsALoadAndKeepsWhatWasOnScreen)
     EXPECT_FALSE(form->actionRunning());
     EXPECT_EQ(messages->stops.size(), 1);
     EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
-    EXPECT_EQ(form->Label1->text(), "1.Укажите папку с игрой...");
-    EXPECT_TRUE(form->LabeledEdit1->text().isEmpty());
+    EXPECT_EQ(NamedChild<QLabel>(*form, "loadLink")->text(), "1.Укажите папку с игрой...");
+    EXPECT_TRUE(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text().isEmpty());
 
     // Nothing is left that a save could use.
     save();
@@ -447,14 +451,14 @@ TEST_F(RealWineWindow, HangingToolIsStoppedWithEscape)
     scriptPrompts(game.gameFolder(), QStringLiteral("413"));
     load();
     ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
-    ASSERT_EQ(form->LabeledEdit1->text(), "64");
+    ASSERT_EQ(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text(), "64");
     const QByteArray before = game.gameFileBytes();
 
     qputenv("FAKE_L2ENCDEC_MODE", "hang");
     QString shownText;
-    WhenTrue shown([&] { return form->codecProgressLine()->isVisible(); },
+    WhenTrue shown([&] { return progressLine()->isVisible(); },
                    [&] {
-                       shownText = form->codecProgressLine()->text()->text();
+                       shownText = progressLine()->text()->text();
                        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(),
                                        Qt::Key_Escape);
                    });
@@ -491,7 +495,7 @@ TEST_F(Actions, CloseRequestDuringAnActionWaitsForItsEnd)
     load();
     EXPECT_TRUE(during.done());
     EXPECT_FALSE(closedAtOnce);
-    EXPECT_EQ(form->LabeledEdit1->text(), "64");  // the load went to its end
+    EXPECT_EQ(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text(), "64");  // the load went to its end
     EXPECT_FALSE(form->isVisible());              // and then the window closed
 }
 
@@ -508,12 +512,12 @@ TEST_F(Actions, RealDialogsCarryALoadAndASave)
     });
     load();
     EXPECT_TRUE(folder.done());
-    ASSERT_EQ(form->LabeledEdit2->text(), "8.000000");
+    ASSERT_EQ(NamedChild<LabeledEdit>(*form, "terrainRangeEdit")->text(), "8.000000");
 
-    form->LabeledEdit2->setFocus();
-    form->LabeledEdit2->selectAll();
-    QTest::keyClicks(form->LabeledEdit2, "6.0");
-    const QString panelBefore = panelOverLink(form->Label9);
+    NamedChild<LabeledEdit>(*form, "terrainRangeEdit")->setFocus();
+    NamedChild<LabeledEdit>(*form, "terrainRangeEdit")->selectAll();
+    QTest::keyClicks(NamedChild<LabeledEdit>(*form, "terrainRangeEdit"), "6.0");
+    const QString panelBefore = panelOverLink(NamedChild<QLabel>(*form, "saveLink"));
 
     ModalAnswer number([](QWidget* modal) {
         auto* field = modal->findChild<QLineEdit*>("NumberField");
@@ -526,12 +530,12 @@ TEST_F(Actions, RealDialogsCarryALoadAndASave)
     EXPECT_TRUE(game.decodedGameFile().contains("\r\nTerrain=6.0\r\n"));
 
     // Confirmed by a note beside the link, never in the help panel.
-    EXPECT_TRUE(form->saveNote()->isVisible());
-    EXPECT_TRUE(form->saveNote()->text().contains(QDir::toNativeSeparators(game.gameIniFile())))
-        << form->saveNote()->text().toStdString();
-    EXPECT_EQ(form->Label8->text(), panelBefore);
-    EXPECT_GT(form->saveNote()->x(), form->Label9->geometry().right());
-    EXPECT_LE(form->saveNote()->geometry().right(), form->width());
+    EXPECT_TRUE(NamedChild<TransientNote>(*form, "saveNote")->isVisible());
+    EXPECT_TRUE(NamedChild<TransientNote>(*form, "saveNote")->text().contains(QDir::toNativeSeparators(game.gameIniFile())))
+        << NamedChild<TransientNote>(*form, "saveNote")->text().toStdString();
+    EXPECT_EQ(NamedChild<QLabel>(*form, "helpPanel")->text(), panelBefore);
+    EXPECT_GT(NamedChild<TransientNote>(*form, "saveNote")->x(), NamedChild<QLabel>(*form, "saveLink")->geometry().right());
+    EXPECT_LE(NamedChild<TransientNote>(*form, "saveNote")->geometry().right(), form->width());
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // folder, the focus, the place on the desktop and the picture.
 
 #include "Controls.h"
-#include "Unit1.h"
+#include "NamedChild.h"
+#include "MainWindow.h"
 #include "WindowPlacement.h"
 #include "WorkFolderRule.h"
 
@@ -26,57 +27,55 @@ class FirstView : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>(ProgramEnvironment());
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 TEST_F(FirstView, SettingsAreEmptyAndUnchecked)
 {
-    for (LabeledEdit* edit : {form->LabeledEdit1, form->LabeledEdit2, form->LabeledEdit3})
+    for (LabeledEdit* edit : NamedChildren<LabeledEdit>(*form, {"cacheSizeEdit", "terrainRangeEdit", "mipBiasEdit"}))
         EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
-    for (QComboBox* list : {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->ComboBox4,
-                            form->ComboBox5, form->ComboBox6}) {
+    for (QComboBox* list : NamedChildren<QComboBox>(*form, {"terrainDetailBox", "weaponSkinDetailBox", "playerSkinDetailBox", "worldDetailBox", "renderMapDetailBox", "lightmapDetailBox"})) {
         EXPECT_TRUE(list->currentText().isEmpty()) << list->objectName().toStdString();
         EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
     }
-    for (QCheckBox* box : {form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4,
-                           form->CheckBox5, form->CheckBox6, form->CheckBox7})
+    for (QCheckBox* box : NamedChildren<QCheckBox>(*form, {"fullscreenBox", "screenFlashesBox", "detailTexturesBox", "tripleBufferingBox", "trilinearBox", "vsyncBox", "windowFrameBox"}))
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
 }
 
 TEST_F(FirstView, PanelLinksAndWorkFolderShow)
 {
-    EXPECT_EQ(form->Label8->text(), WelcomeText);
-    EXPECT_EQ(form->Label1->text(), "1.Укажите папку с игрой...");
+    EXPECT_EQ(NamedChild<QLabel>(*form, "helpPanel")->text(), kWelcomeText);
+    EXPECT_EQ(NamedChild<QLabel>(*form, "loadLink")->text(), "1.Укажите папку с игрой...");
     // The grey line names the folder the actions really use: the one of the
     // rule decided as the program starts.
     EXPECT_EQ(form->workFolder().path(), WorkFolderFor(RunTimeWorkFolderRule()).path());
-    EXPECT_EQ(form->Label3->text(), QDir::toNativeSeparators(form->workFolder().path()));
-    EXPECT_EQ(form->Label3->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+    const QLabel* workFolderLine = NamedChild<QLabel>(*form, "workFolderLine");
+    EXPECT_EQ(workFolderLine->text(), QDir::toNativeSeparators(form->workFolder().path()));
+    EXPECT_EQ(workFolderLine->palette().color(QPalette::WindowText), QColor(192, 192, 192));
     // One line, as wide as the folder's text.
-    EXPECT_EQ(form->Label3->width(), form->Label3->fontMetrics().horizontalAdvance(form->Label3->text()));
-    EXPECT_EQ(form->Label3->height(), 13);
-    EXPECT_FALSE(form->Label3->wordWrap());
+    EXPECT_EQ(workFolderLine->width(), workFolderLine->fontMetrics().horizontalAdvance(workFolderLine->text()));
+    EXPECT_EQ(workFolderLine->height(), 13);
+    EXPECT_FALSE(workFolderLine->wordWrap());
 }
 
 TEST(FirstViewWorkFolder, GreyLineNamesTheWorkFolderTheActionsGet)
 {
     QTemporaryDir elsewhere;
     const QString folder = elsewhere.filePath(QStringLiteral("Рабочая папка"));
-    TForm1 form;
-    form.setWorkFolder(WorkFolder(folder));
+    MainWindow form(MainWindowEnvironment{WorkFolder(folder), QString()});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(form.Label3->text(), QDir::toNativeSeparators(folder));
+    EXPECT_EQ(NamedChild<QLabel>(form, "workFolderLine")->text(), QDir::toNativeSeparators(folder));
 }
 
 TEST_F(FirstView, FocusIsInTheCacheSizeField)
 {
-    EXPECT_EQ(QApplication::focusWidget(), form->LabeledEdit1);
+    EXPECT_EQ(QApplication::focusWidget(), NamedChild<LabeledEdit>(*form, "cacheSizeEdit"));
 }
 
 TEST_F(FirstView, WindowIsCentredOnTheVirtualDesktop)
@@ -125,12 +124,12 @@ TEST(WindowPlacement, CentresWithFractionsDroppedAndNeverBelowZero)
 
 TEST(BackgroundPicture, HeaderAtCreationPixelsAtTheFirstPaintOnly)
 {
-    TForm1 form;
-    const JpegPicture& picture = form.Image1->picture();
+    MainWindow form(ProgramEnvironment());
+    const JpegPicture& picture = NamedChild<PictureBox>(form, "backgroundPicture")->picture();
     EXPECT_TRUE(picture.isLoaded());
     EXPECT_EQ(picture.size(), QSize(800, 535));
     EXPECT_EQ(picture.decodeCount(), 0);
-    EXPECT_EQ(form.Image1->geometry(), QRect(-2, -2, 800, 535));
+    EXPECT_EQ(NamedChild<PictureBox>(form, "backgroundPicture")->geometry(), QRect(-2, -2, 800, 535));
 
     const QImage first = form.grab().toImage();
     EXPECT_EQ(picture.decodeCount(), 1);
@@ -141,9 +140,9 @@ TEST(BackgroundPicture, HeaderAtCreationPixelsAtTheFirstPaintOnly)
 
 TEST(BackgroundPicture, PictureShowsFromItsThirdColumnAndRow)
 {
-    TForm1 form;
+    MainWindow form(ProgramEnvironment());
     const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = form.Image1->picture().image().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = NamedChild<PictureBox>(form, "backgroundPicture")->picture().image().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());
     // Corners that no control covers.
     for (QPoint at : {QPoint(0, 0), QPoint(5, 5), QPoint(797, 530), QPoint(0, 530), QPoint(600, 300)})
@@ -176,7 +175,7 @@ TEST(BackgroundPicture, UndecodablePicturePaintsWhiteInsideAGoldenFrame)
 // whole and the picture still fills it exactly.
 TEST(ScaledDisplay, PictureFillsTheWindowAtAnyScale)
 {
-    TForm1 form;
+    MainWindow form(ProgramEnvironment());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QPixmap grabbed = form.grab();
@@ -189,7 +188,7 @@ TEST(ScaledDisplay, PictureFillsTheWindowAtAnyScale)
     const QImage shot = grabbed.toImage()
                             .scaled(798, 531, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_RGB32);
-    const QImage picture = form.Image1->picture().image().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = NamedChild<PictureBox>(form, "backgroundPicture")->picture().image().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());
     const QRect patches[] = {{1, 1, 10, 10}, {786, 519, 10, 10}, {1, 519, 10, 10}, {560, 300, 120, 120}};
     for (const QRect& patch : patches) {
@@ -208,7 +207,7 @@ TEST(ScaledDisplay, PictureFillsTheWindowAtAnyScale)
 
     // The bevels' etched lines survive the scaling: the shadow row shows.
     const QImage device = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
-    for (Bevel* bevel : {form.Bevel1, form.Bevel2, form.Bevel3, form.Bevel4}) {
+    for (Bevel* bevel : NamedChildren<Bevel>(form, {"saveLinkRule", "miscRule", "textureQualityRule", "windowRule"})) {
         const QRgb shadow = bevel->palette().color(QPalette::Dark).rgb();
         const int x = qRound(bevel->geometry().center().x() * ratio);
         bool seen = false;

@@ -4,9 +4,11 @@
 // configuration folder (TestMain.cpp).
 
 #include "FakeCodec.h"
+#include "RememberedGameFolder.h"
+#include "NamedChild.h"
 #include "TestFiles.h"
 #include "UiTestSupport.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "WorkFolder.h"
 
 #include <QDir>
@@ -27,15 +29,16 @@ protected:
     // One run of the program up to its window: the window, its prompts
     // answering with folder, a recording reporter.
     struct Run {
-        std::unique_ptr<TForm1> form;
+        std::unique_ptr<MainWindow> form;
         ScriptedFolderPrompt* folders = nullptr;
         RecordingReporter* messages = nullptr;
     };
     Run startRun(std::optional<QString> folder)
     {
         Run run;
-        run.form = std::make_unique<TForm1>();
-        run.form->setWorkFolder(WorkFolder(game.programFolder()));
+        // As main() makes it: the game folder remembered by the runs before.
+        run.form = std::make_unique<MainWindow>(
+            MainWindowEnvironment{WorkFolder(game.programFolder()), RememberedGameFolder()});
         auto prompt = std::make_unique<ScriptedFolderPrompt>(std::move(folder));
         auto reporter = std::make_unique<RecordingReporter>();
         run.folders = prompt.get();
@@ -46,7 +49,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(run.form.get()));
         return run;
     }
-    static void load(Run& run) { ClickOn(run.form->Label1); }
+    static void load(Run& run) { ClickOn(NamedChild<QLabel>(*run.form, "loadLink")); }
 
     // Where the next run's first prompt starts.
     QString nextRunsPromptStart()
@@ -62,7 +65,7 @@ protected:
         Run first = startRun(game.gameFolder());
         load(first);
         ASSERT_TRUE(first.messages->errors.isEmpty()) << first.messages->errors.join('\n').toStdString();
-        ASSERT_EQ(first.form->Label1->text(), QDir::toNativeSeparators(game.gameFolder()));
+        ASSERT_EQ(NamedChild<QLabel>(*first.form, "loadLink")->text(), QDir::toNativeSeparators(game.gameFolder()));
     }
 
     ScratchGame game;

@@ -2,8 +2,9 @@
 // colour, cursor, state, tab order and tooltip, checked from one table.
 
 #include "Controls.h"
+#include "NamedChild.h"
 #include "SettingsCatalogue.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,54 +44,54 @@ constexpr Qt::CursorShape Hand = Qt::PointingHandCursor;
 
 // Windowless controls bottom first, then the windowed ones in tab order.
 const ControlRow kControls[] = {
-    {"Image1", Kind::Picture, -2, -2, 800, 535, false, "", Font::None, Arrow, -1, ""},
-    {"Label1", Kind::Label, 16, 24, 353, 17, false, "1.Укажите папку с игрой...", Font::Link, Hand, -1, ""},
-    {"Label3", Kind::Label, 16, 40, 3, 13, true, "", Font::Folder, Arrow, -1, ""},
-    {"Label5", Kind::Label, 117, 269, 62, 13, true, "WeaponSkin", Font::Form, Arrow, -1, ""},
-    {"Label6", Kind::Label, 212, 268, 50, 13, true, "PlayerSkin", Font::Form, Arrow, -1, ""},
-    {"Label7", Kind::Label, 20, 268, 33, 13, true, "Terrain", Font::Form, Arrow, -1, ""},
-    {"Bevel1", Kind::Bevel, 20, 439, 505, 9, false, "", Font::None, Arrow, -1, ""},
-    {"Bevel2", Kind::Bevel, 67, 66, 302, 9, false, "", Font::None, Arrow, -1, ""},
-    {"Label9", Kind::Label, 24, 475, 213, 16, true, "2.Сохранить и закодировать", Font::Link, Hand, -1, ""},
-    {"Label8", Kind::Label, 531, 32, 235, 105, false, nullptr, Font::Form, Arrow, -1, ""},
-    {"Label10", Kind::Label, 118, 88, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
-    {"Label11", Kind::Label, 118, 136, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
-    {"Label12", Kind::Label, 118, 176, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
-    {"Label13", Kind::Label, 248, 90, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
-    {"Label14", Kind::Label, 248, 136, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
-    {"Label15", Kind::Label, 248, 176, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
-    {"Label16", Kind::Label, 247, 218, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
-    {"Label17", Kind::Label, 724, 6, 73, 19, false, "Выход", Font::Link, Hand, -1, ""},
-    {"Label4", Kind::Label, 299, 268, 28, 13, true, "World", Font::Form, Arrow, -1, ""},
-    {"Label18", Kind::Heading, 19, 252, 106, 13, true, "Качество текстур", Font::Heading, Arrow, -1, ""},
-    {"Bevel3", Kind::Bevel, 127, 262, 297, 9, false, "", Font::None, Arrow, -1, ""},
-    {"Label19", Kind::Label, 20, 324, 56, 13, true, "RenderMap", Font::Form, Arrow, -1, ""},
-    {"Label20", Kind::Label, 117, 325, 43, 13, true, "Lightmap", Font::Form, Arrow, -1, ""},
-    {"Label21", Kind::Heading, 19, 380, 97, 13, true, "Настройки окна", Font::Heading, Arrow, -1, ""},
-    {"Bevel4", Kind::Bevel, 119, 390, 407, 9, false, "", Font::None, Arrow, -1, ""},
-    {"Label22", Kind::Heading, 20, 56, 44, 13, true, "Разное", Font::Heading, Arrow, -1, ""},
-    {"LabeledEdit1.EditLabel", Kind::Caption, 23, 75, 90, 13, true, "Размер кеша(МБ)", Font::Form, Arrow, -1, ""},
-    {"LabeledEdit2.EditLabel", Kind::Caption, 23, 163, 33, 13, true, "Terrain", Font::Form, Arrow, -1, ""},
-    {"LabeledEdit3.EditLabel", Kind::Caption, 23, 123, 89, 13, true, "DefaultTexMipBias", Font::Form, Arrow, -1, ""},
+    {"backgroundPicture", Kind::Picture, -2, -2, 800, 535, false, "", Font::None, Arrow, -1, ""},
+    {"loadLink", Kind::Label, 16, 24, 353, 17, false, "1.Укажите папку с игрой...", Font::Link, Hand, -1, ""},
+    {"workFolderLine", Kind::Label, 16, 40, 3, 13, true, "", Font::Folder, Arrow, -1, ""},
+    {"weaponSkinCaption", Kind::Label, 117, 269, 62, 13, true, "WeaponSkin", Font::Form, Arrow, -1, ""},
+    {"playerSkinCaption", Kind::Label, 212, 268, 50, 13, true, "PlayerSkin", Font::Form, Arrow, -1, ""},
+    {"terrainTextureCaption", Kind::Label, 20, 268, 33, 13, true, "Terrain", Font::Form, Arrow, -1, ""},
+    {"saveLinkRule", Kind::Bevel, 20, 439, 505, 9, false, "", Font::None, Arrow, -1, ""},
+    {"miscRule", Kind::Bevel, 67, 66, 302, 9, false, "", Font::None, Arrow, -1, ""},
+    {"saveLink", Kind::Label, 24, 475, 213, 16, true, "2.Сохранить и закодировать", Font::Link, Hand, -1, ""},
+    {"helpPanel", Kind::Label, 531, 32, 235, 105, false, nullptr, Font::Form, Arrow, -1, ""},
+    {"cacheSizeHelpMark", Kind::Label, 118, 88, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"mipBiasHelpMark", Kind::Label, 118, 136, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"terrainHelpMark", Kind::Label, 118, 176, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"detailTexturesHelpMark", Kind::Label, 248, 90, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"tripleBufferingHelpMark", Kind::Label, 248, 136, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"trilinearHelpMark", Kind::Label, 248, 176, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"vsyncHelpMark", Kind::Label, 247, 218, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
+    {"exitLink", Kind::Label, 724, 6, 73, 19, false, "Выход", Font::Link, Hand, -1, ""},
+    {"worldCaption", Kind::Label, 299, 268, 28, 13, true, "World", Font::Form, Arrow, -1, ""},
+    {"textureQualityHeading", Kind::Heading, 19, 252, 106, 13, true, "Качество текстур", Font::Heading, Arrow, -1, ""},
+    {"textureQualityRule", Kind::Bevel, 127, 262, 297, 9, false, "", Font::None, Arrow, -1, ""},
+    {"renderMapCaption", Kind::Label, 20, 324, 56, 13, true, "RenderMap", Font::Form, Arrow, -1, ""},
+    {"lightmapCaption", Kind::Label, 117, 325, 43, 13, true, "Lightmap", Font::Form, Arrow, -1, ""},
+    {"windowHeading", Kind::Heading, 19, 380, 97, 13, true, "Настройки окна", Font::Heading, Arrow, -1, ""},
+    {"windowRule", Kind::Bevel, 119, 390, 407, 9, false, "", Font::None, Arrow, -1, ""},
+    {"miscHeading", Kind::Heading, 20, 56, 44, 13, true, "Разное", Font::Heading, Arrow, -1, ""},
+    {"cacheSizeEditCaption", Kind::Caption, 23, 75, 90, 13, true, "Размер кеша(МБ)", Font::Form, Arrow, -1, ""},
+    {"terrainRangeEditCaption", Kind::Caption, 23, 163, 33, 13, true, "Terrain", Font::Form, Arrow, -1, ""},
+    {"mipBiasEditCaption", Kind::Caption, 23, 123, 89, 13, true, "DefaultTexMipBias", Font::Form, Arrow, -1, ""},
 
-    {"LabeledEdit1", Kind::Edit, 23, 91, 89, 21, false, "", Font::Form, Qt::IBeamCursor, 0,
+    {"cacheSizeEdit", Kind::Edit, 23, 91, 89, 21, false, "", Font::Form, Qt::IBeamCursor, 0,
      "Устанавливаем значение равное половине оперативки"},
-    {"LabeledEdit2", Kind::Edit, 23, 179, 89, 21, false, "", Font::Form, Qt::IBeamCursor, 1,
+    {"terrainRangeEdit", Kind::Edit, 23, 179, 89, 21, false, "", Font::Form, Qt::IBeamCursor, 1,
      "Уменьшает тормоза при повороте камеры я ставлю 6.0"},
-    {"ComboBox1", Kind::List, 20, 284, 72, 21, false, "", Font::Form, Arrow, 2, ""},
-    {"ComboBox2", Kind::List, 116, 283, 72, 21, false, "", Font::Form, Arrow, 3, ""},
-    {"ComboBox3", Kind::List, 212, 283, 72, 21, false, "", Font::Form, Arrow, 4, ""},
-    {"ComboBox4", Kind::List, 299, 284, 72, 21, false, "", Font::Form, Arrow, 5, ""},
-    {"LabeledEdit3", Kind::Edit, 23, 139, 89, 21, false, "", Font::Form, Qt::IBeamCursor, 6, ""},
-    {"CheckBox1", Kind::Box, 19, 408, 155, 17, false, "Запускать в полный экран", Font::Form, Arrow, 7, ""},
-    {"CheckBox2", Kind::Box, 339, 408, 155, 17, false, "Включить флеш окно", Font::Form, Arrow, 8, ""},
-    {"CheckBox3", Kind::Box, 152, 93, 97, 17, false, "DetailTextures", Font::Form, Arrow, 9, ""},
-    {"CheckBox4", Kind::Box, 152, 140, 97, 17, false, "TripleBuffering", Font::Form, Arrow, 10, ""},
-    {"CheckBox5", Kind::Box, 152, 181, 97, 17, false, "UseTrilinear", Font::Form, Arrow, 11, ""},
-    {"CheckBox6", Kind::Box, 152, 222, 97, 17, false, "UseVSync", Font::Form, Arrow, 12, ""},
-    {"CheckBox7", Kind::Box, 187, 408, 139, 17, false, "Использовать рамку", Font::Form, Arrow, 13, ""},
-    {"ComboBox5", Kind::List, 20, 340, 72, 21, false, "", Font::Form, Arrow, 14, ""},
-    {"ComboBox6", Kind::List, 116, 339, 72, 21, false, "", Font::Form, Arrow, 15, ""},
+    {"terrainDetailBox", Kind::List, 20, 284, 72, 21, false, "", Font::Form, Arrow, 2, ""},
+    {"weaponSkinDetailBox", Kind::List, 116, 283, 72, 21, false, "", Font::Form, Arrow, 3, ""},
+    {"playerSkinDetailBox", Kind::List, 212, 283, 72, 21, false, "", Font::Form, Arrow, 4, ""},
+    {"worldDetailBox", Kind::List, 299, 284, 72, 21, false, "", Font::Form, Arrow, 5, ""},
+    {"mipBiasEdit", Kind::Edit, 23, 139, 89, 21, false, "", Font::Form, Qt::IBeamCursor, 6, ""},
+    {"fullscreenBox", Kind::Box, 19, 408, 155, 17, false, "Запускать в полный экран", Font::Form, Arrow, 7, ""},
+    {"screenFlashesBox", Kind::Box, 339, 408, 155, 17, false, "Включить флеш окно", Font::Form, Arrow, 8, ""},
+    {"detailTexturesBox", Kind::Box, 152, 93, 97, 17, false, "DetailTextures", Font::Form, Arrow, 9, ""},
+    {"tripleBufferingBox", Kind::Box, 152, 140, 97, 17, false, "TripleBuffering", Font::Form, Arrow, 10, ""},
+    {"trilinearBox", Kind::Box, 152, 181, 97, 17, false, "UseTrilinear", Font::Form, Arrow, 11, ""},
+    {"vsyncBox", Kind::Box, 152, 222, 97, 17, false, "UseVSync", Font::Form, Arrow, 12, ""},
+    {"windowFrameBox", Kind::Box, 187, 408, 139, 17, false, "Использовать рамку", Font::Form, Arrow, 13, ""},
+    {"renderMapDetailBox", Kind::List, 20, 340, 72, 21, false, "", Font::Form, Arrow, 14, ""},
+    {"lightmapDetailBox", Kind::List, 116, 339, 72, 21, false, "", Font::Form, Arrow, 15, ""},
 };
 
 QFont ExpectedFont(Font font)
@@ -134,17 +135,17 @@ QString TextOf(QWidget* widget)
 
 class WindowLayout : public ::testing::Test {
 protected:
-    void SetUp() override { form = std::make_unique<TForm1>(); }
+    void SetUp() override { form = std::make_unique<MainWindow>(ProgramEnvironment()); }
     QWidget* control(const char* name) const
     {
         return form->findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
     }
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 TEST_F(WindowLayout, WindowIsFramelessAndOfFixedSize)
 {
-    EXPECT_EQ(form->objectName(), "Form1");
+    EXPECT_EQ(form->objectName(), "mainWindow");
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(form->size(), QSize(798, 531));
     EXPECT_EQ(form->minimumSize(), QSize(798, 531));
@@ -224,7 +225,7 @@ TEST_F(WindowLayout, EveryControlOfTheWindowIsInTheTable)
 {
     QStringList named;
     for (QWidget* child : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child->objectName() != "SaveNote" && child->objectName() != "CodecProgress")  // notes, not designer controls
+        if (child->objectName() != "saveNote" && child->objectName() != "codecProgress")  // notes that come and go
             named << child->objectName();
     }
     QStringList listed;
@@ -328,12 +329,12 @@ TEST_F(WindowLayout, EveryCaptionFitsItsControl)
 
 TEST_F(WindowLayout, HelpPanelIsAFixedTopLeftWrappingLabel)
 {
-    QLabel* panel = form->Label8;
-    EXPECT_EQ(panel->text(), WelcomeText);
+    QLabel* panel = NamedChild<QLabel>(*form, "helpPanel");
+    EXPECT_EQ(panel->text(), kWelcomeText);
     EXPECT_TRUE(panel->wordWrap());
     EXPECT_EQ(panel->alignment(), Qt::AlignLeft | Qt::AlignTop);
     EXPECT_EQ(panel->geometry(), QRect(531, 32, 235, 105));
-    panel->setText(WelcomeText.repeated(6));  // far more than fits
+    panel->setText(kWelcomeText.repeated(6));  // far more than fits
     EXPECT_EQ(panel->geometry(), QRect(531, 32, 235, 105));
 }
 
@@ -350,23 +351,22 @@ TEST_F(WindowLayout, LinksAndMarksDrawInTheirColoursOverThePicture)
                     return true;
         return false;
     };
-    EXPECT_TRUE(hasColour(form->Label1, QColor(0, 0, 255)));
-    EXPECT_TRUE(hasColour(form->Label9, QColor(0, 0, 255)));
-    EXPECT_TRUE(hasColour(form->Label17, QColor(0, 0, 255)));
-    for (QLabel* mark : {form->Label10, form->Label11, form->Label12, form->Label13, form->Label14,
-                         form->Label15, form->Label16})
+    EXPECT_TRUE(hasColour(NamedChild<QLabel>(*form, "loadLink"), QColor(0, 0, 255)));
+    EXPECT_TRUE(hasColour(NamedChild<QLabel>(*form, "saveLink"), QColor(0, 0, 255)));
+    EXPECT_TRUE(hasColour(NamedChild<QLabel>(*form, "exitLink"), QColor(0, 0, 255)));
+    for (QLabel* mark : NamedChildren<QLabel>(*form, {"cacheSizeHelpMark", "mipBiasHelpMark", "terrainHelpMark", "detailTexturesHelpMark", "tripleBufferingHelpMark", "trilinearHelpMark", "vsyncHelpMark"}))
         EXPECT_TRUE(hasColour(mark, QColor(0, 128, 0))) << mark->objectName().toStdString();
 }
 
 TEST_F(WindowLayout, LinkTextsStayOnOneLineAndTheExitLinkIsCentred)
 {
-    EXPECT_FALSE(form->Label1->wordWrap());
-    EXPECT_FALSE(form->Label9->wordWrap());
-    EXPECT_EQ(form->Label17->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_FALSE(NamedChild<QLabel>(*form, "loadLink")->wordWrap());
+    EXPECT_FALSE(NamedChild<QLabel>(*form, "saveLink")->wordWrap());
+    EXPECT_EQ(NamedChild<QLabel>(*form, "exitLink")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 
     const QString longFolder = QStringLiteral("/home/player/Games/").repeated(20);
-    form->Label1->setText(longFolder);
-    EXPECT_EQ(form->Label1->size(), QSize(353, 17));  // cut at its right edge, no wrap
+    NamedChild<QLabel>(*form, "loadLink")->setText(longFolder);
+    EXPECT_EQ(NamedChild<QLabel>(*form, "loadLink")->size(), QSize(353, 17));  // cut at its right edge, no wrap
 }
 
 TEST_F(WindowLayout, HeadingsAreGreyedEmbossedAndLetPressesThrough)
@@ -374,11 +374,11 @@ TEST_F(WindowLayout, HeadingsAreGreyedEmbossedAndLetPressesThrough)
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (QLabel* heading : {form->Label18, form->Label21, form->Label22}) {
+    for (QLabel* heading : NamedChildren<QLabel>(*form, {"textureQualityHeading", "windowHeading", "miscHeading"})) {
         SCOPED_TRACE(heading->objectName().toStdString());
         EXPECT_FALSE(heading->isEnabled());
         EXPECT_TRUE(heading->testAttribute(Qt::WA_TransparentForMouseEvents));
-        EXPECT_EQ(form->childAt(heading->geometry().center()), form->Image1);
+        EXPECT_EQ(form->childAt(heading->geometry().center()), NamedChild<PictureBox>(*form, "backgroundPicture"));
 
         // Greyed: the shadow colour appears in the text on the window.
         const QRgb shadow = heading->palette().color(QPalette::Active, QPalette::Dark).rgb();
@@ -432,8 +432,8 @@ TEST_F(WindowLayout, BevelsDrawOnlyTheirTopLineAndCatchPresses)
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     const QImage withBevels = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (Bevel* bevel : {form->Bevel1, form->Bevel2, form->Bevel3, form->Bevel4}) {
+    const QImage picture = NamedChild<PictureBox>(*form, "backgroundPicture")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (Bevel* bevel : NamedChildren<Bevel>(*form, {"saveLinkRule", "miscRule", "textureQualityRule", "windowRule"})) {
         SCOPED_TRACE(bevel->objectName().toStdString());
         const QRect area = bevel->geometry();
         const int midX = area.center().x();
@@ -447,31 +447,31 @@ TEST_F(WindowLayout, BevelsDrawOnlyTheirTopLineAndCatchPresses)
 
 TEST_F(WindowLayout, EditCaptionsStandSixteenPixelsAboveTheirEdits)
 {
-    for (LabeledEdit* edit : {form->LabeledEdit1, form->LabeledEdit2, form->LabeledEdit3}) {
+    for (LabeledEdit* edit : NamedChildren<LabeledEdit>(*form, {"cacheSizeEdit", "terrainRangeEdit", "mipBiasEdit"})) {
         SCOPED_TRACE(edit->objectName().toStdString());
-        ASSERT_NE(edit->EditLabel, nullptr);
-        EXPECT_EQ(edit->EditLabel->objectName(), edit->objectName() + ".EditLabel");
-        EXPECT_EQ(edit->EditLabel->x(), edit->x());
-        EXPECT_EQ(edit->EditLabel->y(), edit->y() - 16);
+        ASSERT_NE(edit->caption(), nullptr);
+        EXPECT_EQ(edit->caption()->objectName(), edit->objectName() + "Caption");
+        EXPECT_EQ(edit->caption()->x(), edit->x());
+        EXPECT_EQ(edit->caption()->y(), edit->y() - 16);
     }
     // A shown field that moves takes its caption along.
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    for (LabeledEdit* edit : {form->LabeledEdit1, form->LabeledEdit2, form->LabeledEdit3}) {
+    for (LabeledEdit* edit : NamedChildren<LabeledEdit>(*form, {"cacheSizeEdit", "terrainRangeEdit", "mipBiasEdit"})) {
         SCOPED_TRACE(edit->objectName().toStdString());
         edit->move(edit->x() + 5, edit->y() + 7);
-        EXPECT_EQ(edit->EditLabel->pos(), edit->pos() - QPoint(0, 16));
+        EXPECT_EQ(edit->caption()->pos(), edit->pos() - QPoint(0, 16));
     }
 }
 
 TEST_F(WindowLayout, EditFieldsTakeValuesOfAnyLength)
 {
     const QString longValue(40000, QLatin1Char('7'));
-    for (LabeledEdit* edit : {form->LabeledEdit1, form->LabeledEdit2, form->LabeledEdit3}) {
+    for (LabeledEdit* edit : NamedChildren<LabeledEdit>(*form, {"cacheSizeEdit", "terrainRangeEdit", "mipBiasEdit"})) {
         edit->setText(longValue);
         EXPECT_EQ(edit->text(), longValue) << edit->objectName().toStdString();
     }
-    for (QComboBox* list : {form->ComboBox1, form->ComboBox6}) {
+    for (QComboBox* list : NamedChildren<QComboBox>(*form, {"terrainDetailBox", "lightmapDetailBox"})) {
         form->settingControls().setText(list->objectName(), longValue);
         EXPECT_EQ(list->currentText(), longValue) << list->objectName().toStdString();
     }
@@ -482,8 +482,7 @@ TEST_F(WindowLayout, ListsOfferTheFiveItemsAndKeepAnyTypedText)
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    for (QComboBox* list : {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->ComboBox4,
-                            form->ComboBox5, form->ComboBox6}) {
+    for (QComboBox* list : NamedChildren<QComboBox>(*form, {"terrainDetailBox", "weaponSkinDetailBox", "playerSkinDetailBox", "worldDetailBox", "renderMapDetailBox", "lightmapDetailBox"})) {
         SCOPED_TRACE(list->objectName().toStdString());
         EXPECT_TRUE(list->isEditable());
         EXPECT_EQ(list->insertPolicy(), QComboBox::NoInsert);
@@ -521,7 +520,7 @@ TEST_F(WindowLayout, ListsOfferTheFiveItemsAndKeepAnyTypedText)
 
 TEST_F(WindowLayout, OnlyTheTwoEditsHaveTooltipsWithTheirTiming)
 {
-    for (LabeledEdit* edit : {form->LabeledEdit1, form->LabeledEdit2}) {
+    for (LabeledEdit* edit : NamedChildren<LabeledEdit>(*form, {"cacheSizeEdit", "terrainRangeEdit"})) {
         SCOPED_TRACE(edit->objectName().toStdString());
         EXPECT_EQ(edit->toolTipDuration(), 2500);
         EXPECT_EQ(edit->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, edit), 500);
@@ -531,12 +530,11 @@ TEST_F(WindowLayout, OnlyTheTwoEditsHaveTooltipsWithTheirTiming)
 
 TEST_F(WindowLayout, CheckBoxesHaveTwoStatesAndWhiteBackgrounds)
 {
-    for (QCheckBox* box : {form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4,
-                           form->CheckBox5, form->CheckBox6, form->CheckBox7}) {
+    for (QCheckBox* box : NamedChildren<QCheckBox>(*form, {"fullscreenBox", "screenFlashesBox", "detailTexturesBox", "tripleBufferingBox", "trilinearBox", "vsyncBox", "windowFrameBox"})) {
         SCOPED_TRACE(box->objectName().toStdString());
         EXPECT_FALSE(box->isTristate());
         EXPECT_TRUE(box->autoFillBackground());
-        const QColor expected = box == form->CheckBox3 ? box->palette().color(QPalette::Base) : QColor(Qt::white);
+        const QColor expected = box == NamedChild<QCheckBox>(*form, "detailTexturesBox") ? box->palette().color(QPalette::Base) : QColor(Qt::white);
         EXPECT_EQ(box->palette().color(QPalette::Window), expected);
         // As painted: the free room right of the caption.
         const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -565,11 +563,11 @@ TEST_F(WindowLayout, SettingControlsReachTheSixteenControlsByName)
         }
     }
     // An item's exact text selects that item; anything else selects none.
-    controls.setText("ComboBox3", "Low");
-    EXPECT_EQ(form->ComboBox3->currentIndex(), 3);
-    controls.setText("ComboBox3", "low");
-    EXPECT_EQ(form->ComboBox3->currentIndex(), -1);
-    EXPECT_EQ(form->ComboBox3->currentText(), "low");
+    controls.setText("playerSkinDetailBox", "Low");
+    EXPECT_EQ(NamedChild<QComboBox>(*form, "playerSkinDetailBox")->currentIndex(), 3);
+    controls.setText("playerSkinDetailBox", "low");
+    EXPECT_EQ(NamedChild<QComboBox>(*form, "playerSkinDetailBox")->currentIndex(), -1);
+    EXPECT_EQ(NamedChild<QComboBox>(*form, "playerSkinDetailBox")->currentText(), "low");
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST(ProgramFolder, IsTheExecutablesFolder)
     EXPECT_EQ(WorkFolder(ProgramFolder()).codecTool(), QCoreApplication::applicationDirPath() + "/l2encdec.exe");
 }
 
-// The program's name as Project1.cpp sets it (it names the data folder), for
+// The program's name as main.cpp sets it (it names the data folder), for
 // the life of the guard.
 class ApplicationNameGuard {
 public:

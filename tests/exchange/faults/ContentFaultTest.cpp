@@ -154,9 +154,9 @@ TEST_P(ContentFaultTest, LoadsAndKeepsItOrRefusesClearly)
     ASSERT_EQ(loaded, LoadOutcome::Loaded) << reporter.errors.join(" | ").toStdString();
     expectPlayerToldSuccess();
     EXPECT_EQ(session.decodedBase, decoded) << "the load did not take the decoded file whole";
-    EXPECT_EQ(controls.text(QStringLiteral("LabeledEdit1")), QStringLiteral("64"));
-    EXPECT_EQ(controls.text(QStringLiteral("ComboBox2")), QStringLiteral("Higher"));
-    EXPECT_TRUE(controls.isChecked(QStringLiteral("CheckBox3")));
+    EXPECT_EQ(controls.text(QStringLiteral("cacheSizeEdit")), QStringLiteral("64"));
+    EXPECT_EQ(controls.text(QStringLiteral("weaponSkinDetailBox")), QStringLiteral("Higher"));
+    EXPECT_TRUE(controls.isChecked(QStringLiteral("detailTexturesBox")));
 
     editControls(QStringLiteral("512"));
     const QByteArray newContent = expectedSavedGameFile();

@@ -101,9 +101,9 @@ SaveOutcome FaultScene::save()
 
 void FaultScene::editControls(const QString& cacheSize)
 {
-    controls.setText(QStringLiteral("LabeledEdit1"), cacheSize);
-    controls.setText(QStringLiteral("ComboBox4"), QStringLiteral("Higher"));
-    controls.setChecked(QStringLiteral("CheckBox6"), true);
+    controls.setText(QStringLiteral("cacheSizeEdit"), cacheSize);
+    controls.setText(QStringLiteral("worldDetailBox"), QStringLiteral("Higher"));
+    controls.setChecked(QStringLiteral("vsyncBox"), true);
 }
 
 void FaultScene::setTool(const QMap<QString, QString>& knobs)
@@ -210,8 +210,8 @@ void FaultScene::expectNextLoadAndSaveWork(const QString& cacheSize)
 
     controls = MapControls{};
     ASSERT_EQ(load(), LoadOutcome::Loaded);
-    EXPECT_EQ(controls.text(QStringLiteral("LabeledEdit1")), cacheSize);
-    EXPECT_TRUE(controls.isChecked(QStringLiteral("CheckBox6")));
+    EXPECT_EQ(controls.text(QStringLiteral("cacheSizeEdit")), cacheSize);
+    EXPECT_TRUE(controls.isChecked(QStringLiteral("vsyncBox")));
 }
 
 } // namespace faults

@@ -249,7 +249,7 @@ TEST_P(FolderFaultTest, GameFileSafePlayerToldNextActionsWork)
         if (row.succeeds) {
             EXPECT_EQ(outcome, LoadOutcome::Loaded);
             expectPlayerToldSuccess();
-            EXPECT_EQ(controls.text(QStringLiteral("LabeledEdit1")), QStringLiteral("64"));
+            EXPECT_EQ(controls.text(QStringLiteral("cacheSizeEdit")), QStringLiteral("64"));
         } else {
             EXPECT_EQ(outcome, LoadOutcome::Failed);
             expectPlayerToldFailure(row.keywords);

@@ -103,7 +103,7 @@ TEST_P(ToolFaultTest, GameFileSafePlayerToldNextActionsWork)
         if (fault.succeeds) {
             EXPECT_EQ(outcome, LoadOutcome::Loaded);
             expectPlayerToldSuccess();
-            EXPECT_EQ(controls.text(QStringLiteral("LabeledEdit1")), QStringLiteral("64"));
+            EXPECT_EQ(controls.text(QStringLiteral("cacheSizeEdit")), QStringLiteral("64"));
         } else if (fault.loadMayNotNotice && outcome == LoadOutcome::Loaded) {
             expectPlayerToldSuccess();
         } else {

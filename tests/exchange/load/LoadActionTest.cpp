@@ -145,7 +145,7 @@ TEST_F(LoadActionTest, FailedLoadAfterAGoodOneLeavesTheLinkOnTheLoadedFolder)
 TEST_F(LoadActionTest, StoppedLoadLeavesTheLoadedStateAsItWas)
 {
     ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
-    controls.texts["LabeledEdit1"] = "128";
+    controls.texts["cacheSizeEdit"] = "128";
     const MapControls edited = controls;
     const ExchangeSession before = session;
 
@@ -185,7 +185,7 @@ TEST_F(LoadActionTest, CancelChangesNothing)
     ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
     const ExchangeSession before = session;
     const QByteArray local = ReadBytes(programFile("l2.ini"));
-    controls.texts["LabeledEdit1"] = "128";
+    controls.texts["cacheSizeEdit"] = "128";
     const MapControls edited = controls;
     const auto runs = toolRuns().size();
 
@@ -225,7 +225,7 @@ TEST_F(LoadActionTest, SecondLoadStartsAtTheLastFolderAndReplacesTheCopy)
     EXPECT_EQ(session.GameIniPath, otherIni);
     EXPECT_EQ(session.lastChosenFolder, otherFolder);
     EXPECT_EQ(session.decodedBase, other);
-    EXPECT_EQ(controls.text("LabeledEdit1"), "256");
+    EXPECT_EQ(controls.text("cacheSizeEdit"), "256");
     EXPECT_EQ(ReadBytes(programFile("l2.ini")), ReadBytes(otherIni));
     EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
 
@@ -258,7 +258,7 @@ TEST_F(LoadActionTest, FindsTheFileWhateverItsLetterCase)
     EXPECT_EQ(controls, FixtureControls());
 
     // And the save goes back to that very file.
-    controls.texts["LabeledEdit2"] = "9000";
+    controls.texts["terrainRangeEdit"] = "9000";
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_EQ(Text(fakecodec::Decode(ReadBytes(upperIni)).value_or("")),
               Text(WithValue(DecodedGameFile(), "ClippingRange", "Terrain", "9000")));

@@ -59,10 +59,10 @@ TEST_F(OwnCodecActionTest, LoadAndSaveChangeOnlyTheEditedLine)
     ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
     ASSERT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
     EXPECT_EQ(session.codec, CodecKind::OwnCodec);
-    EXPECT_EQ(controls.text("LabeledEdit1"), "64");
-    EXPECT_TRUE(controls.isChecked("CheckBox1"));   // StartupFullscreen=true
+    EXPECT_EQ(controls.text("cacheSizeEdit"), "64");
+    EXPECT_TRUE(controls.isChecked("fullscreenBox"));   // StartupFullscreen=true
 
-    controls.setText("LabeledEdit1", "512");
+    controls.setText("cacheSizeEdit", "512");
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
     EXPECT_EQ(numberPrompt.asked, QStringList{"413"});   // the number in the game file's header
@@ -106,9 +106,9 @@ TEST_F(OwnCodecActionTest, FileInTheGamesOwnKeyLoadsButItsSaveIsRefused)
 
     ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
     ASSERT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
-    EXPECT_EQ(controls.text("LabeledEdit1"), "64");
+    EXPECT_EQ(controls.text("cacheSizeEdit"), "64");
 
-    controls.setText("LabeledEdit1", "128");
+    controls.setText("cacheSizeEdit", "128");
     EXPECT_EQ(save("413"), SaveOutcome::Refused);
     EXPECT_TRUE(numberPrompt.asked.isEmpty());
     ASSERT_EQ(reporter.errors.size(), 1);

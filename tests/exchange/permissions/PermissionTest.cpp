@@ -41,7 +41,7 @@ protected:
     void loadAndEdit()
     {
         ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
-        controls.setText("LabeledEdit1", "128");
+        controls.setText("cacheSizeEdit", "128");
     }
     void expectSavedWithEdit()
     {

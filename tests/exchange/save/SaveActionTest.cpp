@@ -30,12 +30,12 @@ protected:
     // entries), flags both ways.
     void editControls()
     {
-        controls.setText("LabeledEdit1", "128");
-        controls.setText("ComboBox4", "Higher");
-        controls.setText("ComboBox5", "UltraHigh");
-        controls.setText("LabeledEdit3", "-1.25");
-        controls.setChecked("CheckBox6", true);
-        controls.setChecked("CheckBox1", false);
+        controls.setText("cacheSizeEdit", "128");
+        controls.setText("worldDetailBox", "Higher");
+        controls.setText("renderMapDetailBox", "UltraHigh");
+        controls.setText("mipBiasEdit", "-1.25");
+        controls.setChecked("vsyncBox", true);
+        controls.setChecked("fullscreenBox", false);
     }
     static QByteArray EditedFixture()
     {
@@ -97,8 +97,8 @@ TEST_F(SaveActionTest, SecondSaveStillWritesTheWholeFile)
     editControls();
     ASSERT_EQ(save("521"), SaveOutcome::Saved);
 
-    controls.setText("LabeledEdit2", "15000");
-    controls.setText("ComboBox1", "");
+    controls.setText("terrainRangeEdit", "15000");
+    controls.setText("terrainDetailBox", "");
     EXPECT_EQ(save("521"), SaveOutcome::Saved);
     EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
     EXPECT_EQ(numberPrompt.asked, QStringList({"413", "521"}));
@@ -118,9 +118,9 @@ TEST_F(SaveActionTest, SecondSaveComparesWithWhatTheLoadShowed)
     ASSERT_EQ(save("413"), SaveOutcome::Saved);
     ASSERT_EQ(Text(gameDecoded()), Text(EditedFixture()));
 
-    controls.setText("LabeledEdit1", "64");    // as loaded
-    controls.setChecked("CheckBox1", true);    // as loaded
-    controls.setChecked("CheckBox6", false);   // as loaded
+    controls.setText("cacheSizeEdit", "64");    // as loaded
+    controls.setChecked("fullscreenBox", true);    // as loaded
+    controls.setChecked("vsyncBox", false);   // as loaded
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
 
@@ -140,10 +140,10 @@ TEST_F(SaveActionTest, RealClientFileChangesInTheEditedLineOnly)
     gameEncoded = fakecodec::Encode(original, "413");
     WriteBytes(gameIni, gameEncoded);
     ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
-    EXPECT_TRUE(controls.isChecked("CheckBox1"));   // StartupFullscreen=true
-    EXPECT_TRUE(controls.isChecked("CheckBox7"));   // UseWindowFrame=true
+    EXPECT_TRUE(controls.isChecked("fullscreenBox"));   // StartupFullscreen=true
+    EXPECT_TRUE(controls.isChecked("windowFrameBox"));   // UseWindowFrame=true
 
-    controls.setText("LabeledEdit1", "512");
+    controls.setText("cacheSizeEdit", "512");
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
 
@@ -167,10 +167,10 @@ TEST_F(SaveActionTest, BackupKeepsTheFileAsLoadedThroughEverySaveOfThatLoad)
     editControls();
     ASSERT_EQ(save("521"), SaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(gameIni + ".bak"), gameEncoded);
-    controls.setText("LabeledEdit2", "15000");
+    controls.setText("terrainRangeEdit", "15000");
     ASSERT_EQ(save("521"), SaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(gameIni + ".bak"), gameEncoded);
-    controls.setChecked("CheckBox2", false);
+    controls.setChecked("screenFlashesBox", false);
     ASSERT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(gameIni + ".bak"), gameEncoded);
     EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
@@ -184,7 +184,7 @@ TEST_F(SaveActionTest, BackupKeepsTheFileAsLoadedThroughEverySaveOfThatLoad)
     // The next good load starts a new backup at its first save.
     const QByteArray loadedAgain = ReadBytes(gameIni);
     ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
-    controls.setText("LabeledEdit1", "32");
+    controls.setText("cacheSizeEdit", "32");
     ASSERT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(gameIni + ".bak"), loadedAgain);
     ASSERT_EQ(save("413"), SaveOutcome::Saved);
@@ -320,21 +320,21 @@ TEST_P(NumberFieldTest, RefusesWhatTheGameCannotRead)
 INSTANTIATE_TEST_SUITE_P(
     Fields, NumberFieldTest,
     ::testing::Values(
-        NumberFieldCase{"CacheWithALetter", "LabeledEdit1", "12a", "Размер кеша(МБ)", "256"},
-        NumberFieldCase{"CacheEmpty", "LabeledEdit1", "", "Размер кеша(МБ)", "256"},
-        NumberFieldCase{"CacheNegative", "LabeledEdit1", "-64", "Размер кеша(МБ)", "256"},
-        NumberFieldCase{"CacheDecimal", "LabeledEdit1", "64.5", "Размер кеша(МБ)", "256"},
-        NumberFieldCase{"CacheWhole", "LabeledEdit1", "512", "", ""},
-        NumberFieldCase{"CacheWithBlanks", "LabeledEdit1", " 512 ", "", ""},
-        NumberFieldCase{"MipBiasDecimalComma", "LabeledEdit3", "-0,5", "DefaultTexMipBias", "-0.5"},
-        NumberFieldCase{"MipBiasEmpty", "LabeledEdit3", "", "DefaultTexMipBias", "-0.5"},
-        NumberFieldCase{"MipBiasWord", "LabeledEdit3", "low", "DefaultTexMipBias", "-0.5"},
-        NumberFieldCase{"MipBiasTwoPoints", "LabeledEdit3", "1.2.3", "DefaultTexMipBias", "-0.5"},
-        NumberFieldCase{"MipBiasPoint", "LabeledEdit3", "-0.75", "", ""},
-        NumberFieldCase{"MipBiasWhole", "LabeledEdit3", "1", "", ""},
-        NumberFieldCase{"TerrainDecimalComma", "LabeledEdit2", "6,0", "Terrain", "6.0"},
-        NumberFieldCase{"TerrainWithUnit", "LabeledEdit2", "6000m", "Terrain", "6.0"},
-        NumberFieldCase{"TerrainPoint", "LabeledEdit2", "6.0", "", ""}),
+        NumberFieldCase{"CacheWithALetter", "cacheSizeEdit", "12a", "Размер кеша(МБ)", "256"},
+        NumberFieldCase{"CacheEmpty", "cacheSizeEdit", "", "Размер кеша(МБ)", "256"},
+        NumberFieldCase{"CacheNegative", "cacheSizeEdit", "-64", "Размер кеша(МБ)", "256"},
+        NumberFieldCase{"CacheDecimal", "cacheSizeEdit", "64.5", "Размер кеша(МБ)", "256"},
+        NumberFieldCase{"CacheWhole", "cacheSizeEdit", "512", "", ""},
+        NumberFieldCase{"CacheWithBlanks", "cacheSizeEdit", " 512 ", "", ""},
+        NumberFieldCase{"MipBiasDecimalComma", "mipBiasEdit", "-0,5", "DefaultTexMipBias", "-0.5"},
+        NumberFieldCase{"MipBiasEmpty", "mipBiasEdit", "", "DefaultTexMipBias", "-0.5"},
+        NumberFieldCase{"MipBiasWord", "mipBiasEdit", "low", "DefaultTexMipBias", "-0.5"},
+        NumberFieldCase{"MipBiasTwoPoints", "mipBiasEdit", "1.2.3", "DefaultTexMipBias", "-0.5"},
+        NumberFieldCase{"MipBiasPoint", "mipBiasEdit", "-0.75", "", ""},
+        NumberFieldCase{"MipBiasWhole", "mipBiasEdit", "1", "", ""},
+        NumberFieldCase{"TerrainDecimalComma", "terrainRangeEdit", "6,0", "Terrain", "6.0"},
+        NumberFieldCase{"TerrainWithUnit", "terrainRangeEdit", "6000m", "Terrain", "6.0"},
+        NumberFieldCase{"TerrainPoint", "terrainRangeEdit", "6.0", "", ""}),
     [](const ::testing::TestParamInfo<NumberFieldCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SaveActionTest, NumberFieldValuesFromTheFileGoBackAsTheyCame)
@@ -344,15 +344,15 @@ TEST_F(SaveActionTest, NumberFieldValuesFromTheFileGoBackAsTheyCame)
     odd = WithValue(odd, "D3DDrv.D3DRenderDevice", "DefaultTexMipBias", "-0,5");
     WriteBytes(gameIni, fakecodec::Encode(odd, "413"));
     ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
-    controls.setChecked("CheckBox2", false);
+    controls.setChecked("screenFlashesBox", false);
 
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
     EXPECT_EQ(Text(gameDecoded()), Text(WithValue(odd, "WinDrv.WindowsClient", "ScreenFlashes", "False")));
 
     // Changed, then put back as loaded: still as it came.
-    controls.setText("LabeledEdit1", "x");
-    controls.setText("LabeledEdit1", "lots");
+    controls.setText("cacheSizeEdit", "x");
+    controls.setText("cacheSizeEdit", "lots");
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
 }
 

@@ -19,8 +19,8 @@ protected:
     {
         ActionTest::SetUp();
         ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
-        controls.setText("LabeledEdit1", "128");
-        controls.setChecked("CheckBox6", true);
+        controls.setText("cacheSizeEdit", "128");
+        controls.setChecked("vsyncBox", true);
     }
 
     static QByteArray Edited()

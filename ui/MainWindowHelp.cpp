@@ -1,13 +1,13 @@
-// The help panel: the speech bubble's label Label8 shows a welcome text at
+// The help panel: the speech bubble's label helpPanel shows a welcome text at
 // rest and a fixed help text while the pointer moves over one of the seven
 // "?" marks or one of the two action links.
 
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QLabel>
 
-// One line; Label8 wraps it at its width.
-const QString WelcomeText =
+// One line; the help panel wraps it at its width.
+const QString kWelcomeText =
     QStringLiteral("Добро пожаловать в программу ")
     + QStringLiteral("\"Quellmark\"")
     + QStringLiteral(" данная программа является оболочкой для более удобного редактирования ини "
@@ -51,62 +51,55 @@ const QString kVSyncHelp = QStringLiteral(
     "подробнее о том, что это такое - на форумах, посвящённых видеокартам. Если fps не больше "
     "30 - наоборот, True зрительно снизит тормоза. Если больше - однозначно false");
 
+// Each help source, by object name, and the text it shows.
+struct HelpSource {
+    const char* name;
+    const QString& text;
+};
+
+const HelpSource kHelpSources[] = {
+    {"loadLink", kLoadLinkHelp},
+    {"saveLink", kSaveLinkHelp},
+    {"cacheSizeHelpMark", kCacheSizeHelp},
+    {"mipBiasHelpMark", kMipBiasHelp},
+    {"terrainHelpMark", kTerrainHelp},
+    {"detailTexturesHelpMark", kDetailTexturesHelp},
+    {"tripleBufferingHelpMark", kTripleBufferingHelp},
+    {"trilinearHelpMark", kTrilinearHelp},
+    {"vsyncHelpMark", kVSyncHelp},
+};
+
 }  // namespace
 
-void TForm1::setPanelText(const QString& text)
+// Each source reports every pointer movement over it to the window.
+void MainWindow::wireHelpSources()
+{
+    for (const HelpSource& source : kHelpSources) {
+        QLabel* label = findChild<QLabel*>(QLatin1String(source.name), Qt::FindDirectChildrenOnly);
+        if (!label)
+            qFatal("The help table names %s, which the window has not", source.name);
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+        m_helpTexts.insert(label, source.text);
+    }
+}
+
+void MainWindow::showHelpFor(const QObject* source)
+{
+    const auto help = m_helpTexts.constFind(source);
+    if (help != m_helpTexts.constEnd())
+        setPanelText(*help);
+}
+
+void MainWindow::showRestingText()
+{
+    setPanelText(kWelcomeText);
+}
+
+void MainWindow::setPanelText(const QString& text)
 {
     // Hover handlers run on every reported pointer movement; re-setting the
     // same text must not repaint, or the bubble would flicker.
-    if (Label8->text() != text)
-        Label8->setText(text);
-}
-
-void TForm1::Label1MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
-{
-    setPanelText(kLoadLinkHelp);
-}
-
-void TForm1::Label9MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
-{
-    setPanelText(kSaveLinkHelp);
-}
-
-void TForm1::Label10MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
-{
-    setPanelText(kCacheSizeHelp);
-}
-
-void TForm1::Label11MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
-{
-    setPanelText(kMipBiasHelp);
-}
-
-void TForm1::Label12MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
-{
-    setPanelText(kTerrainHelp);
-}
-
-void TForm1::Label13MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
-{
-    setPanelText(kDetailTexturesHelp);
-}
-
-void TForm1::Label14MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
-{
-    setPanelText(kTripleBufferingHelp);
-}
-
-void TForm1::Label15MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
-{
-    setPanelText(kTrilinearHelp);
-}
-
-void TForm1::Label16MouseMove(QObject*, Qt::KeyboardModifiers, int, int)
-{
-    setPanelText(kVSyncHelp);
-}
-
-void TForm1::Label10MouseLeave(QObject*)
-{
-    setPanelText(WelcomeText);
+    if (m_helpPanel->text() != text)
+        m_helpPanel->setText(text);
 }

@@ -1,9 +1,10 @@
 // The program's entry: the application, its title and icon, the one main
-// window, the event loop.
+// window with the environment it runs in, the event loop.
 
 #include "Dialogs.h"
+#include "MainWindow.h"
+#include "MainWindowEnvironment.h"
 #include "ProgramIcon.h"
-#include "Unit1.h"
 
 #include <QApplication>
 
@@ -16,7 +17,9 @@ int main(int argc, char* argv[])
     // Qt's own dialogs (the folder prompt) speak Russian like the window.
     InstallQtRussianTranslation();
 
-    TForm1 window;
+    // After the application's name is set: the work folder and the
+    // remembered game folder are both found under it.
+    MainWindow window(ProgramEnvironment());
     window.show();
     app.exec();
     return 0;

@@ -1,0 +1,150 @@
+#pragma once
+// The main window: a frameless 798 x 531 window with a painted background,
+// the sixteen setting controls, the two action links, the help panel and the
+// exit link. Every control has an object name that says what it is
+// ("loadLink", "cacheSizeEdit", "vsyncHelpMark"); a member that keeps a
+// control is named the same with the m_ prefix. Tests find the controls by
+// those names.
+//
+// The class is spread over files with one job each:
+//   MainWindow.cpp         making the window, its first showing and its closing
+//   MainWindowLayout.cpp   the controls and their places
+//   MainWindowEvents.cpp   routing Qt's events to the handlers below
+//   MainWindowActions.cpp  the two action links, run through the ActionRunner
+//   MainWindowHelp.cpp     the help panel
+//   MainWindowDrag.cpp     moving and closing the frameless window
+// Everything a handler changes belongs to this window (`this`).
+
+#include "ActionPrompts.h"
+#include "ExchangeSession.h"
+#include "MainWindowEnvironment.h"
+#include "WorkFolder.h"
+
+#include <QHash>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QStyle;
+class ActionRunner;
+class CodecProgress;
+class CodecRunWatch;
+class FormSettingControls;
+class LabeledEdit;
+class PictureBox;
+class SettingControls;
+class TransientNote;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(const MainWindowEnvironment& environment, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // True while a load or save runs (input blocked, busy cursor).
+    bool actionRunning() const;
+
+    // The sixteen setting controls as the settings catalogue reads and
+    // writes them, bound to their widgets once when the window is made.
+    SettingControls& settingControls();
+
+    // Where the two actions keep their working files and find the codec
+    // tool, shown on the window's grey line.
+    const WorkFolder& workFolder() const { return m_workFolder; }
+
+    // The prompts and the reporter the two actions use: the real dialogs
+    // unless a test puts its own in place.
+    void setFolderPrompt(std::unique_ptr<FolderPrompt> prompt);
+    void setNumberPrompt(std::unique_ptr<NumberPrompt> prompt);
+    void setActionReporter(std::unique_ptr<ActionReporter> reporter);
+
+    // The two actions as their links start them (MainWindowActions.cpp).
+    void startLoad();
+    void startSave();
+
+    // True while a press on the background picture drags the window, and
+    // the picture point that press was at (MainWindowDrag.cpp).
+    bool isDragging() const { return m_dragging; }
+    QPoint dragOrigin() const { return m_dragOrigin; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showFirstTime();   // MainWindow.cpp
+
+    // --- Controls and their places (MainWindowLayout.cpp) ---
+    void buildControls();
+    void addWindowlessControls();
+    QLabel* addLabel(const char* name, QPoint place, const QString& text, const QFont& font);
+    QLabel* addLink(const char* name, QPoint place, const QString& text);
+    QLabel* addMark(const char* name, QPoint place);
+    QLabel* addHeading(const char* name, QPoint place, const QString& text);
+    void addRule(const char* name, const QRect& place);
+    void fixLinkAndPanelSizes();
+    void addWindowedControls();
+    QWidget* addEdit(const char* name, QPoint place);
+    QWidget* addDetailList(const char* name, QPoint place);
+    QWidget* addCheckBox(const char* name, QPoint place, int width, QStyle* style);
+    void finishWindowedControls(const QList<QWidget*>& tabOrder, QStyle* style);
+    void addSaveNote();
+
+    // --- Event routing (MainWindowEvents.cpp) ---
+    void wireEvents();
+    bool linkEvent(QObject* watched, QEvent* event);
+    bool hoverEvent(QObject* watched, QEvent* event);
+    bool pictureEvent(QEvent* event);
+    void linkClicked(const QObject* link);
+
+    // --- The help panel (MainWindowHelp.cpp) ---
+    void wireHelpSources();
+    void showHelpFor(const QObject* source);
+    void showRestingText();
+    void setPanelText(const QString& text);  // changes and repaints only when different
+
+    // --- The actions (MainWindowActions.cpp): runs one of them under the
+    // link that started it (where the progress line shows). ---
+    void runAction(QLabel* link, const std::function<void(FolderPrompt&, NumberPrompt&, ActionReporter&)>& action);
+
+    // --- Moving and closing (MainWindowDrag.cpp) ---
+    void startDrag(Qt::MouseButton button, QPoint picturePoint);
+    void dragTo(QPoint pointerOnScreen);
+    void endDrag();
+    void exitProgram();
+
+    // The controls the window's own code uses; the others are found by name.
+    PictureBox* m_backgroundPicture = nullptr;
+    QLabel* m_loadLink = nullptr;
+    QLabel* m_workFolderLine = nullptr;
+    QLabel* m_saveLink = nullptr;
+    QLabel* m_helpPanel = nullptr;
+    QLabel* m_exitLink = nullptr;
+    LabeledEdit* m_cacheSizeEdit = nullptr;
+    TransientNote* m_saveNote = nullptr;   // confirms a save for a few seconds
+    CodecProgress* m_codecProgress = nullptr;  // what the codec tool is doing, with its stop link
+
+    // The help sources (marks and action links) and what each shows.
+    QHash<const QObject*, QString> m_helpTexts;
+
+    WorkFolder m_workFolder;
+    ExchangeSession m_session;   // what the load keeps for the save
+    std::unique_ptr<FolderPrompt> m_folderPrompt;
+    std::unique_ptr<NumberPrompt> m_numberPrompt;
+    std::unique_ptr<ActionReporter> m_reporter;
+    std::unique_ptr<FormSettingControls> m_settingControls;
+    std::unique_ptr<ActionRunner> m_actionRunner;
+    CodecRunWatch* m_runWatch = nullptr;
+    QObject* m_pressedLink = nullptr;   // link under a left press, for clicks
+    bool m_dragging = false;
+    QPoint m_dragOrigin;                // picture coordinates of the press
+    bool m_shownOnce = false;
+};
+
+// The help panel's resting text (MainWindowHelp.cpp).
+extern const QString kWelcomeText;

@@ -1,0 +1,46 @@
+// The two action links: load the game's settings, save them encoded. Both
+// run through the ActionRunner, with the window's own work state. The
+// folder of a successful load is kept for the folder prompt of later runs.
+
+#include "MainWindow.h"
+
+#include "ActionRunner.h"
+#include "CodecProgress.h"
+#include "FormSettingControls.h"
+#include "LoadAction.h"
+#include "NativePath.h"
+#include "RememberedGameFolder.h"
+#include "SaveAction.h"
+
+#include <QLabel>
+
+void MainWindow::runAction(QLabel* link,
+                           const std::function<void(FolderPrompt&, NumberPrompt&, ActionReporter&)>& action)
+{
+    if (m_actionRunner->isRunning())
+        return;
+    m_pressedLink = nullptr;
+    m_codecProgress->setAnchor(link);
+    m_session.runWatch = m_runWatch;
+    m_actionRunner->run(*m_folderPrompt, *m_numberPrompt, *m_reporter, action);
+}
+
+void MainWindow::startLoad()
+{
+    runAction(m_loadLink, [this](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
+        const LoadOutcome outcome =
+            RunLoadAction(m_workFolder, m_session, folderPrompt, reporter, *m_settingControls,
+                          [this](const QString& folder) { m_loadLink->setText(NativePath(folder)); });
+        // A failed load moves only this run's next prompt (LoadAction.cpp),
+        // never where later runs start.
+        if (outcome == LoadOutcome::Loaded)
+            RememberGameFolder(m_session.lastChosenFolder);
+    });
+}
+
+void MainWindow::startSave()
+{
+    runAction(m_saveLink, [this](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
+        RunSaveAction(m_workFolder, m_session, numberPrompt, reporter, *m_settingControls);
+    });
+}

@@ -1,0 +1,313 @@
+// The main window's controls and their places: the windowless controls
+// bottom of the stack first, then the windowed ones in tab order.
+
+#include "MainWindow.h"
+
+#include "CodecProgress.h"
+#include "Controls.h"
+#include "SettingsCatalogue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+
+#include <limits>
+
+namespace {
+
+const QString kLoadLinkText = QStringLiteral("1.Укажите папку с игрой...");
+const QString kSaveLinkText = QStringLiteral("2.Сохранить и закодировать");
+const QString kExitLinkText = QStringLiteral("Выход");
+const QString kCacheTip = QStringLiteral("Устанавливаем значение равное половине оперативки");
+const QString kTerrainTip = QStringLiteral("Уменьшает тормоза при повороте камеры я ставлю 6.0");
+
+// What a windowless control is: how it looks and what it shows.
+enum class Look {
+    LoadLink,     // text: the link's
+    FolderLine,   // the work folder, set at the first showing
+    Caption,      // text: the object name of the setting control it names
+    Rule,         // an etched line; size: its own
+    SaveLink,
+    HelpPanel,    // the welcome text
+    Mark,         // a "?" beside the setting it explains
+    ExitLink,
+    Heading,      // text: the heading's (UTF-8)
+};
+
+struct Piece {
+    Look look;
+    const char* name;
+    QPoint place;
+    const char* text = "";
+    QSize size = {};
+};
+
+// The windowless controls, bottom of the stack first: each is drawn over
+// the ones before it.
+const Piece kWindowless[] = {
+    {Look::LoadLink, "loadLink", {16, 24}},
+    {Look::FolderLine, "workFolderLine", {16, 40}},
+    {Look::Caption, "weaponSkinCaption", {117, 269}, "weaponSkinDetailBox"},
+    {Look::Caption, "playerSkinCaption", {212, 268}, "playerSkinDetailBox"},
+    {Look::Caption, "terrainTextureCaption", {20, 268}, "terrainDetailBox"},
+    {Look::Rule, "saveLinkRule", {20, 439}, "", {505, 9}},   // between the settings and the save link
+    {Look::Rule, "miscRule", {67, 66}, "", {302, 9}},        // after the heading "Разное"
+    {Look::SaveLink, "saveLink", {24, 475}},
+    {Look::HelpPanel, "helpPanel", {531, 32}},
+    {Look::Mark, "cacheSizeHelpMark", {118, 88}},
+    {Look::Mark, "mipBiasHelpMark", {118, 136}},
+    {Look::Mark, "terrainHelpMark", {118, 176}},
+    {Look::Mark, "detailTexturesHelpMark", {248, 90}},
+    {Look::Mark, "tripleBufferingHelpMark", {248, 136}},
+    {Look::Mark, "trilinearHelpMark", {248, 176}},
+    {Look::Mark, "vsyncHelpMark", {247, 218}},
+    {Look::ExitLink, "exitLink", {724, 6}},
+    {Look::Caption, "worldCaption", {299, 268}, "worldDetailBox"},
+    {Look::Heading, "textureQualityHeading", {19, 252}, "Качество текстур"},
+    {Look::Rule, "textureQualityRule", {127, 262}, "", {297, 9}},
+    {Look::Caption, "renderMapCaption", {20, 324}, "renderMapDetailBox"},
+    {Look::Caption, "lightmapCaption", {117, 325}, "lightmapDetailBox"},
+    {Look::Heading, "windowHeading", {19, 380}, "Настройки окна"},
+    {Look::Rule, "windowRule", {119, 390}, "", {407, 9}},
+    {Look::Heading, "miscHeading", {20, 56}, "Разное"},
+};
+
+enum class Windowed { Edit, DetailList, CheckBox };
+
+struct WindowedPlace {
+    Windowed kind;
+    const char* name;
+    QPoint place;
+    int width = 0;   // check boxes only
+};
+
+// The windowed controls in tab order. Their captions come from the
+// settings catalogue.
+const WindowedPlace kWindowed[] = {
+    {Windowed::Edit, "cacheSizeEdit", {23, 91}},
+    {Windowed::Edit, "terrainRangeEdit", {23, 179}},
+    {Windowed::DetailList, "terrainDetailBox", {20, 284}},
+    {Windowed::DetailList, "weaponSkinDetailBox", {116, 283}},
+    {Windowed::DetailList, "playerSkinDetailBox", {212, 283}},
+    {Windowed::DetailList, "worldDetailBox", {299, 284}},
+    {Windowed::Edit, "mipBiasEdit", {23, 139}},
+    {Windowed::CheckBox, "fullscreenBox", {19, 408}, 155},
+    {Windowed::CheckBox, "screenFlashesBox", {339, 408}, 155},
+    {Windowed::CheckBox, "detailTexturesBox", {152, 93}, 97},
+    {Windowed::CheckBox, "tripleBufferingBox", {152, 140}, 97},
+    {Windowed::CheckBox, "trilinearBox", {152, 181}, 97},
+    {Windowed::CheckBox, "vsyncBox", {152, 222}, 97},
+    {Windowed::CheckBox, "windowFrameBox", {187, 408}, 139},
+    {Windowed::DetailList, "renderMapDetailBox", {20, 340}},
+    {Windowed::DetailList, "lightmapDetailBox", {116, 339}},
+};
+
+} // namespace
+
+void MainWindow::buildControls()
+{
+    m_backgroundPicture = new PictureBox(EmbeddedBackgroundJpeg(), this);
+    m_backgroundPicture->setObjectName(QStringLiteral("backgroundPicture"));
+    m_backgroundPicture->move(-kBackgroundPictureOffset, -kBackgroundPictureOffset);
+
+    addWindowlessControls();
+    fixLinkAndPanelSizes();
+    addWindowedControls();
+    addSaveNote();
+}
+
+void MainWindow::addWindowlessControls()
+{
+    for (const Piece& piece : kWindowless) {
+        switch (piece.look) {
+        case Look::LoadLink:
+            m_loadLink = addLink(piece.name, piece.place, kLoadLinkText);
+            break;
+        case Look::SaveLink:
+            m_saveLink = addLink(piece.name, piece.place, kSaveLinkText);
+            break;
+        case Look::ExitLink:
+            m_exitLink = addLink(piece.name, piece.place, kExitLinkText);
+            break;
+        case Look::FolderLine:
+            m_workFolderLine = addLabel(piece.name, piece.place, QString(), FolderFont());
+            SetTextColour(m_workFolderLine, QColor::fromRgb(kFolderColour));
+            break;
+        case Look::HelpPanel:
+            m_helpPanel = addLabel(piece.name, piece.place, kWelcomeText, FormFont());
+            break;
+        case Look::Caption:
+            addLabel(piece.name, piece.place, SettingCaption(piece.text), FormFont());
+            break;
+        case Look::Mark:
+            addMark(piece.name, piece.place);
+            break;
+        case Look::Heading:
+            addHeading(piece.name, piece.place, QString::fromUtf8(piece.text));
+            break;
+        case Look::Rule:
+            addRule(piece.name, QRect(piece.place, piece.size));
+            break;
+        }
+    }
+}
+
+QLabel* MainWindow::addLabel(const char* name, QPoint place, const QString& text, const QFont& font)
+{
+    auto* control = new QLabel(text, this);
+    control->setObjectName(QLatin1String(name));
+    control->setFont(font);
+    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    control->move(place);
+    AutoSize(control);
+    return control;
+}
+
+QLabel* MainWindow::addLink(const char* name, QPoint place, const QString& text)
+{
+    QLabel* control = addLabel(name, place, text, LinkFont());
+    SetTextColour(control, QColor::fromRgb(kLinkColour));
+    control->setCursor(Qt::PointingHandCursor);
+    return control;
+}
+
+QLabel* MainWindow::addMark(const char* name, QPoint place)
+{
+    QLabel* control = addLabel(name, place, QStringLiteral("?"), MarkFont());
+    SetTextColour(control, QColor::fromRgb(kMarkColour));
+    return control;
+}
+
+QLabel* MainWindow::addHeading(const char* name, QPoint place, const QString& text)
+{
+    auto* control = new HeadingLabel(text, this);
+    control->setObjectName(QLatin1String(name));
+    control->setFont(HeadingFont());
+    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    control->move(place);
+    AutoSize(control);
+    return control;
+}
+
+void MainWindow::addRule(const char* name, const QRect& place)
+{
+    auto* control = new Bevel(this);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(place);
+}
+
+// The controls whose size does not follow their text.
+void MainWindow::fixLinkAndPanelSizes()
+{
+    m_loadLink->resize(353, 17);  // a long folder is cut at the right edge
+    m_loadLink->setWordWrap(false);
+
+    m_helpPanel->setGeometry(531, 32, 235, 105);  // text below is cut
+    m_helpPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_helpPanel->setWordWrap(true);
+
+    m_exitLink->resize(73, 19);
+    m_exitLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+// Each labelled edit brings its caption, which joins the top of the
+// windowless stack.
+void MainWindow::addWindowedControls()
+{
+    QStyle* formStyle = NewFormStyle(this);
+    QList<QWidget*> tabOrder;
+    for (const WindowedPlace& control : kWindowed) {
+        switch (control.kind) {
+        case Windowed::Edit:
+            tabOrder.append(addEdit(control.name, control.place));
+            break;
+        case Windowed::DetailList:
+            tabOrder.append(addDetailList(control.name, control.place));
+            break;
+        case Windowed::CheckBox:
+            tabOrder.append(addCheckBox(control.name, control.place, control.width, formStyle));
+            break;
+        }
+    }
+    finishWindowedControls(tabOrder, formStyle);
+}
+
+QWidget* MainWindow::addEdit(const char* name, QPoint place)
+{
+    auto* control = new LabeledEdit(QLatin1String(name), SettingCaption(name), this);
+    control->setFont(FormFont());
+    control->caption()->setFont(FormFont());
+    control->caption()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    control->setBounds(place.x(), place.y(), 89, 21);
+    return control;
+}
+
+QWidget* MainWindow::addDetailList(const char* name, QPoint place)
+{
+    auto* control = new QComboBox(this);
+    control->setObjectName(QLatin1String(name));
+    control->setFont(FormFont());
+    control->setEditable(true);
+    control->addItems(DetailItems());
+    control->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes an item
+    control->setCurrentIndex(-1);                    // empty, nothing selected
+    control->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    // Typing completes from the items whatever the letter case and shows
+    // the item as the list spells it ("low" gives "Low"); a text that
+    // matches no item stays as typed. A value set by a load is never
+    // completed, so a stored "normal" stays "normal".
+    control->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    control->setGeometry(place.x(), place.y(), 72, 21);
+    return control;
+}
+
+QWidget* MainWindow::addCheckBox(const char* name, QPoint place, int width, QStyle* style)
+{
+    auto* control = new QCheckBox(SettingCaption(name), this);
+    control->setObjectName(QLatin1String(name));
+    control->setFont(FormFont());
+    control->setTristate(false);
+    control->setStyle(style);  // before the palette: a new style brings its own
+    control->setAutoFillBackground(true);
+    control->setBackgroundRole(QPalette::Window);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    control->setPalette(palette);
+    control->setGeometry(place.x(), place.y(), width, 17);
+    return control;
+}
+
+// The one box in the system's window colour, the stack, the tab order and
+// the edits' tips and style.
+void MainWindow::finishWindowedControls(const QList<QWidget*>& tabOrder, QStyle* formStyle)
+{
+    // The DetailTextures box takes the system's window colour rather than
+    // plain white.
+    auto* detailTexturesBox = findChild<QCheckBox*>(QStringLiteral("detailTexturesBox"), Qt::FindDirectChildrenOnly);
+    QPalette windowColoured = detailTexturesBox->palette();
+    windowColoured.setColor(QPalette::Window, windowColoured.color(QPalette::Base));
+    detailTexturesBox->setPalette(windowColoured);
+
+    for (QWidget* control : tabOrder)
+        control->raise();  // windowed controls lie above every windowless one
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    m_cacheSizeEdit = findChild<LabeledEdit*>(QStringLiteral("cacheSizeEdit"), Qt::FindDirectChildrenOnly);
+    auto* terrainRangeEdit = findChild<LabeledEdit*>(QStringLiteral("terrainRangeEdit"), Qt::FindDirectChildrenOnly);
+    for (auto [field, tip] : {std::pair{m_cacheSizeEdit, kCacheTip}, std::pair{terrainRangeEdit, kTerrainTip}}) {
+        field->setToolTip(tip);
+        field->setToolTipDuration(kToolTipShowMs);
+        field->setStyle(formStyle);
+    }
+}
+
+void MainWindow::addSaveNote()
+{
+    m_saveNote = new TransientNote(this);
+    m_saveNote->setObjectName(QStringLiteral("saveNote"));
+    m_saveNote->move(m_saveLink->x() + m_saveLink->width() + 12, m_saveLink->y() - 2);
+}
