@@ -106,7 +106,7 @@ make_game_file
 # --- Start from another folder -----------------------------------------------
 cd "$ELSEWHERE"
 started_ms=$(now_ms)
-"$WINE64" "$APP/quellmark.exe" >"$ARTIFACTS/program-output.txt" 2>&1 &
+"$WINE64" "${APP_EXE:-$APP/quellmark.exe}" >"$ARTIFACTS/program-output.txt" 2>&1 &
 APP_PID=$!
 # Wine's windows are not matched by the loader's process id here.
 WINDOW_OWNER=()

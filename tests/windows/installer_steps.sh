@@ -8,8 +8,10 @@
 #                          installed: the program's files without the portable
 #                          marker in %LOCALAPPDATA%\Programs\Quellmark, the
 #                          Start-menu shortcut, the uninstall entry in HKCU;
-#                          sets APP (the installed folder) and WORKFOLDER (the
-#                          player's data folder, %LOCALAPPDATA%\Quellmark)
+#                          sets APP (the installed folder), APP_EXE (the
+#                          program's Windows path, as the shortcut starts it)
+#                          and WORKFOLDER (the player's data folder,
+#                          %LOCALAPPDATA%\Quellmark)
 #   install_again          runs the setup once more over the installed copy
 #                          (the upgrade path: the installed uninstaller runs
 #                          first); the data folder keeps what it holds
@@ -91,6 +93,7 @@ install_with_setup() {
   location="$(uninstall_value InstallLocation)"
   [ "$(wine_output winepath -u "$location" | sed 's|/$||')" = "$APP" ] \
     || fail "InstallLocation $location is not $APP"
+  APP_EXE="$location\\quellmark.exe"
   [ "$(uninstall_value UninstallString)" = "\"$location\\uninstall.exe\"" ] \
     || fail "UninstallString: '$(uninstall_value UninstallString)'"
   [ "$(uninstall_value DisplayIcon)" = "$location\\quellmark.exe,0" ] \
