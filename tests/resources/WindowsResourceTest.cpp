@@ -173,7 +173,7 @@ TEST_F(WindowsResources, VersionRecordStringsAndTranslation)
     const std::map<std::string, std::string> expected{
         {"CompanyName", "Tervane"},    {"FileDescription", ""}, {"FileVersion", ProjectVersion},
         {"InternalName", ""},          {"LegalCopyright", ""},  {"LegalTrademarks", ""},
-        {"OriginalFilename", ""},      {"ProductName", ""},     {"ProductVersion", "1.0.0.0"},
+        {"OriginalFilename", ""},      {"ProductName", ""},     {"ProductVersion", ProjectVersion},
         {"Comments", ""},
     };
     EXPECT_EQ(values, expected);
