@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the benchmarks share: a scratch program folder holding the codec
 // double as l2encdec.exe (with an optional delay), a scratch game folder with

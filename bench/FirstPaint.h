@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An application object that notes when the first frame has been painted:
 // the end of the last paint event of the first paint pass. A paint pass runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starts a probe program beside the running driver, passing it the clock
 // reading taken right before the start, and reads its "name value" lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the load and save actions take beyond the codec tool's own run,
 // and the longest stretch during an action in which the event loop did not
 // run (what the player would see as a frozen window).

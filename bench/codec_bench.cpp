@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codec on the ~11 KB realistic settings text (tests/codec/known): a
 // decode, an encode, and an encode followed by the decode a save runs to
 // check its result, each timed over many runs in this one process (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and saving the sixteen settings on generated decoded files of
 // about 60 KB, 1 MB and 10 MB, with many sections and repeated keys. The
 // time per file and the throughput show whether the cost grows linearly.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-program measurements: action latency, start-up and memory. Included
 # from bench/CMakeLists.txt. They start the codec test double, so they need
 # the tests' targets (QUELLMARK_BUILD_TESTS, on by default).

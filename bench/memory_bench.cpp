@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak resident memory (VmHWM) of the real window after a load and a save
 // through the codec double, beside a minimal Qt window of the same size.
 // Each figure comes from a fresh process; the probes run offscreen.

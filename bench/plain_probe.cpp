@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A minimal Qt window of the program's size with one line of text, started
 // and measured exactly like quellmark_probe, as the yardstick for start-up
 // time and memory. The line of text is there because any window with text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window, started the way the program starts it, for the start-up
 // and memory benchmarks. Not a program for players: the drivers start it.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release, into build-bench or the folder given as $1;
 # QUELLMARK_BENCH_BUILD_TYPE picks another build type) and runs every one of
 # them; each prints its own figures. Nothing here passes or fails on a figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save from the player's Enter in the number prompt to the game's file
 // replaced, on a settings file of a real client's size (the tests' sample,
 // SampleGameFile(), about 10 KB): with the program's own codec, and, in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: from process start to the first painted frame, for the real
 // window and for a minimal Qt window measured in the same run, offscreen,
 // and how long the background picture's decode takes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the first load spends in the codec tool when the tool is a
 // Windows program run through wine: with Wine's server stopped, with the
 // server started early as the window does, with the server still up from

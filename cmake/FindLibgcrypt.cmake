@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Finds libgcrypt (and libgpg-error, which its header includes) and defines
 # the imported target Libgcrypt::Libgcrypt.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a chunk of the stream sits in a plain (decrypted) 128-byte block:
 // byte 3 holds its length L (1-124); the chunk starts at

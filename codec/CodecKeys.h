@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys of the encoded settings file. The codec takes the table as a
 // parameter, so tests can put a key pair of their own where a game key goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What can go wrong in a decode or an encode. Each value is one distinct
 // fault a player's file can have; exchange/ turns them into messages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame of an encoded settings file: a 28-byte header (the UTF-16LE
 // text "Lineage2Ver" and the protocol's three digits), the body, and a

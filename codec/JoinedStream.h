@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stream the blocks carry: the plain text's length (4 bytes,
 // little-endian), then the text as a zlib stream (RFC 1950).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One libgcrypt number, released with its owner. Used inside codec/ only, so
 // no public header needs gcrypt.h.

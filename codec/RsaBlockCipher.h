@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The block layer: each 128-byte block, read as a big-endian number, raised
 // to the key's exponent modulo its modulus (raw RSA, no padding scheme).

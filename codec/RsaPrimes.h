@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A key whose two exponents are both known (the codec tool's pair) gives
 // away its modulus's two primes; the private arithmetic then runs on each

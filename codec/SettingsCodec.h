@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding and encoding the game's settings file (system/l2.ini) in the
 // protocols 411-414: header, RSA blocks carrying a length-prefixed zlib

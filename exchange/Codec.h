@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The codec's jobs and their results, whichever codec does them: the
 // player's own tool l2encdec.exe when it lies in the work folder, else the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tells the window's watch that a codec run started, and that it ended
 // however it ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which codec does an action's jobs, decided in this one place: the
 // player's own l2encdec.exe when it lies in the work folder (a server may

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The codec's three jobs, each built in one place: decode the local copy,
 // encode the decoded file, and decode the encoded result back to check it.

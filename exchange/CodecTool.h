@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the player's codec tool (l2encdec.exe) and checks what it left.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's encoded settings file as the actions look at it: its header
 // (codec/EncodedHeader.h: "Lineage2Ver" and three digits, the encoding

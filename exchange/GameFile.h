@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own settings file: finding it under a chosen folder and
 // replacing it safely. What its encoded content looks like is EncodedFile.h.

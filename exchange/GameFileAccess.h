@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the game's file may be replaced, asked the way each system answers
 // it, and the replace itself, which on Windows waits a moment for another

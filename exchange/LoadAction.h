@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load action: choose the game folder, copy its settings file here, have
 // the codec decode it (the player's tool or the own codec, CodecChoice.h),

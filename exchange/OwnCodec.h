@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own codec doing a codec job (Codec.h): reads the job's input
 // file, decodes or encodes it on a worker thread (codec/SettingsCodec.h)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save action: ask for the encoding number, write the sixteen values
 // into the loaded file, have the codec encode it (the player's tool or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player reads when a run of the player's codec tool does not give
 // a usable result: one message for each way a run can end badly, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of what the codec tool prints, however much that is: the last
 // lines, each cut to a readable length, without Wine's own lines when the

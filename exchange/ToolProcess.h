@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's codec tool as a running process: started in the work folder
 // with its standard input closed, waited for in a local event loop (so the

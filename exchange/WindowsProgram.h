@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What kind of Windows program a file is, read from its PE header: Quellmark
 // runs a Windows codec tool through wine off Windows, and a 32-bit one needs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the player's codec tool starts on this system: directly, or, when it
 // is a Windows program and this is not Windows, through wine found on PATH.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting Wine's server before the codec tool is first needed. Off Windows a
 // Windows codec tool runs through wine, and the first wine program after the

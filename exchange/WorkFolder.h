@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder where the program keeps its working files and the player keeps
 // the codec tool: the program's own folder or the player's data folder, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a whole file so that it holds either its old content or all of the
 // new bytes, never a part: a temporary file beside it, then a rename.

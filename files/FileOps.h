@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small file operations the two actions and both codecs use. None
 // throws; each reports by its result alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a file in one piece, and telling a file that could not be opened
 // from one that was read only in part.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the codec. For any bytes:
 // - decoding them as a settings file, with the built-in keys and with the
 //   tests' key pair standing in for the game's keys, does not crash, hang,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the INI engine. For any file:
 // - reading the sixteen settings and saving changed values does not crash,
 //   hang or throw;

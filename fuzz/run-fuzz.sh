@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and runs them one after the other: the
 # INI engine (ini_fuzz) and the codec's decoder (codec_fuzz).
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moving the settings between the decoded file and the window's controls,
 // under one rule: a save changes only what the player changed.

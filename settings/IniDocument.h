@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One INI file held in memory, parsed once, edited in place and turned back
 // into bytes. Lines that no write touches come out byte for byte as they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes of an INI file seen as a run of text units in the file's own
 // encoding, so that the parser can find lines, brackets and equals signs

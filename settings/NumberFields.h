@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text settings the game reads as numbers (the catalogue rows with a
 // number format): the cache size (a whole number of megabytes), the terrain

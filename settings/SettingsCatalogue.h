@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings of the game's file that the program edits, in one table:
 // where each lives in the decoded file, which control shows it and with which

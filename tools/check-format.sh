@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the C++ sources are formatted as .clang-format at the top of
 # the tree says, with clang-format's dry run (nothing is changed), and lists
 # every file that is not. Exit status 1 when any is not, 2 when clang-format

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The install step that tools/setup-deps.sh and
 # tools/windows/setup-windows-deps.sh share. Sourced, not run.
 #

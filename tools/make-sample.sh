@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a sample game folder for trying Quellmark without the game:
 #   <target>/system/l2.ini   the sample settings (tools/sample/l2.ini, with the
 #                            game's CRLF line ends), encoded with number 413.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is needed, builds, prepares a sample game folder with the
 # codec test double, and starts Quellmark.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a built Quellmark with everything needed to try it without the game:
 # a sample game folder with an encoded settings file, read and written by
 # Quellmark's own codec (no l2encdec.exe is put beside the program).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs one of the window's two actions (load, save) from start to end:
 // input to the window is blocked and the busy cursor shows while it runs,

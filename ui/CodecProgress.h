@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line that tells the player what the codec is doing when a run takes
 // longer than about a second, and how to stop it. It appears just

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small widgets the main window is made of: the background picture, the
 // etched bevel lines, the greyed section headings and the edit fields that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prompts and messages the two actions show: the game-folder prompt, the
 // encoding-number prompt, the error box and the short note after a save.

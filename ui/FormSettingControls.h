@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sixteen setting controls of the main window as the settings catalogue
 // sees them: a text (edit field or list) or a checked state, by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: a frameless 798 x 531 window with a painted background,
 // the sixteen setting controls, the two action links, the help panel and the

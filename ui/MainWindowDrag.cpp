@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving and closing the frameless window: dragging the background picture
 // moves the window, and the "Выход" link closes it.
 

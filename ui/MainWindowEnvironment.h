@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window takes from the world it runs in. main() gathers it
 // for the running program (ProgramEnvironment()); a test passes its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Routing Qt's events to the window's handlers: clicks on the links, hovers
 // on the help sources, and presses, moves and releases on the picture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help panel: the speech bubble's label helpPanel shows a welcome text at
 // rest and a fixed help text while the pointer moves over one of the seven
 // "?" marks or one of the two action links.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls and their places: the windowless controls
 // bottom of the stack first, then the windowed ones in tab order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own folder. The window asks for it (WorkFolderRule.cpp):
 // a portable build keeps its working files there; nothing in exchange/

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game folder of the last successful load, kept in the player's
 // configuration so that the folder prompt of a later run starts there.

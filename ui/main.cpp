@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the application, its title and icon, the one main
 // window with the environment it runs in, the event loop.
 

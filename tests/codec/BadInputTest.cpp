@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files players receive from others: each fault is its own problem, never a
 // crash and never a text. Every bad file is a good one changed as little as
 // the fault needs; those that need a private key to make (a block laid out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the codec tests share: the known answers in known/ (made by the
 // oracle, never by the program), the test-only key pair, key tables with it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the decoder picks its key, what it leaves unchecked, cancellation and
 // use from several threads.
 

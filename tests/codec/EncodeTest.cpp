@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the encoder refuses, and the frame it writes around the blocks.
 
 #include "CodecTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the format one by one: header, CRC, block layout and the
 // joined stream, each checked against values worked out by hand.
 

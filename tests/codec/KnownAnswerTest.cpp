@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Known answers made by the oracle (oracle/make_known.py): the decoder must
 // give back each text, and the encoder must write each file byte for byte.
 

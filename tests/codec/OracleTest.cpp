@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oracle, run at test time, on what this build's encoder writes: it must
 // decode every file back to its text, and encode every text to the same
 // bytes. Needs python3 (the Windows build under Wine has none and skips).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program as a player runs it: started the way the desktop's
 # menu starts it (the Exec line of the installed desktop entry, which must
 # run /usr/bin/quellmark), in a throw-away home folder, on a virtual X server

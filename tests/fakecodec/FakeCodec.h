@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers around the codec double: its built path, its file format in
 // process (to build encoded fixtures and check results), its side file and

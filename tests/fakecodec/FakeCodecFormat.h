@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The codec double's file format, shared by the double itself and by the
 // tests' in-process helper (plain C++, no Qt).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the player's codec tool, for tests. It honours the tool's
 // two command lines with real files in its working folder:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codec double keeps its contract, so tests built on it mean something.
 
 #include "FakeCodec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads, the read-only rule and native paths: the small rules that
 // the INI engine, the game file and the actions share.
 

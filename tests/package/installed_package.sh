@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package on this machine, as a player gets it:
 #
 #   installed_package.sh PACKAGE.deb ARTIFACTS_FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit link "Выход": a click closes the window and ends the program;
 // nothing is asked, saved or deleted.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shown main window and the pointer on the screen, for tests that drive the
 // window the way a user does: every event goes through the window handle, so

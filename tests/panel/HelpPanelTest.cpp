@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help panel in the speech bubble: what each "?" mark and action link
 // shows while the pointer moves over it, the welcome text at rest, and how
 // the panel lays out and repaints.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the frameless window by dragging its background picture.
 
 #include "FormFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded background picture: its format, and what the window's layout
 // relies on at the places the controls stand.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JpegPicture: header at load, pixels once at the first image() call, and a
 // clean failure for anything that is not a whole JPEG.
 

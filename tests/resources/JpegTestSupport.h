@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the picture tests: an independent reading of a JPEG's
 // markers, and the embedded background decoded once for the whole run.

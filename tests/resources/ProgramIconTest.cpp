@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program icon: seven sizes of 32-bit images with alpha, embedded as
 // PNGs and gathered in one Windows icon file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows resource script the build makes (resources/quellmark.rc.in
 // with the project's version), compiled with mingw-w64's windres and turned
 // back into text: icon, version record, language and manifest.

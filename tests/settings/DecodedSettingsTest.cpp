@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the sixteen settings of a game-style decoded file,
 // in each encoding and with each line ending, under the one rule that a save
 // changes only what the player changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file keeps its encoding: Cyrillic text reads correctly, written lines
 // use the file's encoding, untouched bytes stay exactly as they were.
 

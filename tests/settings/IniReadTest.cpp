@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading one key: how lines, sections, keys and values are recognised.
 
 #include "IniFile.h"

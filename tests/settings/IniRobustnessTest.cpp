@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are not what the game writes: junk, NUL bytes, huge lines,
 // huge files. Reading and saving must neither crash nor hang, and a save
 // must still change only the lines of the settings that were changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that cannot be carried out raises EIniFileException with
 // "Unable to write to <file>" and leaves the old file whole.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves one value into an INI file and reports the outcome, so that tests
 // can run a save as another (unprivileged) user.
 //

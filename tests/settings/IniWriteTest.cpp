@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing keys: which bytes change, where added keys and sections go, and
 // when the file is written at all.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An independent check that a save changed nothing but the lines it may
 // change: lines whose key is one of a given set, and section lines appended

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invariants of the table of the sixteen settings. What each row means
 // to the player (the control that shows a key's value, its caption, the help
 // beside it) is checked on the window itself, with the sample game file, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the settings tests: a scratch folder, the three encodings
 // done with the system's own converters (independently of the engine), and a fake

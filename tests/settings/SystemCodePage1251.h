@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's own code page 1251 converter, as a reference the INI engine's
 // table is checked against and the tests' fixtures are encoded with: ICU's

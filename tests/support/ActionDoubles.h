@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stand-ins for what the load and save actions ask of the window: prompts
 // that answer as the test says and note what they were offered, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the load, save and fault tests share: a scratch program folder
 // holding the codec double as l2encdec.exe, a scratch game folder holding an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one decoded game settings file the tests share, as the game keeps it:
 // Windows line endings, many sections, repeated keys, comments, a Cyrillic

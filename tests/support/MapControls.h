@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sixteen controls as two maps, for tests that run the settings code or
 // the actions without a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds a window's control by its object name, the way a player's eye finds
 // it by its place: a test reaches the window's controls only through these

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counts the events of one type a widget receives: paints, for tests of what
 // repaints when; double clicks, for tests of what a press sequence does.

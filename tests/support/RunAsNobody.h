@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way tests run something as an unprivileged user. We run as root,
 // and permission bits stop nobody who is root, so every permission fault is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sample game settings file (tools/sample/l2.ini), as a real client
 // keeps it: about 10 KB in 48 sections with Windows line endings, texture

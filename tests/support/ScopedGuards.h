@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Changes to the process that last as long as a guard object: an environment
 // variable, the current folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File helpers every test folder uses: whole files in and out, and whether
 // anything is at a path.

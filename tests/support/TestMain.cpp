@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one main() of the test programs. Each program is built with the
 // application object it needs (tests/support/CMakeLists.txt):
 //   QUELLMARK_TEST_APP 0  QCoreApplication: the codec tool's wait runs a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two links run the load and the save on a sample game through the
 // codec test double, with the prompts answered by the test.
 

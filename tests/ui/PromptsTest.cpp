@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real prompts and messages of the two actions, driven as a player
 // would: keys into the dialogs, which the test finds as the active modal
 // widget.

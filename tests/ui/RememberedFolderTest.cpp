@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder prompt of a new run starts where the last successful load of an
 // earlier run was: each "run" here is a window of its own, made after the
 // one before it is gone, with the settings in the test program's own

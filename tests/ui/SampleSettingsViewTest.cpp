@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player sees of the realistic sample game file (tools/sample/l2.ini)
 // once the window has read it: each setting's control shows the value its
 // key holds in the file, under the caption the player reads for it, and each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for driving the main window in tests: answering modal dialogs,
 // scripted prompts, and a scratch program folder with a sample game.

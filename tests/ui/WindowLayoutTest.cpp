@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the main window at its place, with its text, font,
 // colour, cursor, state, tab order and tooltip, checked from one table.
 

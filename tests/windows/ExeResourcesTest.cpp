@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built quellmark.exe read the way Windows reads it: through the
 // loader's resource functions and the version API, not by parsing the
 // resource script. Runs under Wine in the Windows build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game file's replace as Windows does it, run under Wine: the read-only
 // attribute, a file another program holds open while it is replaced, and a
 // game folder whose path has Cyrillic letters and spaces.

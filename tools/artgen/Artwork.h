@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing and encoding helpers of the artwork generator. Everything is drawn
 // from code so the picture and the icon can be made again at any time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's background picture. The layout of the window depends on a few
 // things in it: the golden frame within the visible part, the dark edge the
 // placement at (-2, -2) hides, the white field behind the controls, and the

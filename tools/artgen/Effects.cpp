@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soft shadows for the artwork: QPainter has no blur of its own.
 
 #include "Artwork.h"

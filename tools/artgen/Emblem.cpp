@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emblem shared by the picture's crest and the program icon.
 
 #include "Artwork.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a Windows icon file. Each entry is a 32-bit BMP (colour with alpha
 // plus the 1-bit mask older readers expect), which every resource compiler
 // and every Windows version since XP reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program icon: the quill mark on an indigo disc.
 
 #include "Artwork.h"

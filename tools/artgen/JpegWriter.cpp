@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes the background picture with libjpeg's compressor.
 
 #include "Artwork.h"

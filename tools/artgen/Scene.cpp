@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lower right of the background: a mage with a glowing staff under a
 // night sky, framed by a golden arch.
 

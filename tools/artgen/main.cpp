@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws Quellmark's artwork and writes it into the resources folder:
 //   background.jpg             the window's background picture
 //   icons/quellmark-<N>.png    the program icon at each size

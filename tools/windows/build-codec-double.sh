@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the codec test double (tests/fakecodec) for Windows, 64-bit and
 # 32-bit, each one static exe with nothing to ship beside it:
 #   OUT/win64/fake_l2encdec.exe   OUT/win32/fake_l2encdec.exe

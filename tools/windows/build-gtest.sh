@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds GoogleTest (Debian's libgtest-dev ships its sources in
 # /usr/src/googletest) for Windows into PREFIX, once per source version.
 # Prints PREFIX.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the path of a prefix holding Qt and libjpeg-turbo built for 64-bit
 # Windows, building it first when no complete one exists for the current
 # inputs. The prefix lives outside the clone so that every clone and CI run

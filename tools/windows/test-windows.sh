@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows tests (after tools/build-windows.sh) and runs them under
 # Wine: the Qt-Core-only suites and the player session against the packaged
 # program. They are the tests of build-windows/build, all labelled "wine".

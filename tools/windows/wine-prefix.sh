@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a Wine prefix for tests in FOLDER (never the user's ~/.wine) and
 # prints the environment to use it, as lines for `eval`:
 #   eval "$(bash tools/windows/wine-prefix.sh FOLDER)"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine for the tests: the test prefix in
 # PREFIX_FOLDER (made on first use, see wine-prefix.sh) and the DLL folders
 # on Wine's search path. The Windows build gives this script to CMake as the

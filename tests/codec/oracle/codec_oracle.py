@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A second, independent implementation of the encoded settings file, for tests.
 
 It shares no code with codec/: the block arithmetic is Python's pow(), the

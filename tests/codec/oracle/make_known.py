@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Remakes the codec's known answers in ../known with the oracle alone.
 
   python3 tests/codec/oracle/make_known.py

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RunCodecTool against the codec double, a real separate process.
 
 #include "CodecTool.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages a player reads when a run of the codec tool goes wrong, each
 // checked word for word against the text players have been reading, with the
 // failure code callers tell it by.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encoded file's one definition: the encoding number in its header,
 // "looks encoded" and "looks decoded".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoded settings files that are odd in their bytes: NUL bytes, binary
 // junk, other line ends, a very long line, a very large file, UTF-16. Each
 // either loads, saves and keeps every line it did not edit byte for byte, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ground every fault case stands on, built on the action tests' fixture
 // (its scratch folder, session, controls, prompts and reporter): a program

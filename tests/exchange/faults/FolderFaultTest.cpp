@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the folders and files around the two actions: read-only folders
 // and files, the game's file turned into a folder or gone, and full disks.
 // Read-only folders only stop a user who is not root, so those cases run as

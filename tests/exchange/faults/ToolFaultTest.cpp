@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every way the codec tool can let the program down, once while loading and
 // once while saving, with the same checks after each.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the game's file under a chosen folder, and replacing the file
 // without ever leaving it missing or half written.
 

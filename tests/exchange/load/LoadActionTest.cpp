@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load action against the codec double: what a completed load keeps and
 // shows, and that every way a load can fail says so, keeps the controls and
 // leaves nothing a save could use.

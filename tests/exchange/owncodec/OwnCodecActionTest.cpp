@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load and save with no l2encdec.exe in the work folder: the program's
 // own codec reads and writes the game's file. The game files are known
 // answers the independent oracle made (tests/codec/known), and what a save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folders and files the user may not write. Permission bits stop nobody
 // running as root, so each test here runs as user nobody: started as root,
 // it runs itself again through setpriv in a child process (see

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save action against the codec double: a save writes the whole file of
 // the last load with the edited sixteen values, encoded with the number
 // asked for, in place of the game's file, keeping the previous file as a

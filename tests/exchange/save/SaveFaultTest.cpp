@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that go wrong: each leaves the game's file byte for byte as it was,
 // says so, leaves no encoded file behind, and the next save works.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telling 32-bit from 64-bit Windows programs by their PE header, so that a
 // 32-bit codec tool that wine cannot run is named as such.
 

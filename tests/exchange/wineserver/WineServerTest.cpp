@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting Wine's server early: only for a Windows tool, only with wine on
 // PATH, only for a prefix that exists (never creating one), with the
 // player's WINEPREFIX and in the right order (server, then one trivial

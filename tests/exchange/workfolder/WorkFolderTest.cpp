@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work folder the window hands to the actions (which folder it is, the
 // window decides: tests/ui/WorkFolderRuleTest.cpp), its working files joined
 // with exactly one separator.
