@@ -33,7 +33,10 @@ inline std::int64_t MonotonicNs()
     return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-inline double MsSince(std::int64_t startNs) { return double(MonotonicNs() - startNs) / 1e6; }
+inline double MsSince(std::int64_t startNs)
+{
+    return double(MonotonicNs() - startNs) / 1e6;
+}
 
 // A value in kB from /proc/self/status ("VmHWM", "VmRSS"), or -1.
 inline long ProcStatusKb(const std::string& field)
@@ -51,16 +54,15 @@ inline long ProcStatusKb(const std::string& field)
 // keys among the others a game keeps, about 16 KB in all.
 inline QByteArray RealisticDecodedIni()
 {
-    QByteArray text =
-        "[URL]\r\nProtocol=l2\r\nMap=Entry.unr\r\nPort=7777\r\n\r\n"
-        "[Engine.GameEngine]\r\nCacheSizeMegs=64\r\nUseSound=True\r\n\r\n"
-        "[ClippingRange]\r\nTerrain=12000\r\nActor=8000\r\n\r\n"
-        "[WinDrv.WindowsClient]\r\nWindowedViewportX=1024\r\nStartupFullscreen=True\r\n"
-        "UseWindowFrame=False\r\nScreenFlashes=True\r\nTextureDetailTerrain=Normal\r\n"
-        "TextureDetailWeaponSkin=Higher\r\nTextureDetailPlayerSkin=Hight\r\nTextureDetailWorld=Low\r\n"
-        "TextureDetailRenderMap=Lower\r\nTextureDetailLightmap=Normal\r\n\r\n"
-        "[D3DDrv.D3DRenderDevice]\r\nDetailTextures=True\r\nUseTrilinear=False\r\n"
-        "UseTripleBuffering=True\r\nUseVSync=False\r\nDefaultTexMipBias=-0.500000\r\n\r\n";
+    QByteArray text = "[URL]\r\nProtocol=l2\r\nMap=Entry.unr\r\nPort=7777\r\n\r\n"
+                      "[Engine.GameEngine]\r\nCacheSizeMegs=64\r\nUseSound=True\r\n\r\n"
+                      "[ClippingRange]\r\nTerrain=12000\r\nActor=8000\r\n\r\n"
+                      "[WinDrv.WindowsClient]\r\nWindowedViewportX=1024\r\nStartupFullscreen=True\r\n"
+                      "UseWindowFrame=False\r\nScreenFlashes=True\r\nTextureDetailTerrain=Normal\r\n"
+                      "TextureDetailWeaponSkin=Higher\r\nTextureDetailPlayerSkin=Hight\r\nTextureDetailWorld=Low\r\n"
+                      "TextureDetailRenderMap=Lower\r\nTextureDetailLightmap=Normal\r\n\r\n"
+                      "[D3DDrv.D3DRenderDevice]\r\nDetailTextures=True\r\nUseTrilinear=False\r\n"
+                      "UseTripleBuffering=True\r\nUseVSync=False\r\nDefaultTexMipBias=-0.500000\r\n\r\n";
     for (int section = 0; text.size() < 16 * 1024; ++section) {
         text += "[Game.Section" + QByteArray::number(section) + "]\r\n";
         for (int key = 0; key < 12; ++key)
@@ -114,4 +116,4 @@ private:
     std::unique_ptr<QTemporaryDir> m_root;
 };
 
-} // namespace bench
+}  // namespace bench

@@ -18,7 +18,9 @@ inline Stats Summarise(std::vector<double> values)
     if (values.empty())
         return s;
     std::sort(values.begin(), values.end());
-    auto at = [&](double q) { return values[std::min(values.size() - 1, std::size_t(q * double(values.size() - 1) + 0.5))]; };
+    auto at = [&](double q) {
+        return values[std::min(values.size() - 1, std::size_t(q * double(values.size() - 1) + 0.5))];
+    };
     s.median = at(0.5);
     s.p90 = at(0.9);
     s.min = values.front();
@@ -26,4 +28,4 @@ inline Stats Summarise(std::vector<double> values)
     return s;
 }
 
-} // namespace bench
+}  // namespace bench

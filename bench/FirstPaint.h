@@ -17,7 +17,10 @@ namespace bench {
 
 class FirstPaintApplication : public QApplication {
 public:
-    FirstPaintApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    FirstPaintApplication(int& argc, char** argv)
+        : QApplication(argc, argv)
+    {
+    }
 
     // Called once, right after the first frame, with the time of its end.
     std::function<void(std::int64_t frameEndNs)> onFirstFrame;
@@ -52,4 +55,4 @@ inline std::int64_t StartNsFromArgs(int argc, char** argv)
     return argc > 1 ? std::stoll(argv[1]) : MonotonicNs();
 }
 
-} // namespace bench
+}  // namespace bench

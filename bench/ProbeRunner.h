@@ -50,4 +50,4 @@ inline QMap<QString, double> RunProbe(const QString& name, const QStringList& ar
     return figures;
 }
 
-} // namespace bench
+}  // namespace bench

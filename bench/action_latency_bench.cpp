@@ -14,12 +14,12 @@
 #include "BenchScene.h"
 
 #include "ActionDoubles.h"
+#include "CodecRequests.h"
 #include "CodecTool.h"
 #include "LoadAction.h"
-#include "CodecRequests.h"
-#include "WorkFolder.h"
 #include "SaveAction.h"
 #include "SettingsCatalogue.h"
+#include "WorkFolder.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -145,7 +145,8 @@ bool Measure(int delayMs, int rounds, Figures& f)
         const double encodeMs = ToolRunMs(scene.tool, {"-h", "413", "dec-probe-l2.ini"}, scene.programFolder);
         const double checkMs = ToolRunMs(scene.tool, {"-s", "enc-dec-probe-l2.ini"}, scene.programFolder);
         f.encodeToolMs.push_back(encodeMs + checkMs);
-        for (const char* name : {"probe-l2.ini", "dec-probe-l2.ini", "enc-dec-probe-l2.ini", "dec-enc-dec-probe-l2.ini"})
+        for (const char* name :
+             {"probe-l2.ini", "dec-probe-l2.ini", "enc-dec-probe-l2.ini", "dec-enc-dec-probe-l2.ini"})
             QFile::remove(scene.programFolder + "/" + name);
     }
     return true;
@@ -165,7 +166,7 @@ std::vector<double> Minus(const std::vector<double>& a, const std::vector<double
     return out;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -40,11 +40,10 @@ void Row(const char* what, int runs, const std::function<bool()>& run)
     for (int i = 0; i < runs; ++i)
         times.push_back(MillisecondsOf(run));
     const bench::Stats s = bench::Summarise(times);
-    std::printf("  %-36s median %7.3f   p90 %7.3f   min %7.3f   max %7.3f ms\n", what, s.median, s.p90, s.min,
-                s.max);
+    std::printf("  %-36s median %7.3f   p90 %7.3f   min %7.3f   max %7.3f ms\n", what, s.median, s.p90, s.min, s.max);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -59,7 +58,8 @@ int main(int argc, char** argv)
     // its primes (kept for later encodes).
     const auto start = std::chrono::steady_clock::now();
     const QByteArray encoded = EncodeSettingsFile(text, 413).file;
-    const double firstEncode = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double firstEncode = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                                   .count();
 
     std::printf("Codec, %lld-byte settings text, %lld-byte encoded file (%lld blocks), %d runs each\n",
                 static_cast<long long>(text.size()), static_cast<long long>(encoded.size()),

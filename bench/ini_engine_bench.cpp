@@ -107,6 +107,6 @@ constexpr int64_t Sizes[] = {60 * 1024, 1024 * 1024, 10 * 1024 * 1024};
 BENCHMARK(ReadSixteen)->Arg(Sizes[0])->Arg(Sizes[1])->Arg(Sizes[2])->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveSixteen)->Arg(Sizes[0])->Arg(Sizes[1])->Arg(Sizes[2])->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

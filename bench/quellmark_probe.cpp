@@ -14,10 +14,10 @@
 
 #include "ActionDoubles.h"
 #include "Controls.h"
-#include "WorkFolder.h"
-#include "ProgramIcon.h"
 #include "MainWindow.h"
 #include "MainWindowEnvironment.h"
+#include "ProgramIcon.h"
+#include "WorkFolder.h"
 
 #include <QIcon>
 #include <QLibraryInfo>
@@ -45,7 +45,7 @@ void SetUpLikeTheProgram(QApplication& app)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
             window.setActionReporter(std::move(reporter));
             window.startLoad();
             const bool loaded = seen->errors.isEmpty() && window.findChild<QLineEdit*>(QStringLiteral("cacheSizeEdit"))
-                && !window.findChild<QLineEdit*>(QStringLiteral("cacheSizeEdit"))->text().isEmpty();
+                                && !window.findChild<QLineEdit*>(QStringLiteral("cacheSizeEdit"))->text().isEmpty();
             std::printf("after_load_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));
             window.startSave();
             std::printf("after_save_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));

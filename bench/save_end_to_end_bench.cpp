@@ -106,7 +106,7 @@ void PrintRow(const char* what, const std::vector<double>& values)
     std::printf("  %-34s median %8.1f   p90 %8.1f   min %8.1f   max %8.1f\n", what, s.median, s.p90, s.min, s.max);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -121,7 +121,7 @@ int main(int argc, char* argv[])
     PrintRow("own codec", own);
 
 #ifdef Q_OS_WIN
-    return 0;   // no wine here; the Windows program runs the tool directly
+    return 0;  // no wine here; the Windows program runs the tool directly
 #endif
     if (QStandardPaths::findExecutable(QStringLiteral("wine")).isEmpty()) {
         std::printf("  codec tool through wine: not measured (no wine on PATH)\n");
@@ -130,7 +130,8 @@ int main(int argc, char* argv[])
     if (!QFile::exists(prefix + QStringLiteral("/system.reg"))) {
         std::printf("making the prefix %s\n", qPrintable(prefix));
         QProcess make;
-        make.start(QStringLiteral("bash"), {QStringLiteral(QUELLMARK_SOURCE_DIR "/tools/windows/wine-prefix.sh"), prefix});
+        make.start(QStringLiteral("bash"),
+                   {QStringLiteral(QUELLMARK_SOURCE_DIR "/tools/windows/wine-prefix.sh"), prefix});
         make.waitForFinished(300000);
     }
     const std::vector<double> wine = SaveTimes(Codec::ToolThroughWine, rounds, prefix);

@@ -76,13 +76,14 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    const QString prefix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/tmp/quellmark-bench-wine-prefix");
+    const QString prefix = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                    : QStringLiteral("/tmp/quellmark-bench-wine-prefix");
     if (!QFile::exists(prefix + QStringLiteral("/system.reg"))) {
         std::printf("making the prefix %s\n", qPrintable(prefix));
         RunQuietly(QStringLiteral("bash"),

@@ -23,7 +23,7 @@ bool AllZero(const char* bytes, int count)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void LayOutChunk(const char* chunk, int length, char* block)
 {

@@ -14,7 +14,7 @@ void LayOutChunk(const char* chunk, int length, char* block);
 
 struct ChunkPlace {
     int offset = 0;
-    int length = 0;   // 0: the block is not laid out as the format says
+    int length = 0;  // 0: the block is not laid out as the format says
 };
 
 // Where the chunk of a plain block is, after checking every byte of it.

@@ -10,13 +10,12 @@ namespace {
 constexpr int kMagicLength = sizeof(kHeaderMagic) - 1;
 static_assert((kMagicLength + kHeaderDigits) * 2 == kHeaderSize);
 
-} // namespace
+}  // namespace
 
 QByteArray EncodedHeader(int protocol)
 {
     Q_ASSERT(protocol >= 0 && protocol <= 999);
-    const QByteArray text =
-        QByteArray(kHeaderMagic) + QByteArray::number(protocol).rightJustified(kHeaderDigits, '0');
+    const QByteArray text = QByteArray(kHeaderMagic) + QByteArray::number(protocol).rightJustified(kHeaderDigits, '0');
     QByteArray header;
     header.reserve(kHeaderSize);
     for (char c : text) {

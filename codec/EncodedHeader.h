@@ -10,10 +10,10 @@
 #include <cstdint>
 
 inline constexpr char kHeaderMagic[] = "Lineage2Ver";
-inline constexpr int kHeaderDigits = 3;      // the protocol, "000".."999"
-constexpr qsizetype kHeaderSize = 28;        // (11 letters + 3 digits) * 2 bytes
+inline constexpr int kHeaderDigits = 3;  // the protocol, "000".."999"
+constexpr qsizetype kHeaderSize = 28;    // (11 letters + 3 digits) * 2 bytes
 constexpr qsizetype kTailSize = 20;
-constexpr qsizetype kTailCrcOffset = 12;   // 4 bytes, little-endian
+constexpr qsizetype kTailCrcOffset = 12;  // 4 bytes, little-endian
 
 // The header for a protocol of 0..999.
 QByteArray EncodedHeader(int protocol);

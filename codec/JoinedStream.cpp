@@ -33,7 +33,7 @@ private:
     z_stream m_stream{};
 };
 
-} // namespace
+}  // namespace
 
 QByteArray MakeJoinedStream(QByteArrayView text)
 {
@@ -44,7 +44,7 @@ QByteArray MakeJoinedStream(QByteArrayView text)
     const int result = compress2(reinterpret_cast<Bytef*>(joined.data() + kLengthFieldSize), &packedSize,
                                  reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()),
                                  kZlibLevel);
-    if (result != Z_OK)   // only Z_MEM_ERROR can happen with a bound-sized buffer
+    if (result != Z_OK)  // only Z_MEM_ERROR can happen with a bound-sized buffer
         throw std::bad_alloc();
     joined.truncate(kLengthFieldSize + static_cast<qsizetype>(packedSize));
     return joined;
@@ -91,12 +91,12 @@ JoinedText ReadJoinedStream(QByteArrayView joined)
             return {DecodeProblem::None, text};
         case Z_OK:
             break;
-        case Z_BUF_ERROR:   // no progress with room to spare: the input ran out
+        case Z_BUF_ERROR:  // no progress with room to spare: the input ran out
             return {DecodeProblem::StreamEndsEarly, {}};
         case Z_NEED_DICT:
         case Z_DATA_ERROR:
             return {DecodeProblem::NotZlib, {}};
-        default:            // Z_MEM_ERROR
+        default:  // Z_MEM_ERROR
             throw std::bad_alloc();
         }
     }

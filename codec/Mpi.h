@@ -11,9 +11,15 @@
 
 class Mpi {
 public:
-    Mpi() : m_value(gcry_mpi_new(0)) {}
+    Mpi()
+        : m_value(gcry_mpi_new(0))
+    {
+    }
     ~Mpi() { gcry_mpi_release(m_value); }
-    Mpi(Mpi&& other) noexcept : m_value(std::exchange(other.m_value, nullptr)) {}
+    Mpi(Mpi&& other) noexcept
+        : m_value(std::exchange(other.m_value, nullptr))
+    {
+    }
     Mpi& operator=(Mpi&& other) noexcept
     {
         std::swap(m_value, other.m_value);
@@ -44,7 +50,10 @@ public:
     gcry_mpi_t get() const { return m_value; }
 
 private:
-    explicit Mpi(gcry_mpi_t adopted) : m_value(adopted) {}
+    explicit Mpi(gcry_mpi_t adopted)
+        : m_value(adopted)
+    {
+    }
 
     gcry_mpi_t m_value;
 };

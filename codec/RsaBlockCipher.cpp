@@ -12,9 +12,9 @@ struct RsaBlockCipher::Numbers {
     Mpi modulus;
     Mpi exponent;
     std::optional<RsaPrimes> primes;
-    Mpi publicExponent;   // checks each result of the arithmetic on the primes
+    Mpi publicExponent;  // checks each result of the arithmetic on the primes
     Mpi check;
-    Mpi input;     // the block last given to accepts()
+    Mpi input;  // the block last given to accepts()
     Mpi output;
     bool usable = false;
 };

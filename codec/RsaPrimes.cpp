@@ -7,7 +7,7 @@ namespace {
 
 // How many bases are tried; each finds the primes with a chance of at least
 // one half, so failing all of them means the key is not what it claims.
-constexpr unsigned long kBases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53,
+constexpr unsigned long kBases[] = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29,  31,  37,  41,  43,  47,  53,
                                     59, 61, 67, 71, 73, 79, 83, 89, 97, 101, 103, 107, 109, 113, 127, 131};
 
 bool IsOne(const Mpi& number)
@@ -33,7 +33,7 @@ std::optional<RsaPrimes> FromFactor(const Mpi& modulus, const Mpi& privateExpone
     return primes;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<RsaPrimes> SplitModulus(const Mpi& modulus, const Mpi& publicExponent, const Mpi& privateExponent)
 {

@@ -13,8 +13,8 @@
 
 struct RsaPrimes {
     Mpi p, q;
-    Mpi dp, dq;       // the private exponent modulo p - 1 and q - 1
-    Mpi qInverse;     // q^-1 mod p
+    Mpi dp, dq;    // the private exponent modulo p - 1 and q - 1
+    Mpi qInverse;  // q^-1 mod p
 
     RsaPrimes copy() const { return {p.copy(), q.copy(), dp.copy(), dq.copy(), qInverse.copy()}; }
 };

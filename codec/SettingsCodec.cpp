@@ -74,7 +74,7 @@ std::optional<DecodeProblem> FrameProblem(const QByteArray& file, int& protocol)
         protocol = 0;
         return DecodeProblem::NoHeader;
     }
-    if (!OwnCodecEncodes(protocol))   // read and written alike
+    if (!OwnCodecEncodes(protocol))  // read and written alike
         return DecodeProblem::OtherProtocol;
     if (file.size() < kHeaderSize + kBlockSize + kTailSize)
         return DecodeProblem::TooShort;
@@ -137,7 +137,7 @@ DecodeProblem DecodeWithKeys(QByteArrayView body, const std::vector<KeyToTry>& c
     return allOutOfRange ? DecodeProblem::BlockOutOfRange : DecodeProblem::UnknownKey;
 }
 
-} // namespace
+}  // namespace
 
 bool OwnCodecEncodes(int protocol)
 {
@@ -177,8 +177,8 @@ EncodedSettings EncodeSettingsFile(const QByteArray& text, int protocol, const C
         if (IsCancelled(cancel))
             return {EncodeProblem::Cancelled, {}};
         const qsizetype offset = i * kChunkCapacity;
-        LayOutChunk(joined.constData() + offset, static_cast<int>(qMin<qsizetype>(kChunkCapacity, joined.size() - offset)),
-                    plain);
+        LayOutChunk(joined.constData() + offset,
+                    static_cast<int>(qMin<qsizetype>(kChunkCapacity, joined.size() - offset)), plain);
         // A plain block is below 2^1000, so any 1024-bit key takes it.
         [[maybe_unused]] const bool done = cipher.transform(plain, encrypted);
         Q_ASSERT(done);

@@ -28,14 +28,13 @@ DecodedSettings DecodeSettingsFile(const QByteArray& file, const CodecKeys& keys
 
 struct EncodedSettings {
     EncodeProblem problem = EncodeProblem::None;
-    QByteArray file;   // empty unless problem is None
+    QByteArray file;  // empty unless problem is None
 };
 
 // Encodes a text with the tool's key for a protocol of 411-414 (the number
 // goes into the header), with the tail's CRC. The same text and protocol
 // always give the same bytes.
-EncodedSettings EncodeSettingsFile(const QByteArray& text, int protocol,
-                                   const CodecKeys& keys = BuiltInCodecKeys(),
+EncodedSettings EncodeSettingsFile(const QByteArray& text, int protocol, const CodecKeys& keys = BuiltInCodecKeys(),
                                    const std::atomic<bool>* cancel = nullptr);
 
 // Whether this codec writes files of the protocol (411-414).

@@ -13,8 +13,8 @@
 #include <QStringList>
 
 enum class CodecKind {
-    PlayersTool,   // l2encdec.exe in the work folder, run as a separate process
-    OwnCodec,      // the program's own codec, run on a worker thread
+    PlayersTool,  // l2encdec.exe in the work folder, run as a separate process
+    OwnCodec,     // the program's own codec, run on a worker thread
 };
 
 // How the player reads the codec's name in messages: "l2encdec.exe" or
@@ -52,17 +52,17 @@ enum class CodecJob { Decode, Encode };
 struct CodecRequest {
     CodecKind codec = CodecKind::PlayersTool;
     CodecJob job = CodecJob::Decode;
-    QString program;          // the player's tool: its full path
-    QStringList arguments;    // the player's tool: e.g. {"-s", "l2.ini"} or {"-h", number, "dec-l2.ini"}
-    QString workingFolder;    // the work folder
-    QString inputFile;        // full path of the file the job reads
-    QString playersFile;      // the player's file the input copies, named in messages; empty: inputFile
-    QString outputFile;       // full path of the file the job must leave
-    QString number;           // Encode: the encoding number, three digits
-    int timeLimitMs = 0;      // the player's tool: 0 for DefaultCodecTimeLimitMs
-    QString activity;         // what the run does, for the player
-    CodecRunWatch* watch = nullptr; // told of the run, may stop it; optional
-    const CodecKeys* keys = nullptr; // the own codec's keys; nullptr for BuiltInCodecKeys()
+    QString program;                  // the player's tool: its full path
+    QStringList arguments;            // the player's tool: e.g. {"-s", "l2.ini"} or {"-h", number, "dec-l2.ini"}
+    QString workingFolder;            // the work folder
+    QString inputFile;                // full path of the file the job reads
+    QString playersFile;              // the player's file the input copies, named in messages; empty: inputFile
+    QString outputFile;               // full path of the file the job must leave
+    QString number;                   // Encode: the encoding number, three digits
+    int timeLimitMs = 0;              // the player's tool: 0 for DefaultCodecTimeLimitMs
+    QString activity;                 // what the run does, for the player
+    CodecRunWatch* watch = nullptr;   // told of the run, may stop it; optional
+    const CodecKeys* keys = nullptr;  // the own codec's keys; nullptr for BuiltInCodecKeys()
 
     bool expectEncoded() const { return job == CodecJob::Encode; }
 };
@@ -70,31 +70,31 @@ struct CodecRequest {
 // What went wrong, for callers and tests that need more than the message.
 enum class CodecFailure {
     None,
-    ToolMissing,     // no tool file at the program path
-    NoWine,          // a Windows program, and no wine on PATH to run it
-    NotExecutable,   // neither a Windows program nor an executable file
-    StaleOutput,     // an old output file could not be removed first
+    ToolMissing,    // no tool file at the program path
+    NoWine,         // a Windows program, and no wine on PATH to run it
+    NotExecutable,  // neither a Windows program nor an executable file
+    StaleOutput,    // an old output file could not be removed first
     FailedToStart,
-    TimedOut,        // still running at the time limit, and killed
+    TimedOut,  // still running at the time limit, and killed
     Crashed,
-    ReportedError,   // the tool ended with an exit code other than 0
-    NoOutput,        // ended by itself without leaving the output file
+    ReportedError,  // the tool ended with an exit code other than 0
+    NoOutput,       // ended by itself without leaving the output file
     EmptyOutput,
-    NotEncoded,      // an encoded output without the "Lineage2Ver" header
-    Wine32Missing,   // a 32-bit Windows tool ended through wine without output
-    Stopped,         // the player stopped it; what it wrote is removed
-    CannotRead,      // the own codec: the input file cannot be read
-    NotDecodable,    // the own codec: the input is not a file it can decode
-    NotEncodable,    // the own codec: the text or number cannot be encoded
-    CannotWrite,     // the own codec: the output file cannot be written
+    NotEncoded,     // an encoded output without the "Lineage2Ver" header
+    Wine32Missing,  // a 32-bit Windows tool ended through wine without output
+    Stopped,        // the player stopped it; what it wrote is removed
+    CannotRead,     // the own codec: the input file cannot be read
+    NotDecodable,   // the own codec: the input is not a file it can decode
+    NotEncodable,   // the own codec: the text or number cannot be encoded
+    CannotWrite,    // the own codec: the output file cannot be written
 };
 
 struct CodecResult {
     bool ok = false;
     CodecFailure failure = CodecFailure::None;
-    QString message;          // for the player, in Russian; empty when ok
-    int exitCode = -1;        // the player's tool: -1 when it did not end by itself; the own codec: 0
-    QString output;           // the player's tool: its last output lines
+    QString message;    // for the player, in Russian; empty when ok
+    int exitCode = -1;  // the player's tool: -1 when it did not end by itself; the own codec: 0
+    QString output;     // the player's tool: its last output lines
 };
 
 // Runs the request with the codec it names. Never throws.

@@ -25,7 +25,7 @@ CodecRequest Request(const WorkFolder& folder, const ExchangeSession& session, C
     return request;
 }
 
-} // namespace
+}  // namespace
 
 QStringList DecodeArguments()
 {

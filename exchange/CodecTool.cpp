@@ -30,8 +30,7 @@ CodecResult ToolFailure(ToolOutcome outcome, const ToolRunFacts& facts, const QS
 CodecResult LaunchFailure(const ToolLaunch& launch)
 {
     CodecResult result;
-    result.failure =
-        launch.kind == WindowsProgramKind::NotWindows ? CodecFailure::NotExecutable : CodecFailure::NoWine;
+    result.failure = launch.kind == WindowsProgramKind::NotWindows ? CodecFailure::NotExecutable : CodecFailure::NoWine;
     result.message = launch.message;
     return result;
 }
@@ -86,8 +85,7 @@ std::optional<ToolOutcome> JudgeOutput(const CodecRequest& request, const ToolLa
 }
 
 // The result of a run that got as far as starting the tool.
-CodecResult JudgeRun(const CodecRequest& request, const ToolLaunch& launch, const ToolWait& wait,
-                     ToolRunFacts facts)
+CodecResult JudgeRun(const CodecRequest& request, const ToolLaunch& launch, const ToolWait& wait, ToolRunFacts facts)
 {
     switch (wait.end) {
     case ToolEnd::Stopped:
@@ -137,7 +135,7 @@ CodecResult Run(const CodecRequest& request)
     return JudgeRun(request, launch, wait, facts);
 }
 
-} // namespace
+}  // namespace
 
 int DefaultCodecTimeLimitMs(bool throughWine)
 {

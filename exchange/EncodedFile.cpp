@@ -38,7 +38,7 @@ bool LooksDecoded(const QByteArray& bytes)
     else if (ascii.startsWith("\xEF\xBB\xBF"))
         ascii.remove(0, 3);
     if (ascii.startsWith(kHeaderMagic))
-        return false;  // the encoded form, not the decoded text
+        return false;           // the encoded form, not the decoded text
     ascii.replace('\r', '\n');  // a line may end at CR alone, as the INI reader takes it
 
     for (const QByteArray& line : ascii.split('\n')) {

@@ -10,20 +10,20 @@
 #include <QStringList>
 
 struct ExchangeSession {
-    QString GameIniPath;          // the game's settings file after a completed load
-    QString LocalIniPath;         // the work folder's "l2.ini"
-    QStringList DecodeParameters; // {"-s", "l2.ini"}
-    QString CodecToolPath;        // the work folder's "l2encdec.exe"
-    CodecKind codec = CodecKind::OwnCodec; // who does the current action's codec jobs (CodecChoice.h)
+    QString GameIniPath;                    // the game's settings file after a completed load
+    QString LocalIniPath;                   // the work folder's "l2.ini"
+    QStringList DecodeParameters;           // {"-s", "l2.ini"}
+    QString CodecToolPath;                  // the work folder's "l2encdec.exe"
+    CodecKind codec = CodecKind::OwnCodec;  // who does the current action's codec jobs (CodecChoice.h)
 
-    QString lastChosenFolder;     // where the next folder prompt starts
-    bool loadCompleted = false;   // a save is refused until a load succeeds
-    QByteArray decodedBase;       // the decoded file's bytes as the last load left them; every
-                                  // save of that load writes its changes over these
-    QByteArray loadedGameFile;    // the game's file as it was when it was loaded
-    bool backupWritten = false;   // l2.ini.bak already holds loadedGameFile
-    ShownSettings shownAtLoad;    // what the last load put into the controls
-    int codecTimeLimitMs = 0;     // 0: the default limit
-    CodecRunWatch* runWatch = nullptr; // the window's: shows long runs, lets the player stop them
-    const CodecKeys* ownCodecKeys = nullptr; // the own codec's keys; nullptr for BuiltInCodecKeys()
+    QString lastChosenFolder;                 // where the next folder prompt starts
+    bool loadCompleted = false;               // a save is refused until a load succeeds
+    QByteArray decodedBase;                   // the decoded file's bytes as the last load left them; every
+                                              // save of that load writes its changes over these
+    QByteArray loadedGameFile;                // the game's file as it was when it was loaded
+    bool backupWritten = false;               // l2.ini.bak already holds loadedGameFile
+    ShownSettings shownAtLoad;                // what the last load put into the controls
+    int codecTimeLimitMs = 0;                 // 0: the default limit
+    CodecRunWatch* runWatch = nullptr;        // the window's: shows long runs, lets the player stop them
+    const CodecKeys* ownCodecKeys = nullptr;  // the own codec's keys; nullptr for BuiltInCodecKeys()
 };

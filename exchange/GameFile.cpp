@@ -23,8 +23,7 @@ QStringList NamesMatching(const QString& folder, const QString& name, QDir::Filt
     // The names as the folder spells them: on a file system that ignores
     // letter case (Windows) the exact name would also "exist" for SYSTEM,
     // and the player would be shown a path that is not on the disk.
-    const QStringList entries = dir.entryList(kind | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                              QDir::Name);
+    const QStringList entries = dir.entryList(kind | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     if (entries.contains(name, Qt::CaseSensitive))
         names << name;
     for (const QString& entry : entries) {
@@ -54,7 +53,7 @@ constexpr bool kRenameRefusedMeansBusy = true;
 constexpr bool kRenameRefusedMeansBusy = false;
 #endif
 
-} // namespace
+}  // namespace
 
 QString GameIniInGameFolder()
 {
@@ -154,7 +153,7 @@ std::optional<QString> WriteGameFile(const QString& gameIniPath, const QByteArra
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 ReplaceResult ReplaceGameIniFile(const QString& gameIniPath, const QByteArray& newContent,
                                  const std::optional<QByteArray>& backup)

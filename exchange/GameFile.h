@@ -27,7 +27,7 @@ QString FindGameIniFile(const QString& folder);
 
 struct ReplaceResult {
     bool ok = false;
-    QString message;   // for the player, in Russian; empty when ok
+    QString message;  // for the player, in Russian; empty when ok
 };
 
 // Writes newContent to a temporary file in the same folder and renames it

@@ -29,7 +29,7 @@ void Pause(int ms)
     loop.exec();
 }
 
-} // namespace
+}  // namespace
 
 WriteAccess GameFileWriteAccess(const QString& path)
 {

@@ -12,10 +12,10 @@
 
 enum class WriteAccess {
     Allowed,
-    ReadOnly,   // no write permission bits (on Windows: the read-only
-                // attribute), or the system refuses writing (elsewhere: access())
-    Denied,     // Windows: not marked read-only, yet opening it for writing
-                // is refused (the file's security settings)
+    ReadOnly,  // no write permission bits (on Windows: the read-only
+               // attribute), or the system refuses writing (elsewhere: access())
+    Denied,    // Windows: not marked read-only, yet opening it for writing
+               // is refused (the file's security settings)
 };
 
 WriteAccess GameFileWriteAccess(const QString& path);
@@ -27,5 +27,5 @@ constexpr int kGameFileBusyLimitMs = 2000;
 // refused, again every 100 ms up to busyLimitMs, with the event loop running
 // in between (nothing freezes). Elsewhere a refused rename is not retried:
 // no program can hold a file against a rename there.
-AtomicWriteResult ReplaceWhenFree(const QString& path, const QByteArray& bytes,
-                                  QFileDevice::Permissions permissions, int busyLimitMs = kGameFileBusyLimitMs);
+AtomicWriteResult ReplaceWhenFree(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
+                                  int busyLimitMs = kGameFileBusyLimitMs);

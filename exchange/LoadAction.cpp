@@ -3,11 +3,11 @@
 
 #include "CodecChoice.h"
 #include "CodecRequests.h"
+#include "DecodedSettings.h"
 #include "EncodedFile.h"
 #include "FileOps.h"
 #include "GameFile.h"
 #include "NativePath.h"
-#include "DecodedSettings.h"
 #include "WholeFile.h"
 
 #include <QDir>
@@ -25,9 +25,9 @@ LoadOutcome Fail(ExchangeSession& session, ActionReporter& reporter, const QStri
     session.loadedGameFile.clear();
     session.shownAtLoad = {};
     session.GameIniPath.clear();
-    reporter.showError(QStringLiteral("Настройки игры из папки %1 не загружены.\n")
-                           .arg(NativePath(session.lastChosenFolder))
-                       + message);
+    reporter.showError(
+        QStringLiteral("Настройки игры из папки %1 не загружены.\n").arg(NativePath(session.lastChosenFolder))
+        + message);
     return LoadOutcome::Failed;
 }
 
@@ -64,10 +64,10 @@ bool RemoveWorkingFile(const QString& path)
 
 // What the load has found so far.
 struct LoadRun {
-    QString folder;        // the folder the player chose
-    QString gameIniFile;   // the game's settings file in it
-    QByteArray copied;     // that file as copied into the work folder
-    QByteArray decoded;    // the codec's decoded file
+    QString folder;       // the folder the player chose
+    QString gameIniFile;  // the game's settings file in it
+    QByteArray copied;    // that file as copied into the work folder
+    QByteArray decoded;   // the codec's decoded file
 };
 
 // A step of the load gives nothing when it went well, else what the player
@@ -150,8 +150,8 @@ LoadFault DecodeFault(const CodecResult& decoded, CodecKind codec)
 {
     if (decoded.ok)
         return std::nullopt;
-    QString message = QStringLiteral("%1 не раскодировал файл настроек. %2").arg(CodecNameCapitalised(codec),
-                                                                               decoded.message);
+    QString message = QStringLiteral("%1 не раскодировал файл настроек. %2")
+                          .arg(CodecNameCapitalised(codec), decoded.message);
     if (decoded.failure == CodecFailure::ReportedError)
         message += QStringLiteral(" Проверьте, что %1 подходит к вашей версии игры, и загрузите настройки снова.")
                        .arg(CodecName(codec));
@@ -196,7 +196,7 @@ void FinishLoad(const WorkFolder& work, ExchangeSession& session, SettingControl
     session.shownAtLoad = ReadDecodedSettings(controls, work.decodedFile());
 }
 
-} // namespace
+}  // namespace
 
 LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, FolderPrompt& prompt,
                           ActionReporter& reporter, SettingControls& controls,

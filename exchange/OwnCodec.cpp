@@ -40,23 +40,28 @@ QString DecodeProblemText(const DecodedSettings& decoded, const QString& file)
     switch (decoded.problem) {
     case DecodeProblem::TooShort:
         return QStringLiteral("Файл %1 слишком короткий для закодированного файла настроек: он обрезан или это "
-                              "не файл настроек игры.").arg(name);
+                              "не файл настроек игры.")
+            .arg(name);
     case DecodeProblem::NoHeader:
         return QStringLiteral("Файл %1 не похож на закодированный файл настроек игры: в его начале нет заголовка "
-                              "Lineage2Ver с номером протокола.").arg(name);
+                              "Lineage2Ver с номером протокола.")
+            .arg(name);
     case DecodeProblem::OtherProtocol:
         return QStringLiteral("Файл %1 закодирован протоколом %2; встроенный кодировщик знает 411–414.")
             .arg(name, QString::number(decoded.protocol));
     case DecodeProblem::NotWholeBlocks:
         return QStringLiteral("Файл %1 обрезан или повреждён: после заголовка в нём не целое число блоков "
-                              "по 128 байт.").arg(name);
+                              "по 128 байт.")
+            .arg(name);
     case DecodeProblem::UnknownKey:
-    case DecodeProblem::BlockOutOfRange:   // a larger modulus than any known key's
+    case DecodeProblem::BlockOutOfRange:  // a larger modulus than any known key's
         return QStringLiteral("Файл %1 закодирован ключом, которого встроенный кодировщик не знает: так кодируют "
-                              "свои файлы некоторые серверы.").arg(name);
+                              "свои файлы некоторые серверы.")
+            .arg(name);
     case DecodeProblem::LengthTooLarge:
         return QStringLiteral("Файл %1 повреждён: размер настроек, записанный в нём, слишком велик для файла "
-                              "настроек игры.").arg(name);
+                              "настроек игры.")
+            .arg(name);
     case DecodeProblem::StreamEndsEarly:
         return QStringLiteral("Файл %1 обрезан или повреждён: сжатые настройки в нём обрываются раньше конца.")
             .arg(name);
@@ -240,7 +245,7 @@ CodecResult RunOwnCodecJob(const CodecRequest& request)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 bool OwnCodecEncodesNumber(const QString& number)
 {
@@ -277,5 +282,6 @@ CodecResult RunOwnCodec(const CodecRequest& request)
     } catch (...) {
     }
     return OwnCodecFailure(CodecFailure::FailedToStart,
-                   QStringLiteral("Встроенный кодировщик не смог выполнить работу: внутренняя ошибка. Повторите."));
+                           QStringLiteral(
+                               "Встроенный кодировщик не смог выполнить работу: внутренняя ошибка. Повторите."));
 }

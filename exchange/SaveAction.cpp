@@ -4,12 +4,12 @@
 #include "AtomicFile.h"
 #include "CodecChoice.h"
 #include "CodecRequests.h"
+#include "DecodedSettings.h"
 #include "EncodedFile.h"
 #include "FileOps.h"
 #include "GameFile.h"
 #include "IniFile.h"
 #include "NativePath.h"
-#include "DecodedSettings.h"
 #include "NumberFields.h"
 #include "OwnCodec.h"
 #include "WholeFile.h"
@@ -55,8 +55,7 @@ enum class DecodeBack { Same, SomethingElse, Stopped };
 // back must then give exactly the file that was encoded. Only a decode that
 // works and gives something else counts against the result: a codec that
 // cannot decode its own output proves nothing either way.
-DecodeBack DecodeBackAndCompare(const WorkFolder& work, const ExchangeSession& session,
-                                const QByteArray& encodedFrom)
+DecodeBack DecodeBackAndCompare(const WorkFolder& work, const ExchangeSession& session, const QByteArray& encodedFrom)
 {
     const CodecRequest request = DecodeBackRequest(work, session);
     const CodecResult decoded = RunCodec(request);
@@ -133,8 +132,8 @@ struct CodecStepEnd {
 
 // What the save has made so far.
 struct SaveRun {
-    QByteArray written;   // the decoded file as this save wrote it
-    QByteArray encoded;   // the codec's encoded result
+    QByteArray written;  // the decoded file as this save wrote it
+    QByteArray encoded;  // the codec's encoded result
 };
 
 // Why the save is refused before the prompt, if it is: nothing loaded, a
@@ -150,8 +149,8 @@ std::optional<QString> CheckSave(const WorkFolder& work, ExchangeSession& sessio
         return kNotSaved + *unreadable + kGameFileUnchanged;
     session.codec = ChooseCodec(work);
     if (session.codec == CodecKind::OwnCodec) {
-        if (const std::optional<QString> refusal =
-                OwnCodecCannotReplace(session.loadedGameFile, session.GameIniPath, work.path(), session.ownCodecKeys))
+        if (const std::optional<QString> refusal = OwnCodecCannotReplace(session.loadedGameFile, session.GameIniPath,
+                                                                         work.path(), session.ownCodecKeys))
             return kNotSaved + *refusal + kGameFileUnchanged;
     }
     return std::nullopt;
@@ -162,9 +161,10 @@ SaveFault ReadBackDecodedFile(const QString& decodedFile, SaveRun& run)
 {
     const WholeFile saved = ReadWholeFile(decodedFile);
     if (!saved.ok() || saved.bytes.isEmpty()) {
-        return kNotSaved + QStringLiteral("Не удалось прочитать записанный файл %1, поэтому файл настроек игры "
-                                          "не изменён. Проверьте рабочую папку Quellmark и сохраните ещё раз.")
-                               .arg(NativePath(decodedFile));
+        return kNotSaved
+               + QStringLiteral("Не удалось прочитать записанный файл %1, поэтому файл настроек игры "
+                                "не изменён. Проверьте рабочую папку Quellmark и сохраните ещё раз.")
+                     .arg(NativePath(decodedFile));
     }
     run.written = saved.bytes;
     return std::nullopt;
@@ -181,19 +181,21 @@ CodecStepEnd EncodeDecodedFile(const WorkFolder& work, const ExchangeSession& se
         return {true, std::nullopt};
     if (!encoded.ok) {
         const QString advice = encoded.failure == CodecFailure::ReportedError
-            ? QStringLiteral(" Проверьте номер ключа и сохраните ещё раз.")
-            : QString();
-        return {false, kNotSaved + QStringLiteral("%1 не закодировал файл настроек. %2%3\n"
-                                                  "Файл настроек игры не изменён.")
-                                       .arg(CodecNameCapitalised(session.codec), encoded.message, advice)};
+                                   ? QStringLiteral(" Проверьте номер ключа и сохраните ещё раз.")
+                                   : QString();
+        return {false, kNotSaved
+                           + QStringLiteral("%1 не закодировал файл настроек. %2%3\n"
+                                            "Файл настроек игры не изменён.")
+                                 .arg(CodecNameCapitalised(session.codec), encoded.message, advice)};
     }
     const WholeFile content = ReadWholeFile(request.outputFile);
     // Checked here once more, right before the game's file is replaced.
     if (!content.ok() || !LooksEncoded(content.bytes)) {
-        return {false, kNotSaved + QStringLiteral("Закодированный файл %1 не удалось прочитать, или он не похож на "
-                                                  "файл настроек игры, поэтому файл игры не изменён. Проверьте "
-                                                  "%2 и сохраните ещё раз.")
-                                       .arg(NativePath(request.outputFile), CodecName(session.codec))};
+        return {false, kNotSaved
+                           + QStringLiteral("Закодированный файл %1 не удалось прочитать, или он не похож на "
+                                            "файл настроек игры, поэтому файл игры не изменён. Проверьте "
+                                            "%2 и сохраните ещё раз.")
+                                 .arg(NativePath(request.outputFile), CodecName(session.codec))};
     }
     run.encoded = content.bytes;
     return {};
@@ -206,11 +208,12 @@ CodecStepEnd VerifyEncodedFile(const WorkFolder& work, const ExchangeSession& se
     case DecodeBack::Stopped:
         return {true, std::nullopt};
     case DecodeBack::SomethingElse:
-        return {false, kNotSaved + QStringLiteral("%1 закодировал файл не полностью: раскодированный обратно, "
-                                                  "он не совпадает с тем, что было записано. Проверьте, что на "
-                                                  "диске есть место, и сохраните ещё раз.\nФайл настроек игры не "
-                                                  "изменён.")
-                                       .arg(CodecNameCapitalised(session.codec))};
+        return {false, kNotSaved
+                           + QStringLiteral("%1 закодировал файл не полностью: раскодированный обратно, "
+                                            "он не совпадает с тем, что было записано. Проверьте, что на "
+                                            "диске есть место, и сохраните ещё раз.\nФайл настроек игры не "
+                                            "изменён.")
+                                 .arg(CodecNameCapitalised(session.codec))};
     case DecodeBack::Same:
         break;
     }
@@ -222,8 +225,8 @@ CodecStepEnd VerifyEncodedFile(const WorkFolder& work, const ExchangeSession& se
 // this program already edited.
 SaveFault ReplaceGameFile(ExchangeSession& session, const SaveRun& run)
 {
-    const std::optional<QByteArray> backup =
-        session.backupWritten ? std::nullopt : std::optional<QByteArray>(session.loadedGameFile);
+    const std::optional<QByteArray> backup = session.backupWritten ? std::nullopt
+                                                                   : std::optional<QByteArray>(session.loadedGameFile);
     const ReplaceResult replaced = ReplaceGameIniFile(session.GameIniPath, run.encoded, backup);
     if (!replaced.ok)
         return kNotSaved + replaced.message;
@@ -240,7 +243,7 @@ SaveOutcome Succeed(const WorkFolder& work, const ExchangeSession& session, Acti
     return SaveOutcome::Saved;
 }
 
-} // namespace
+}  // namespace
 
 SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, NumberPrompt& prompt,
                           ActionReporter& reporter, const SettingControls& controls)
@@ -250,8 +253,8 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
         reporter.showError(*refusal);
         return SaveOutcome::Refused;
     }
-    const std::optional<QString> number =
-        AskEncodingNumber(prompt, reporter, work, session.codec, EncodingNumberOf(session.GameIniPath));
+    const std::optional<QString> number = AskEncodingNumber(prompt, reporter, work, session.codec,
+                                                            EncodingNumberOf(session.GameIniPath));
     if (!number)
         return SaveOutcome::Cancelled;
 

@@ -90,24 +90,37 @@ QString EndedMessage(ToolOutcome outcome, const ToolRunFacts& facts)
     }
 }
 
-} // namespace
+}  // namespace
 
 CodecFailure FailureOf(ToolOutcome outcome)
 {
     switch (outcome) {
-    case ToolOutcome::ToolMissing:   return CodecFailure::ToolMissing;
-    case ToolOutcome::NoOutputNamed: return CodecFailure::FailedToStart;
-    case ToolOutcome::StaleOutput:   return CodecFailure::StaleOutput;
-    case ToolOutcome::Stopped:       return CodecFailure::Stopped;
-    case ToolOutcome::TimedOut:      return CodecFailure::TimedOut;
-    case ToolOutcome::FailedToStart: return CodecFailure::FailedToStart;
-    case ToolOutcome::Crashed:       return CodecFailure::Crashed;
-    case ToolOutcome::Wine32Missing: return CodecFailure::Wine32Missing;
-    case ToolOutcome::NoOutput:      return CodecFailure::NoOutput;
-    case ToolOutcome::EmptyOutput:   return CodecFailure::EmptyOutput;
-    case ToolOutcome::NotEncoded:    return CodecFailure::NotEncoded;
-    case ToolOutcome::ReportedError: return CodecFailure::ReportedError;
-    case ToolOutcome::InternalError: return CodecFailure::FailedToStart;
+    case ToolOutcome::ToolMissing:
+        return CodecFailure::ToolMissing;
+    case ToolOutcome::NoOutputNamed:
+        return CodecFailure::FailedToStart;
+    case ToolOutcome::StaleOutput:
+        return CodecFailure::StaleOutput;
+    case ToolOutcome::Stopped:
+        return CodecFailure::Stopped;
+    case ToolOutcome::TimedOut:
+        return CodecFailure::TimedOut;
+    case ToolOutcome::FailedToStart:
+        return CodecFailure::FailedToStart;
+    case ToolOutcome::Crashed:
+        return CodecFailure::Crashed;
+    case ToolOutcome::Wine32Missing:
+        return CodecFailure::Wine32Missing;
+    case ToolOutcome::NoOutput:
+        return CodecFailure::NoOutput;
+    case ToolOutcome::EmptyOutput:
+        return CodecFailure::EmptyOutput;
+    case ToolOutcome::NotEncoded:
+        return CodecFailure::NotEncoded;
+    case ToolOutcome::ReportedError:
+        return CodecFailure::ReportedError;
+    case ToolOutcome::InternalError:
+        return CodecFailure::FailedToStart;
     }
     return CodecFailure::FailedToStart;
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr int kOutputLines = 10;
 constexpr qsizetype kOutputTailBytes = 8 * 1024;
 constexpr qsizetype kOutputLineChars = 200;
-} // namespace
+}  // namespace
 
 void ToolOutputTail::append(const QByteArray& bytes)
 {
@@ -24,13 +24,13 @@ QString ToolOutputTail::lastLines() const
 {
     QStringList lines = QString::fromLocal8Bit(m_tail).split(QLatin1Char('\n'));
     if (m_cut && !lines.isEmpty())
-        lines.removeFirst(); // the start of that line was dropped
+        lines.removeFirst();  // the start of that line was dropped
     QStringList kept;
     for (qsizetype i = lines.size() - 1; i >= 0 && kept.size() < kOutputLines; --i) {
         QString line = lines[i];
         line.remove(QLatin1Char('\r'));
         if (line.trimmed().isEmpty() && kept.isEmpty())
-            continue; // trailing blank lines
+            continue;  // trailing blank lines
         if (m_dropWineChatter && IsWineChatter(line))
             continue;
         if (line.size() > kOutputLineChars)

@@ -9,7 +9,10 @@
 
 class ToolOutputTail {
 public:
-    explicit ToolOutputTail(bool dropWineChatter) : m_dropWineChatter(dropWineChatter) {}
+    explicit ToolOutputTail(bool dropWineChatter)
+        : m_dropWineChatter(dropWineChatter)
+    {
+    }
 
     void append(const QByteArray& bytes);
     QString lastLines() const;

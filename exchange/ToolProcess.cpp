@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kAfterKillMs = 5000;
 
-} // namespace
+}  // namespace
 
 ToolProcess::ToolProcess(const ToolLaunch& launch, const QString& workFolder, CodecRunWatch* watch)
     : m_tail(launch.throughWine)
@@ -65,7 +65,7 @@ void ToolProcess::waitUntilDone(int limitMs)
     const QDeadlineTimer deadline(limitMs);
     limit.start(limitMs);
     m_process.start();
-    m_process.closeWriteChannel(); // a tool that waits for a key press gets end-of-input
+    m_process.closeWriteChannel();  // a tool that waits for a key press gets end-of-input
     while (m_process.state() != QProcess::NotRunning && !m_timedOut && !m_stopped) {
         if (m_loop.exec() == -1) {
             // The application is quitting and nested loops no longer run:

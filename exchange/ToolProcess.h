@@ -27,7 +27,7 @@ struct ToolWait {
     bool crashed = false;
     int exitCode = -1;
     QString startError;
-    QString output;     // the last lines it printed
+    QString output;  // the last lines it printed
 };
 
 class ToolProcess {

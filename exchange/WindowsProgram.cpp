@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr qsizetype kPeOffsetField = 0x3C;   // e_lfanew in the DOS header
+constexpr qsizetype kPeOffsetField = 0x3C;  // e_lfanew in the DOS header
 constexpr quint16 kMachineI386 = 0x014C;
 constexpr quint16 kMachineAmd64 = 0x8664;
 constexpr qint64 kHeadBytes = 4096;
@@ -18,7 +18,7 @@ quint32 LittleEndian(const QByteArray& bytes, qsizetype at, int size)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 WindowsProgramKind WindowsProgramKindOf(const QByteArray& head)
 {
@@ -31,9 +31,12 @@ WindowsProgramKind WindowsProgramKindOf(const QByteArray& head)
     if (peOffset > quint32(head.size()) - 6 || head.mid(peOffset, 4) != QByteArray("PE\0\0", 4))
         return WindowsProgramKind::Other;
     switch (LittleEndian(head, peOffset + 4, 2)) {
-    case kMachineI386: return WindowsProgramKind::X86;
-    case kMachineAmd64: return WindowsProgramKind::X64;
-    default: return WindowsProgramKind::Other;
+    case kMachineI386:
+        return WindowsProgramKind::X86;
+    case kMachineAmd64:
+        return WindowsProgramKind::X64;
+    default:
+        return WindowsProgramKind::Other;
     }
 }
 

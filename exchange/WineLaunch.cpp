@@ -39,9 +39,9 @@ ToolLaunch PlanToolLaunch(const QString& toolPath, const QStringList& arguments,
         if (wine.isEmpty()) {
             launch.possible = false;
             launch.message = QStringLiteral(
-                "Программа %1 сделана для Windows. Чтобы запустить её в этой системе, нужен wine, "
-                "но он не найден (его ищут в папках из PATH). Установите wine и повторите.")
-                .arg(toolName);
+                                 "Программа %1 сделана для Windows. Чтобы запустить её в этой системе, нужен wine, "
+                                 "но он не найден (его ищут в папках из PATH). Установите wine и повторите.")
+                                 .arg(toolName);
             return launch;
         }
         launch.program = wine;
@@ -52,9 +52,9 @@ ToolLaunch PlanToolLaunch(const QString& toolPath, const QStringList& arguments,
     if (!QFileInfo(toolPath).isExecutable()) {
         launch.possible = false;
         launch.message = QStringLiteral(
-            "Файл %1 в папке\n%2\nнельзя запустить: это не программа для Windows, и у него нет права "
-            "на выполнение. Положите в эту папку настоящую программу %1 и повторите.")
-            .arg(toolName, NativePath(toolFolder));
+                             "Файл %1 в папке\n%2\nнельзя запустить: это не программа для Windows, и у него нет права "
+                             "на выполнение. Положите в эту папку настоящую программу %1 и повторите.")
+                             .arg(toolName, NativePath(toolFolder));
     }
 #else
     Q_UNUSED(toolFolder);

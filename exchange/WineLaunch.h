@@ -26,11 +26,11 @@ QProcessEnvironment QuietWineEnvironment(QProcessEnvironment environment = QProc
 bool IsWineChatter(const QString& line);
 
 struct ToolLaunch {
-    QString program;               // what to start: the tool, or wine
-    QStringList arguments;         // the tool's arguments, after the tool's path for wine
+    QString program;        // what to start: the tool, or wine
+    QStringList arguments;  // the tool's arguments, after the tool's path for wine
     bool throughWine = false;
     WindowsProgramKind kind = WindowsProgramKind::NotWindows;
-    bool possible = true;          // false: message says why it cannot start
+    bool possible = true;  // false: message says why it cannot start
     QString message;
 };
 

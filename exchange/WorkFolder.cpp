@@ -9,7 +9,7 @@ namespace {
 bool IsRootFolder(const QString& folder)
 {
     return folder == QLatin1String("/")
-        || (folder.size() == 3 && folder[1] == QLatin1Char(':') && folder[2] == QLatin1Char('/'));
+           || (folder.size() == 3 && folder[1] == QLatin1Char(':') && folder[2] == QLatin1Char('/'));
 }
 
 QString WithoutTrailingSeparator(QString folder)
@@ -19,7 +19,7 @@ QString WithoutTrailingSeparator(QString folder)
     return folder;
 }
 
-} // namespace
+}  // namespace
 
 WorkFolder::WorkFolder(const QString& folder)
     : m_path(WithoutTrailingSeparator(QDir::fromNativeSeparators(folder)))

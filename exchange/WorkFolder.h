@@ -13,11 +13,11 @@
 // The working files. The copy of the game's file keeps the game's name; the
 // codec tool names its output after its input, "dec-" + the input's name for
 // a decode and "enc-" + it for an encode.
-inline constexpr const char* kLocalIniName       = kGameIniName;           // l2.ini
-inline constexpr const char* kDecodedIniName     = "dec-l2.ini";
-inline constexpr const char* kEncodedIniName     = "enc-dec-l2.ini";
-inline constexpr const char* kDecodedBackIniName = "dec-enc-dec-l2.ini";   // the save's check of its result
-inline constexpr const char* kCodecToolName      = "l2encdec.exe";
+inline constexpr const char* kLocalIniName = kGameIniName;  // l2.ini
+inline constexpr const char* kDecodedIniName = "dec-l2.ini";
+inline constexpr const char* kEncodedIniName = "enc-dec-l2.ini";
+inline constexpr const char* kDecodedBackIniName = "dec-enc-dec-l2.ini";  // the save's check of its result
+inline constexpr const char* kCodecToolName = "l2encdec.exe";
 
 class WorkFolder {
 public:
@@ -32,11 +32,11 @@ public:
     // working file, and a bare name would land in the current folder).
     QString file(const QString& bareName) const;
 
-    QString localCopy() const { return file(QString::fromLatin1(kLocalIniName)); }      // l2.ini
-    QString decodedFile() const { return file(QString::fromLatin1(kDecodedIniName)); }  // dec-l2.ini
-    QString encodedFile() const { return file(QString::fromLatin1(kEncodedIniName)); }  // enc-dec-l2.ini
-    QString decodedBackFile() const { return file(QString::fromLatin1(kDecodedBackIniName)); } // dec-enc-dec-l2.ini
-    QString codecTool() const { return file(QString::fromLatin1(kCodecToolName)); }     // l2encdec.exe
+    QString localCopy() const { return file(QString::fromLatin1(kLocalIniName)); }              // l2.ini
+    QString decodedFile() const { return file(QString::fromLatin1(kDecodedIniName)); }          // dec-l2.ini
+    QString encodedFile() const { return file(QString::fromLatin1(kEncodedIniName)); }          // enc-dec-l2.ini
+    QString decodedBackFile() const { return file(QString::fromLatin1(kDecodedBackIniName)); }  // dec-enc-dec-l2.ini
+    QString codecTool() const { return file(QString::fromLatin1(kCodecToolName)); }             // l2encdec.exe
 
 private:
     QString m_path;

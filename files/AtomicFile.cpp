@@ -7,13 +7,13 @@ AtomicWriteResult WriteFileAtomicallyOrSayWhy(const QString& path, const QByteAr
                                               QFileDevice::Permissions permissions)
 {
     QSaveFile file(path);
-    file.setDirectWriteFallback(false);   // temporary file and rename, or nothing
+    file.setDirectWriteFallback(false);  // temporary file and rename, or nothing
     if (!file.open(QIODevice::WriteOnly))
         return AtomicWriteResult::Failed;
     // flush() before commit(): Qt 6.4's commit() misses a failed write of
     // the last buffered bytes (a full disk) and would rename a cut file.
     if (file.write(bytes) != bytes.size() || !file.flush())
-        return AtomicWriteResult::Failed;   // the destructor drops the temporary file
+        return AtomicWriteResult::Failed;  // the destructor drops the temporary file
     if (permissions && !file.setPermissions(permissions))
         return AtomicWriteResult::Failed;
     if (file.commit())

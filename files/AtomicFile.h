@@ -9,9 +9,9 @@
 
 enum class AtomicWriteResult {
     Written,
-    Failed,        // the new bytes could not be written beside path
-    NotReplaced,   // they were, but the rename over path was refused (on
-                   // Windows: another program has the file open)
+    Failed,       // the new bytes could not be written beside path
+    NotReplaced,  // they were, but the rename over path was refused (on
+                  // Windows: another program has the file open)
 };
 
 // Anything but Written leaves path as it was and no temporary file behind.
@@ -20,5 +20,4 @@ AtomicWriteResult WriteFileAtomicallyOrSayWhy(const QString& path, const QByteAr
                                               QFileDevice::Permissions permissions = {});
 
 // False when anything fails; path is then left as it was.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes,
-                         QFileDevice::Permissions permissions = {});
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions = {});

@@ -24,7 +24,7 @@ bool CopyContent(QFile& source, QFile& out)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool FileExists(const QString& path)
 {
@@ -77,7 +77,8 @@ bool CopyFailIfExists(const QString& source, const QString& target)
 
     bool copied = CopyContent(in, out) && out.flush();
     if (copied) {
-        out.setPermissions(in.permissions() | QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        out.setPermissions(in.permissions() | QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                           | QFile::WriteUser);
         copied = out.rename(target);
     }
     if (!copied) {
@@ -87,4 +88,4 @@ bool CopyFailIfExists(const QString& source, const QString& target)
     return copied;
 }
 
-} // namespace fileops
+}  // namespace fileops

@@ -27,4 +27,4 @@ bool RemoveFile(const QString& path);
 // exists, source is missing or unreadable, or either name is empty.
 bool CopyFailIfExists(const QString& source, const QString& target);
 
-} // namespace fileops
+}  // namespace fileops

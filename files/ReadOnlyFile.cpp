@@ -3,7 +3,7 @@
 
 bool IsReadOnly(const QFileInfo& info)
 {
-    constexpr QFileDevice::Permissions kAnyWriteBit =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    constexpr QFileDevice::Permissions kAnyWriteBit = QFileDevice::WriteOwner | QFileDevice::WriteGroup
+                                                      | QFileDevice::WriteOther;
     return !(info.permissions() & kAnyWriteBit) || !info.isWritable();
 }

@@ -13,7 +13,6 @@ WholeFile ReadWholeFile(const QString& path)
     result.bytes = file.readAll();
     // A size that differs from what was read means the file changed under
     // us or the read stopped early; either way the bytes are not the file.
-    result.whole = file.error() == QFileDevice::NoError
-        && (file.isSequential() || result.bytes.size() == file.size());
+    result.whole = file.error() == QFileDevice::NoError && (file.isSequential() || result.bytes.size() == file.size());
     return result;
 }

@@ -7,9 +7,9 @@
 #include <QString>
 
 struct WholeFile {
-    bool opened = false;   // the file could be opened for reading
-    bool whole = false;    // every byte was read, without a read error
-    QByteArray bytes;      // what was read, possibly less than the file
+    bool opened = false;  // the file could be opened for reading
+    bool whole = false;   // every byte was read, without a read error
+    QByteArray bytes;     // what was read, possibly less than the file
 
     bool ok() const { return opened && whole; }
 };

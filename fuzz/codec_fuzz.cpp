@@ -88,7 +88,7 @@ void CheckStream(const QByteArray& joined)
         Fail("a stream read to another length than it states");
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

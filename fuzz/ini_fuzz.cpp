@@ -36,8 +36,10 @@ QString asReadBack(const QString& written)
 {
     auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f'; };
     qsizetype a = 0, b = written.size();
-    while (a < b && blank(written[a])) ++a;
-    while (b > a && blank(written[b - 1])) --b;
+    while (a < b && blank(written[a]))
+        ++a;
+    while (b > a && blank(written[b - 1]))
+        --b;
     if (b - a >= 2 && (written[a] == u'"' || written[a] == u'\'') && written[b - 1] == written[a]) {
         ++a;
         --b;
@@ -53,8 +55,8 @@ const QString& scratchFile()
 {
     static QTemporaryDir own;
     static const QString folder = qEnvironmentVariableIsSet("INI_FUZZ_SCRATCH")
-        ? qEnvironmentVariable("INI_FUZZ_SCRATCH")
-        : own.path();
+                                      ? qEnvironmentVariable("INI_FUZZ_SCRATCH")
+                                      : own.path();
     static const QString path = QDir(folder).filePath("dec-l2.ini");
     return path;
 }
@@ -69,7 +71,7 @@ QStringList changedKeys(const SettingControls& controls, const ShownSettings& as
     return keys;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -117,9 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fail("saved file cannot be read");
         after = file.readAll();
     }
-    const std::string problem = preserved::onlyTheseLinesChanged(
-        before, after, changedKeys(controls, asLoaded),
-        {"Engine.GameEngine", "ClippingRange", "D3DDrv.D3DRenderDevice", "WinDrv.WindowsClient"});
+    const std::string problem = preserved::onlyTheseLinesChanged(before, after, changedKeys(controls, asLoaded),
+                                                                 {"Engine.GameEngine", "ClippingRange",
+                                                                  "D3DDrv.D3DRenderDevice", "WinDrv.WindowsClient"});
     if (!problem.empty())
         fail("save changed other lines:", problem);
 

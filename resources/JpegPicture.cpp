@@ -108,8 +108,7 @@ bool JpegPicture::load(const QByteArray& data, QString* error)
     job.data = reinterpret_cast<const unsigned char*>(data.constData());
     job.size = static_cast<unsigned long>(data.size());
     if (!RunJpegJob(job) || job.width <= 0 || job.height <= 0) {
-        m_error = job.message[0] ? QString::fromLocal8Bit(job.message)
-                                 : QStringLiteral("The picture has no size");
+        m_error = job.message[0] ? QString::fromLocal8Bit(job.message) : QStringLiteral("The picture has no size");
         if (error)
             *error = m_error;
         return false;
@@ -128,9 +127,7 @@ const QImage& JpegPicture::image()
 
     QImage decoded(m_size, QImage::Format_RGB888);
     if (decoded.isNull()) {
-        m_error = QStringLiteral("Not enough memory for a %1 x %2 picture")
-                      .arg(m_size.width())
-                      .arg(m_size.height());
+        m_error = QStringLiteral("Not enough memory for a %1 x %2 picture").arg(m_size.width()).arg(m_size.height());
         return m_image;
     }
     JpegJob job;

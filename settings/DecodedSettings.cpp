@@ -5,8 +5,14 @@
 
 namespace {
 
-QString FlagOn() { return QStringLiteral("True"); }
-QString FlagOff() { return QStringLiteral("False"); }
+QString FlagOn()
+{
+    return QStringLiteral("True");
+}
+QString FlagOff()
+{
+    return QStringLiteral("False");
+}
 
 ShownValue ShownBy(const SettingRow& row, const SettingControls& controls)
 {
@@ -21,7 +27,7 @@ std::size_t IndexOf(const SettingRow& row)
     return static_cast<std::size_t>(row.readOrder - 1);
 }
 
-} // namespace
+}  // namespace
 
 ShownSettings TakeShownSettings(const SettingControls& controls)
 {
@@ -48,24 +54,22 @@ ShownSettings ReadDecodedSettings(SettingControls& controls, const QString& deco
         else
             controls.setText(control, value);
     }
-    ini.release();   // reading changes nothing, so this never writes
+    ini.release();  // reading changes nothing, so this never writes
     // What the controls show, not what was read: a control may show a value
     // otherwise than the file spells it, and only the player's own changes
     // may reach the file.
     return TakeShownSettings(controls);
 }
 
-void WriteDecodedSettings(const SettingControls& controls, const QString& decodedFile,
-                          const ShownSettings& asLoaded)
+void WriteDecodedSettings(const SettingControls& controls, const QString& decodedFile, const ShownSettings& asLoaded)
 {
     IniFile ini(decodedFile);
     for (const SettingRow& row : SettingsInWriteOrder()) {
         if (!SettingChanged(row, controls, asLoaded))
-            continue;   // stays in the file exactly as it was
+            continue;  // stays in the file exactly as it was
         const QString control = QString::fromLatin1(row.control);
-        const QString value = row.kind == SettingKind::Flag
-            ? (controls.isChecked(control) ? FlagOn() : FlagOff())
-            : controls.text(control);
+        const QString value = row.kind == SettingKind::Flag ? (controls.isChecked(control) ? FlagOn() : FlagOff())
+                                                            : controls.text(control);
         ini.writeString(QString::fromLatin1(row.section), QString::fromLatin1(row.key), value);
     }
     ini.release();

@@ -42,5 +42,4 @@ ShownSettings ReadDecodedSettings(SettingControls& controls, const QString& deco
 // changed text as it stands, a missing key added at the end of its section
 // (or its section at the end of the file). Throws EIniFileException when the
 // file cannot be written.
-void WriteDecodedSettings(const SettingControls& controls, const QString& decodedFile,
-                          const ShownSettings& asLoaded);
+void WriteDecodedSettings(const SettingControls& controls, const QString& decodedFile, const ShownSettings& asLoaded);

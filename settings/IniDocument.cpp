@@ -43,7 +43,7 @@ QString AsOneLine(QString text)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<IniDocument> IniDocument::fromFile(const QString& fileName)
 {
@@ -272,9 +272,9 @@ QByteArray IniDocument::encodedLine(const QString& text) const
 
 struct IniDocument::Edit {
     qsizetype from;
-    qsizetype to;          // == from for an insertion
-    QByteArray bytes;      // the new line, for a replacement
-    const Section* section = nullptr;   // whose added keys go here, for an insertion
+    qsizetype to;                      // == from for an insertion
+    QByteArray bytes;                  // the new line, for a replacement
+    const Section* section = nullptr;  // whose added keys go here, for an insertion
 };
 
 std::vector<IniDocument::Edit> IniDocument::editsInFileOrder() const
@@ -293,9 +293,8 @@ std::vector<IniDocument::Edit> IniDocument::editsInFileOrder() const
         if (!section.addedKeys.isEmpty())
             edits.push_back({section.insertAt, section.insertAt, {}, &section});
     }
-    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
-        return a.from != b.from ? a.from < b.from : a.to < b.to;
-    });
+    std::sort(edits.begin(), edits.end(),
+              [](const Edit& a, const Edit& b) { return a.from != b.from ? a.from < b.from : a.to < b.to; });
     return edits;
 }
 
@@ -305,7 +304,7 @@ bool IniDocument::appendEditedText(QByteArray& out) const
 {
     const QByteArray lineEnd = m_text.encode(m_lineEnd);
     qsizetype cursor = 0;
-    bool endsLine = true;   // whether what is out so far ends with a line ending
+    bool endsLine = true;  // whether what is out so far ends with a line ending
     auto copyUpTo = [&](qsizetype to) {
         if (to > cursor) {
             out.append(m_text.bytes(cursor, to));

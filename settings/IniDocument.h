@@ -66,15 +66,15 @@ public:
 private:
     struct Line {
         qsizetype start;
-        qsizetype contentEnd;   // where the line ending begins
-        qsizetype end;          // after the line ending
+        qsizetype contentEnd;  // where the line ending begins
+        qsizetype end;         // after the line ending
     };
     struct KeyEntry {
-        qsizetype lineStart = -1;    // -1: the key was added by a write
+        qsizetype lineStart = -1;  // -1: the key was added by a write
         qsizetype contentEnd = 0;
         qsizetype nameFrom = 0, nameTo = 0;
         qsizetype valueFrom = 0, valueTo = 0;
-        int addedIndex = -1;          // into Section::addedKeys
+        int addedIndex = -1;  // into Section::addedKeys
         std::optional<QString> newValue;
     };
     struct Section {
@@ -82,9 +82,9 @@ private:
         bool inFile = false;
         qsizetype bodyStart = 0, bodyEnd = 0;
         bool indexed = false;
-        qsizetype insertAt = 0;       // where keys added to it go
-        QHash<QString, KeyEntry> keys;                  // by folded name, first occurrence
-        QList<std::pair<QString, QString>> addedKeys;   // key, value, in the order written
+        qsizetype insertAt = 0;                        // where keys added to it go
+        QHash<QString, KeyEntry> keys;                 // by folded name, first occurrence
+        QList<std::pair<QString, QString>> addedKeys;  // key, value, in the order written
     };
 
     Line lineAt(qsizetype start) const;

@@ -28,7 +28,7 @@ void SaveAtomically(const QString& fileName, const IniDocument& document)
         throw EIniFileException(fileName);
 }
 
-} // namespace
+}  // namespace
 
 EIniFileException::EIniFileException(const QString& fileName)
     : std::runtime_error(UnableToWrite(fileName).toStdString())

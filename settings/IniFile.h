@@ -9,8 +9,8 @@
 // file whole.
 
 #include <QString>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 
 class IniDocument;
 
@@ -19,13 +19,13 @@ class IniDocument;
 class EIniFileException : public std::runtime_error {
 public:
     explicit EIniFileException(const QString& fileName);
-    QString message() const;   // the same text as what(), as a QString
+    QString message() const;  // the same text as what(), as a QString
 };
 
 class IniFile {
 public:
     explicit IniFile(QString fileName);
-    ~IniFile();                 // never throws; drops unwritten changes
+    ~IniFile();  // never throws; drops unwritten changes
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;
 

@@ -19,8 +19,8 @@ enum class IniEncoding { Ansi1251, Utf8, Utf16Le };
 
 class IniText {
 public:
-    IniText();                              // an empty new file: ANSI, no byte-order mark
-    explicit IniText(QByteArray bytes);     // detects the encoding from the byte-order mark
+    IniText();                           // an empty new file: ANSI, no byte-order mark
+    explicit IniText(QByteArray bytes);  // detects the encoding from the byte-order mark
 
     IniEncoding encoding() const { return m_encoding; }
     qsizetype size() const { return m_units; }

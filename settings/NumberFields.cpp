@@ -46,7 +46,7 @@ QString AsItShouldBeWritten(const SettingRow& field, const QString& value)
     return QString::fromUtf8(field.example);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QString> UnreadableNumberField(const SettingControls& controls, const ShownSettings& asLoaded)
 {
@@ -56,11 +56,9 @@ std::optional<QString> UnreadableNumberField(const SettingControls& controls, co
         const QString value = controls.text(QString::fromLatin1(field->control));
         if (IsReadableNumber(field->number, value))
             continue;
-        const QString kind = field->number == NumberFormat::WholeNumber
-            ? QStringLiteral("целое число мегабайт")
-            : QStringLiteral("число с точкой");
-        const QString shown = value.isEmpty() ? QStringLiteral("поле пустое")
-                                              : QStringLiteral("стоит «%1»").arg(value);
+        const QString kind = field->number == NumberFormat::WholeNumber ? QStringLiteral("целое число мегабайт")
+                                                                        : QStringLiteral("число с точкой");
+        const QString shown = value.isEmpty() ? QStringLiteral("поле пустое") : QStringLiteral("стоит «%1»").arg(value);
         return QStringLiteral("В поле «%1» %2, а игра читает здесь только %3. Напишите, например, «%4» "
                               "и сохраните ещё раз.")
             .arg(QString::fromUtf8(field->caption), shown, kind, AsItShouldBeWritten(*field, value));

@@ -35,7 +35,7 @@ const QStringList& DetailItems()
 {
     static const QStringList items = {
         QStringLiteral("Higher"), QStringLiteral("Hight"), QStringLiteral("Normal"),
-        QStringLiteral("Low"), QStringLiteral("Lower"),
+        QStringLiteral("Low"),    QStringLiteral("Lower"),
     };
     return items;
 }

@@ -19,8 +19,8 @@ enum class SettingKind { Text, Detail, Flag };
 enum class NumberFormat { None, WholeNumber, DecimalNumber };
 
 struct SettingRow {
-    int readOrder;        // 1..kSettingCount
-    int writeOrder;       // 1..kSettingCount
+    int readOrder;   // 1..kSettingCount
+    int writeOrder;  // 1..kSettingCount
     const char* section;
     const char* key;
     SettingKind kind;
@@ -40,7 +40,7 @@ inline constexpr const char* kGameEngine = "Engine.GameEngine";
 inline constexpr const char* kClipping = "ClippingRange";
 inline constexpr const char* kRenderDevice = "D3DDrv.D3DRenderDevice";
 inline constexpr const char* kWindowsClient = "WinDrv.WindowsClient";
-} // namespace catalogue_rows
+}  // namespace catalogue_rows
 
 // In read order.
 inline constexpr auto SettingsCatalogue = [] {

@@ -22,7 +22,10 @@ namespace {
 class InputBlocker : public QObject {
 public:
     InputBlocker(QWidget* window, QWidget* progress, CodecRunWatch* watch)
-        : QObject(window), m_window(window), m_progress(progress), m_watch(watch)
+        : QObject(window)
+        , m_window(window)
+        , m_progress(progress)
+        , m_watch(watch)
     {
     }
 
@@ -104,7 +107,9 @@ auto WithoutBusyCursor(Ask ask)
 class BusyCursorPrompts final : public FolderPrompt, public NumberPrompt, public ActionReporter {
 public:
     BusyCursorPrompts(FolderPrompt& folder, NumberPrompt& number, ActionReporter& reporter)
-        : m_folder(folder), m_number(number), m_reporter(reporter)
+        : m_folder(folder)
+        , m_number(number)
+        , m_reporter(reporter)
     {
     }
 
@@ -129,10 +134,12 @@ private:
     ActionReporter& m_reporter;
 };
 
-} // namespace
+}  // namespace
 
 ActionRunner::ActionRunner(QWidget* window, QWidget* progress, CodecRunWatch* watch)
-    : m_window(window), m_watch(watch), m_inputBlocker(new InputBlocker(window, progress, watch))
+    : m_window(window)
+    , m_watch(watch)
+    , m_inputBlocker(new InputBlocker(window, progress, watch))
 {
 }
 

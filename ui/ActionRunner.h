@@ -32,8 +32,7 @@ public:
     // Runs action with the given prompts and reporter, each wrapped so that
     // the busy cursor is lifted while it is open. Does nothing while another
     // action runs (its wait runs a local event loop).
-    void run(FolderPrompt& folderPrompt, NumberPrompt& numberPrompt, ActionReporter& reporter,
-             const Action& action);
+    void run(FolderPrompt& folderPrompt, NumberPrompt& numberPrompt, ActionReporter& reporter, const Action& action);
 
     bool isRunning() const { return m_running; }
 

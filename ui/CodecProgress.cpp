@@ -74,7 +74,8 @@ void CodecProgress::appear()
         move(m_anchor->x(), m_anchor->y() + m_anchor->height() + 2);
     // Kept inside the window, whichever link it belongs to.
     if (QWidget* window = parentWidget())
-        move(std::max(0, std::min(x(), window->width() - width())), std::max(0, std::min(y(), window->height() - height())));
+        move(std::max(0, std::min(x(), window->width() - width())),
+             std::max(0, std::min(y(), window->height() - height())));
     raise();
     show();
 }

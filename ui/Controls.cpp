@@ -43,13 +43,28 @@ QFont MakeFont(int pixelSize, bool bold, bool underline, int boldStretch = QFont
     return font;
 }
 
-} // namespace
+}  // namespace
 
-QFont FormFont() { return MakeFont(11, false, false); }
-QFont LinkFont() { return MakeFont(13, true, true, 115); }
-QFont MarkFont() { return MakeFont(19, true, false); }
-QFont HeadingFont() { return MakeFont(11, true, false, 113); }
-QFont FolderFont() { return MakeFont(11, false, false); }
+QFont FormFont()
+{
+    return MakeFont(11, false, false);
+}
+QFont LinkFont()
+{
+    return MakeFont(13, true, true, 115);
+}
+QFont MarkFont()
+{
+    return MakeFont(19, true, false);
+}
+QFont HeadingFont()
+{
+    return MakeFont(11, true, false, 113);
+}
+QFont FolderFont()
+{
+    return MakeFont(11, false, false);
+}
 
 void SetTextColour(QWidget* widget, QColor colour)
 {
@@ -67,14 +82,18 @@ namespace {
 int LayoutLineHeight(int pixelSize)
 {
     switch (pixelSize) {
-    case 11: return 13;
-    case 13: return 16;
-    case 19: return 24;
-    default: return 0;
+    case 11:
+        return 13;
+    case 13:
+        return 16;
+    case 19:
+        return 24;
+    default:
+        return 0;
     }
 }
 
-} // namespace
+}  // namespace
 
 void AutoSize(QLabel* label)
 {
@@ -145,9 +164,18 @@ void Bevel::paintEvent(QPaintEvent*)
 
 // The bevel's rectangle takes presses for itself: nothing beneath it (the
 // picture in particular) sees them.
-void Bevel::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void Bevel::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void Bevel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void Bevel::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void Bevel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void Bevel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
 
 // --- HeadingLabel ---
 
@@ -260,7 +288,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 QProxyStyle* NewFormStyle(QObject* owner)
 {

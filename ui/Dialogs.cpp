@@ -47,7 +47,7 @@ std::optional<QString> RealFolderPrompt::askFolder(const QString& startFolder)
     // name, where the player looks while choosing (Windows' own dialog
     // shows this label too).
     dialog.setLabelText(QFileDialog::FileName, text + QLatin1Char(':'));
-    dialog.setFont(DialogFont());   // Qt's own dialog; Windows' own keeps the system's
+    dialog.setFont(DialogFont());  // Qt's own dialog; Windows' own keeps the system's
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
@@ -141,8 +141,7 @@ QTranslator* InstallQtRussianTranslation()
 
 QMessageBox* NewErrorBox(const QString& message, QWidget* owner)
 {
-    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Quellmark"), message,
-                                QMessageBox::Ok, owner);
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Quellmark"), message, QMessageBox::Ok, owner);
     box->setObjectName(QStringLiteral("ErrorBox"));
     box->setFont(DialogFont());
     return box;

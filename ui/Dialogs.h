@@ -30,7 +30,10 @@ QFont DialogFont();
 template <typename Prompt>
 class OwnedPrompt : public Prompt {
 public:
-    explicit OwnedPrompt(QWidget* owner) : m_owner(owner) {}
+    explicit OwnedPrompt(QWidget* owner)
+        : m_owner(owner)
+    {
+    }
 
 protected:
     QPointer<QWidget> m_owner;

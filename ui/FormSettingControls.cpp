@@ -26,8 +26,7 @@ FormSettingControls::FormSettingControls(QWidget* window)
         // Caught at the first start of any build: a setting that silently
         // read and wrote nothing would lose the player's value.
         if (!control.edit && !control.list && !control.box)
-            qFatal("The settings catalogue names %s, which the window has not as a control of its kind",
-                   row.control);
+            qFatal("The settings catalogue names %s, which the window has not as a control of its kind", row.control);
         m_controls.insert(name, control);
     }
 }

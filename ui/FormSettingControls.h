@@ -28,9 +28,9 @@ public:
 
 private:
     struct Bound {
-        QLineEdit* edit = nullptr;   // a Text setting
-        QComboBox* list = nullptr;   // a Detail setting
-        QCheckBox* box = nullptr;    // a Flag setting
+        QLineEdit* edit = nullptr;  // a Text setting
+        QComboBox* list = nullptr;  // a Detail setting
+        QCheckBox* box = nullptr;   // a Flag setting
     };
     Bound bound(const QString& control) const { return m_controls.value(control); }
 

@@ -4,8 +4,8 @@
 #include "MainWindow.h"
 
 #include "ActionRunner.h"
-#include "CodecProgress.h"
 #include "Codec.h"
+#include "CodecProgress.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "FormSettingControls.h"

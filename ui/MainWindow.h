@@ -78,7 +78,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showFirstTime();   // MainWindow.cpp
+    void showFirstTime();  // MainWindow.cpp
 
     // --- Controls and their places (MainWindowLayout.cpp) ---
     void buildControls();
@@ -127,23 +127,23 @@ private:
     QLabel* m_helpPanel = nullptr;
     QLabel* m_exitLink = nullptr;
     LabeledEdit* m_cacheSizeEdit = nullptr;
-    TransientNote* m_saveNote = nullptr;   // confirms a save for a few seconds
+    TransientNote* m_saveNote = nullptr;       // confirms a save for a few seconds
     CodecProgress* m_codecProgress = nullptr;  // what the codec tool is doing, with its stop link
 
     // The help sources (marks and action links) and what each shows.
     QHash<const QObject*, QString> m_helpTexts;
 
     WorkFolder m_workFolder;
-    ExchangeSession m_session;   // what the load keeps for the save
+    ExchangeSession m_session;  // what the load keeps for the save
     std::unique_ptr<FolderPrompt> m_folderPrompt;
     std::unique_ptr<NumberPrompt> m_numberPrompt;
     std::unique_ptr<ActionReporter> m_reporter;
     std::unique_ptr<FormSettingControls> m_settingControls;
     std::unique_ptr<ActionRunner> m_actionRunner;
     CodecRunWatch* m_runWatch = nullptr;
-    QObject* m_pressedLink = nullptr;   // link under a left press, for clicks
+    QObject* m_pressedLink = nullptr;  // link under a left press, for clicks
     bool m_dragging = false;
-    QPoint m_dragOrigin;                // picture coordinates of the press
+    QPoint m_dragOrigin;  // picture coordinates of the press
     bool m_shownOnce = false;
 };
 

@@ -29,9 +29,10 @@ void MainWindow::runAction(QLabel* link,
 void MainWindow::startLoad()
 {
     runAction(m_loadLink, [this](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
-        const LoadOutcome outcome =
-            RunLoadAction(m_workFolder, m_session, folderPrompt, reporter, *m_settingControls,
-                          [this](const QString& folder) { m_loadLink->setText(NativePath(folder)); });
+        const LoadOutcome outcome = RunLoadAction(m_workFolder, m_session, folderPrompt, reporter, *m_settingControls,
+                                                  [this](const QString& folder) {
+                                                      m_loadLink->setText(NativePath(folder));
+                                                  });
         // A failed load moves only this run's next prompt (LoadAction.cpp),
         // never where later runs start.
         if (outcome == LoadOutcome::Loaded)

@@ -46,8 +46,7 @@ void MainWindow::dragTo(QPoint pointerOnScreen)
     // x, y: under X11 the local coordinates lag behind the moves we have
     // asked for, and stepping by them overshoots and jitters on fast drags.
     // The pressed picture point stays under the pointer.
-    const QPoint pressedClientPoint =
-        m_dragOrigin - QPoint(kBackgroundPictureOffset, kBackgroundPictureOffset);
+    const QPoint pressedClientPoint = m_dragOrigin - QPoint(kBackgroundPictureOffset, kBackgroundPictureOffset);
     move(pointerOnScreen - pressedClientPoint);
 }
 

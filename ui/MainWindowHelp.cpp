@@ -8,14 +8,13 @@
 #include <QLabel>
 
 // One line; the help panel wraps it at its width.
-const QString kWelcomeText =
-    QStringLiteral("Добро пожаловать в программу ")
-    + QStringLiteral("\"Quellmark\"")
-    + QStringLiteral(" данная программа является оболочкой для более удобного редактирования ини "
-                     "файла игры лайн адж. Написал: Tervane Сайт: ")
-    + QStringLiteral("www.quellmark.example.org")
-    + QStringLiteral(" Предложения и пожелания пишите на: ")
-    + QStringLiteral("tervane@example.org");
+const QString kWelcomeText = QStringLiteral("Добро пожаловать в программу ") + QStringLiteral("\"Quellmark\"")
+                             + QStringLiteral(
+                                 " данная программа является оболочкой для более удобного редактирования ини "
+                                 "файла игры лайн адж. Написал: Tervane Сайт: ")
+                             + QStringLiteral("www.quellmark.example.org")
+                             + QStringLiteral(" Предложения и пожелания пишите на: ")
+                             + QStringLiteral("tervane@example.org");
 
 namespace {
 
@@ -43,8 +42,7 @@ const QString kTerrainHelp = QStringLiteral(
 const QString kDetailTexturesHelp = QStringLiteral(
     "не видел в Lineage2 ничего, стоившего включение этой опции, а ресурсы жрёт, FALSE");
 
-const QString kTripleBufferingHelp =
-    QStringLiteral("если видеопамяти 128 и более - ускоряет значительно!");
+const QString kTripleBufferingHelp = QStringLiteral("если видеопамяти 128 и более - ускоряет значительно!");
 
 const QString kTrilinearHelp = QStringLiteral("для медленных видюх FALSE");
 

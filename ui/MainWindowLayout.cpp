@@ -27,15 +27,15 @@ const QString kTerrainTip = QStringLiteral("Уменьшает тормоза п
 
 // What a windowless control is: how it looks and what it shows.
 enum class Look {
-    LoadLink,     // text: the link's
-    FolderLine,   // the work folder, set at the first showing
-    Caption,      // text: the object name of the setting control it names
-    Rule,         // an etched line; size: its own
+    LoadLink,    // text: the link's
+    FolderLine,  // the work folder, set at the first showing
+    Caption,     // text: the object name of the setting control it names
+    Rule,        // an etched line; size: its own
     SaveLink,
-    HelpPanel,    // the welcome text
-    Mark,         // a "?" beside the setting it explains
+    HelpPanel,  // the welcome text
+    Mark,       // a "?" beside the setting it explains
     ExitLink,
-    Heading,      // text: the heading's (UTF-8)
+    Heading,  // text: the heading's (UTF-8)
 };
 
 struct Piece {
@@ -54,8 +54,8 @@ const Piece kWindowless[] = {
     {Look::Caption, "weaponSkinCaption", {117, 269}, "weaponSkinDetailBox"},
     {Look::Caption, "playerSkinCaption", {212, 268}, "playerSkinDetailBox"},
     {Look::Caption, "terrainTextureCaption", {20, 268}, "terrainDetailBox"},
-    {Look::Rule, "saveLinkRule", {20, 439}, "", {505, 9}},   // between the settings and the save link
-    {Look::Rule, "miscRule", {67, 66}, "", {302, 9}},        // after the heading "Разное"
+    {Look::Rule, "saveLinkRule", {20, 439}, "", {505, 9}},  // between the settings and the save link
+    {Look::Rule, "miscRule", {67, 66}, "", {302, 9}},       // after the heading "Разное"
     {Look::SaveLink, "saveLink", {24, 475}},
     {Look::HelpPanel, "helpPanel", {531, 32}},
     {Look::Mark, "cacheSizeHelpMark", {118, 88}},
@@ -82,7 +82,7 @@ struct WindowedPlace {
     Windowed kind;
     const char* name;
     QPoint place;
-    int width = 0;   // check boxes only
+    int width = 0;  // check boxes only
 };
 
 // The windowed controls in tab order. Their captions come from the
@@ -106,7 +106,7 @@ const WindowedPlace kWindowed[] = {
     {Windowed::DetailList, "lightmapDetailBox", {116, 339}},
 };
 
-} // namespace
+}  // namespace
 
 void MainWindow::buildControls()
 {
@@ -254,7 +254,7 @@ QWidget* MainWindow::addDetailList(const char* name, QPoint place)
     control->setEditable(true);
     control->addItems(DetailItems());
     control->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes an item
-    control->setCurrentIndex(-1);                    // empty, nothing selected
+    control->setCurrentIndex(-1);                   // empty, nothing selected
     control->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     // Typing completes from the items whatever the letter case and shows
     // the item as the list spells it ("low" gives "Low"); a text that

@@ -15,7 +15,7 @@ const QString kSettingsOwner = QStringLiteral("Quellmark");
 const QString kSettingsName = QStringLiteral("Quellmark");
 const QString kGameFolderKey = QStringLiteral("load/gameFolder");
 
-} // namespace
+}  // namespace
 
 QString RememberedGameFolder()
 {

@@ -17,7 +17,7 @@ class QPainter;
 namespace artgen {
 
 // The palette the picture and the icon share.
-inline const QColor Ink{0x1f, 0x21, 0x4a};        // deep indigo of the emblem field
+inline const QColor Ink{0x1f, 0x21, 0x4a};  // deep indigo of the emblem field
 inline const QColor InkLight{0x3c, 0x41, 0x86};
 inline const QColor GoldDark{0x6e, 0x4c, 0x12};
 inline const QColor Gold{0xd6, 0xaa, 0x45};
@@ -42,8 +42,7 @@ QPainterPath ShieldPath(const QRectF& rect);
 void DrawQuillMark(QPainter& painter, const QPointF& centre, qreal radius, bool detailed);
 
 // A blurred shadow of shape, moved by offset, on the painter's device.
-void DrawSoftShadow(QPainter& painter, const QPainterPath& shape, const QPointF& offset,
-                    int alpha, int radius);
+void DrawSoftShadow(QPainter& painter, const QPainterPath& shape, const QPointF& offset, int alpha, int radius);
 
 // The lower right of the picture: the character under its arch.
 void DrawScene(QPainter& painter);

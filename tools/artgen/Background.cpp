@@ -123,9 +123,8 @@ void DrawFrame(QPainter& p)
     p.fillRect(0, Height - 2, Width, 2, dark);
 
     // Five one-pixel rings, shaded like a rounded moulding.
-    const QColor band[5] = {QColor(0x8c, 0x66, 0x1e), QColor(0xdb, 0xb0, 0x4c),
-                            QColor(0xf8, 0xe4, 0x9c), QColor(0xd0, 0x9e, 0x3a),
-                            QColor(0x7e, 0x5a, 0x18)};
+    const QColor band[5] = {QColor(0x8c, 0x66, 0x1e), QColor(0xdb, 0xb0, 0x4c), QColor(0xf8, 0xe4, 0x9c),
+                            QColor(0xd0, 0x9e, 0x3a), QColor(0x7e, 0x5a, 0x18)};
     for (int k = 0; k < 5; ++k) {
         const int left = 2 + k;
         const int top = 2 + k;

@@ -64,8 +64,7 @@ QImage Layer(const QSize& size)
 
 }  // namespace
 
-void DrawSoftShadow(QPainter& painter, const QPainterPath& shape, const QPointF& offset,
-                    int alpha, int radius)
+void DrawSoftShadow(QPainter& painter, const QPainterPath& shape, const QPointF& offset, int alpha, int radius)
 {
     QImage layer = Layer(QSize(painter.device()->width(), painter.device()->height()));
     {

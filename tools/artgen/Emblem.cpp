@@ -69,8 +69,10 @@ QPainterPath VanePath(qreal length, bool detailed)
     vane.closeSubpath();
     if (detailed) {
         // Notches where the barbs part.
-        const struct { qreal at; qreal side; } notches[] = {
-            {0.46, -1}, {0.64, -1}, {0.82, -1}, {0.56, 1}, {0.76, 1}};
+        const struct {
+            qreal at;
+            qreal side;
+        } notches[] = {{0.46, -1}, {0.64, -1}, {0.82, -1}, {0.56, 1}, {0.76, 1}};
         for (const auto& n : notches) {
             const qreal x = length * n.at;
             QPainterPath cut;
@@ -119,13 +121,11 @@ void DrawQuillMark(QPainter& painter, const QPointF& c, qreal r, bool detailed)
     vaneShade.setColorAt(1.0, QColor(0xd9, 0xc9, 0xa2));
     painter.setBrush(vaneShade);
     // Small sizes outline the vane darker so it holds against any desktop.
-    painter.setPen(detailed ? QPen(QColor(0x9c, 0x7f, 0x45), std::max<qreal>(0.7, r * 0.02))
-                            : QPen(GoldDark, 0.9));
+    painter.setPen(detailed ? QPen(QColor(0x9c, 0x7f, 0x45), std::max<qreal>(0.7, r * 0.02)) : QPen(GoldDark, 0.9));
     painter.drawPath(vane);
 
     // Shaft and nib.
-    QPen shaft(GoldDark, std::max<qreal>(detailed ? 0.9 : 1.0, length * 0.025), Qt::SolidLine,
-               Qt::RoundCap);
+    QPen shaft(GoldDark, std::max<qreal>(detailed ? 0.9 : 1.0, length * 0.025), Qt::SolidLine, Qt::RoundCap);
     painter.setPen(shaft);
     painter.drawLine(toScene.map(QPointF(length * 0.12, 0)), toScene.map(QPointF(length * 0.97, 0)));
     QPainterPath nibShape;
@@ -134,8 +134,7 @@ void DrawQuillMark(QPainter& painter, const QPointF& c, qreal r, bool detailed)
     nibShape.lineTo(length * 0.16, length * 0.035);
     nibShape.closeSubpath();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(GoldBrush(toScene.map(QPointF(0, -length * 0.04)),
-                               toScene.map(QPointF(0, length * 0.04))));
+    painter.setBrush(GoldBrush(toScene.map(QPointF(0, -length * 0.04)), toScene.map(QPointF(0, length * 0.04))));
     painter.drawPath(toScene.map(nibShape));
     if (detailed) {
         painter.setPen(QPen(GoldDark, std::max<qreal>(0.6, r * 0.015)));

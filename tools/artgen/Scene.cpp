@@ -25,7 +25,10 @@ const QPointF OrbCentre(612, 238);
 // A small deterministic random sequence, so the stars stay where they are.
 class Sequence {
 public:
-    explicit Sequence(std::uint32_t seed) : m_state(seed) {}
+    explicit Sequence(std::uint32_t seed)
+        : m_state(seed)
+    {
+    }
     qreal next()
     {
         m_state = m_state * 1664525u + 1013904223u;
@@ -60,8 +63,7 @@ void DrawSky(QPainter& p)
 
     Sequence random(20240611u);
     for (int i = 0; i < 70; ++i) {
-        const QPointF at(ArchLeft + random.next() * (ArchRight - ArchLeft),
-                         ArchTop + random.next() * 200);
+        const QPointF at(ArchLeft + random.next() * (ArchRight - ArchLeft), ArchTop + random.next() * 200);
         const qreal size = 0.4 + random.next() * random.next() * 1.4;
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 250, 235, 110 + static_cast<int>(random.next() * 140)));
@@ -151,14 +153,14 @@ void DrawStaff(QPainter& p)
     p.drawLine(QPointF(614, 252), QPointF(626, ArchBottom + 4));
 
     // Golden claws holding the orb.
-    p.setPen(QPen(GoldBrush(OrbCentre - QPointF(12, 12), OrbCentre + QPointF(12, 12)), 2.2,
-                  Qt::SolidLine, Qt::RoundCap));
+    p.setPen(
+        QPen(GoldBrush(OrbCentre - QPointF(12, 12), OrbCentre + QPointF(12, 12)), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     for (int side : {-1, 1}) {
         QPainterPath claw;
         claw.moveTo(614, 254);
-        claw.cubicTo(614 + side * 12, 250, OrbCentre.x() + side * 13, OrbCentre.y() - 2,
-                     OrbCentre.x() + side * 6, OrbCentre.y() - 11);
+        claw.cubicTo(614 + side * 12, 250, OrbCentre.x() + side * 13, OrbCentre.y() - 2, OrbCentre.x() + side * 6,
+                     OrbCentre.y() - 11);
         p.drawPath(claw);
     }
     QRadialGradient glow(OrbCentre, 70);
@@ -220,7 +222,9 @@ void DrawCloak(QPainter& p)
     p.save();
     p.setClipPath(cloak);
     // Folds falling to the ground.
-    const struct { QPointF from, c1, c2, to; } folds[] = {
+    const struct {
+        QPointF from, c1, c2, to;
+    } folds[] = {
         {{612, 350}, {608, 410}, {600, 460}, {596, 530}},
         {{640, 356}, {636, 410}, {632, 470}, {628, 530}},
         {{708, 356}, {714, 410}, {720, 470}, {724, 530}},
@@ -361,7 +365,6 @@ void DrawFace(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xe8, 0xe2, 0xdc));
     p.drawPath(moustache);
-
 }
 
 void DrawRimLight(QPainter& p)
