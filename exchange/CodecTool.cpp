@@ -69,10 +69,9 @@ std::optional<ToolOutcome> RemoveStaleOutput(const QString& outputFile)
 std::optional<ToolOutcome> JudgeOutput(const CodecRequest& request, const ToolLaunch& launch, int exitCode)
 {
     const QFileInfo result(request.outputFile);
-    if ((!result.exists() || result.isDir()) && launch.throughWine && launch.kind == WindowsProgramKind::X86)
-        return ToolOutcome::Wine32Missing;
     if (!result.exists() || result.isDir())
-        return ToolOutcome::NoOutput;
+        return launch.throughWine && launch.kind == WindowsProgramKind::X86 ? ToolOutcome::Wine32Missing
+                                                                            : ToolOutcome::NoOutput;
     if (result.size() == 0)
         return ToolOutcome::EmptyOutput;
     if (request.expectEncoded() && !LooksEncoded(ReadEncodedHeader(request.outputFile)))

@@ -16,7 +16,7 @@ struct MainWindowEnvironment {
     QString rememberedGameFolder;
 };
 
-// The running program's environment: the work folder of the rule the
-// program was built with (WorkFolderRule.h) and the game folder remembered
-// in the player's configuration (RememberedGameFolder.h).
+// The running program's environment: the work folder of the rule the marker
+// beside the program decides as it starts (WorkFolderRule.h) and the game
+// folder remembered in the player's configuration (RememberedGameFolder.h).
 MainWindowEnvironment ProgramEnvironment();
