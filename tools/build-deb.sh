@@ -10,6 +10,10 @@
 # project(VERSION ...): debian/changelog must start with an entry for it.
 # A missing build dependency stops the build with dpkg-checkbuilddeps' list
 # of what is missing (`apt-get build-dep ./` installs them).
+#   QUELLMARK_DEB_DEBUG_SYMBOLS=0  no -g and no dbgsym package: the same
+#                                  program in a third of the time (the test
+#                                  run, which installs and runs the package
+#                                  and never reads its symbols)
 #   QUELLMARK_DEB_JOBS=N   parallel compile jobs (default 2)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,6 +45,10 @@ echo "== Quellmark $VERSION: dpkg-buildpackage"
 # debian/rules puts the packages into QUELLMARK_DEB_OUT; the .buildinfo and
 # .changes are written there too and look for the packages there (-u).
 export QUELLMARK_DEB_OUT="$OUT"
+if [ "${QUELLMARK_DEB_DEBUG_SYMBOLS:-1}" = "0" ]; then
+  export DEB_BUILD_OPTIONS="noddebs${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}"
+  export DEB_CFLAGS_MAINT_STRIP="-g" DEB_CXXFLAGS_MAINT_STRIP="-g"
+fi
 dpkg-buildpackage -b -us -uc -j"$JOBS" \
   --buildinfo-file="$OUT/$BASE.buildinfo" --buildinfo-option=-u"$OUT" \
   --changes-file="$CHANGES" --changes-option=-u"$OUT" \

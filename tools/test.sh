@@ -48,7 +48,9 @@ ctest --test-dir build --output-on-failure -j"$JOBS"
 
 if [ "${QUELLMARK_SKIP_PACKAGE:-0}" != "1" ]; then
   echo "== Debian package: build and lintian, then installed, run and purged"
-  bash tools/build-deb.sh
+  # Without debugging symbols: the package's test never reads them, and
+  # compiling with -g would cost CI minutes.
+  QUELLMARK_DEB_DEBUG_SYMBOLS=0 bash tools/build-deb.sh
   packages=(build-deb/quellmark_*.deb)
   bash tests/package/installed_package.sh "${packages[0]}" build-deb/artifacts
 fi
