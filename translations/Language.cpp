@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QTranslator>
 
-
 namespace {
 
 struct Installed {
@@ -40,7 +39,7 @@ QTranslator* LoadTranslator(const QString& resourceName)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 QString LanguageCode(Language language)
 {
