@@ -23,7 +23,7 @@ CodecProgress::CodecProgress(CodecRunWatch* watch, QWidget* parent)
     m_text->setFont(FormFont());
     m_text->setForegroundRole(QPalette::ToolTipText);
 
-    m_stopLink = new QLabel(QStringLiteral("Остановить (Esc)"), this);
+    m_stopLink = new QLabel(this);
     m_stopLink->setObjectName(QStringLiteral("codecStopLink"));
     QFont linkFont = FormFont();
     linkFont.setUnderline(true);
@@ -31,6 +31,7 @@ CodecProgress::CodecProgress(CodecRunWatch* watch, QWidget* parent)
     SetTextColour(m_stopLink, QColor::fromRgb(kLinkColour));
     m_stopLink->setCursor(Qt::PointingHandCursor);
     m_stopLink->installEventFilter(this);
+    retranslate();
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -53,10 +54,11 @@ void CodecProgress::setAnchor(QWidget* link)
 
 void CodecProgress::runStarted(const QString& codec, const QString& activity, bool throughWine)
 {
-    QString text = QStringLiteral("%1 %2…").arg(codec, activity);
+    //: %1 names the codec, %2 what it does now ("decodes the settings")
+    QString text = tr("%1 %2…").arg(codec, activity);
     text[0] = text[0].toUpper();
     if (throughWine)
-        text += QStringLiteral("\nЧерез wine, а его первый запуск может занять минуту.");
+        text += QLatin1Char('\n') + tr("Runs through wine; its first start can take a minute.");
     m_text->setText(text);
     m_delay.start();
 }
@@ -78,6 +80,18 @@ void CodecProgress::appear()
              std::max(0, std::min(y(), window->height() - height())));
     raise();
     show();
+}
+
+void CodecProgress::retranslate()
+{
+    m_stopLink->setText(tr("Stop (Esc)"));
+}
+
+void CodecProgress::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 bool CodecProgress::eventFilter(QObject* watched, QEvent* event)

@@ -27,8 +27,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();  // the stop link's text in the application's language
     void runStarted(const QString& codec, const QString& activity, bool throughWine);
     void runEnded();
     void appear();

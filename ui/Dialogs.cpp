@@ -8,12 +8,10 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 // --- Font ---
@@ -39,7 +37,7 @@ QFont DialogFont()
 
 std::optional<QString> RealFolderPrompt::askFolder(const QString& startFolder)
 {
-    const QString text = QString::fromUtf8(kFolderPromptTitle);
+    const QString text = QCoreApplication::translate(kDialogsContext, kFolderPromptTitle);
     QFileDialog dialog(m_owner, text, startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -62,11 +60,11 @@ NumberDialog::NumberDialog(const QString& defaultText, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("NumberDialog"));
-    setWindowTitle(QString::fromUtf8(kNumberPromptTitle));
+    setWindowTitle(QCoreApplication::translate(kDialogsContext, kNumberPromptTitle));
     setModal(true);
     setFont(DialogFont());
 
-    m_prompt = new QLabel(QString::fromUtf8(kNumberPromptText), this);
+    m_prompt = new QLabel(QCoreApplication::translate(kDialogsContext, kNumberPromptText), this);
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("NumberField"));
     m_field->setMaxLength(kNumberMaxLength);
@@ -74,7 +72,8 @@ NumberDialog::NumberDialog(const QString& defaultText, QWidget* parent)
     m_field->selectAll();
     m_prompt->setBuddy(m_field);
 
-    // Plain buttons with fixed texts: a button box would translate them.
+    // Plain buttons with fixed texts: a button box would translate them
+    // with Qt's own translation.
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("OkButton"));
     m_ok->setDefault(true);
@@ -121,20 +120,6 @@ std::optional<QString> RealNumberPrompt::askNumber(const QString& defaultNumber)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();
-}
-
-// --- Translation ---
-
-QTranslator* InstallQtRussianTranslation()
-{
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char* name : {"qtbase_ru", "qt_ru"}) {
-        auto* translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(QLatin1String(name), folder) && QCoreApplication::installTranslator(translator))
-            return translator;
-        delete translator;
-    }
-    return nullptr;
 }
 
 // --- Messages ---

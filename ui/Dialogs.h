@@ -5,6 +5,7 @@
 
 #include "ActionPrompts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFont>
 #include <QPointer>
@@ -15,9 +16,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-inline constexpr const char* kFolderPromptTitle = "Укажите каталог lineageII";
-inline constexpr const char* kNumberPromptTitle = "Кодирование";
-inline constexpr const char* kNumberPromptText = "Введите номер ключа";
+// The prompts' texts in the context "Dialogs"; shown through
+// QCoreApplication::translate, so they follow the application's language.
+inline constexpr const char* kDialogsContext = "Dialogs";
+inline constexpr const char* kFolderPromptTitle = QT_TRANSLATE_NOOP("Dialogs", "Choose the Lineage II folder");
+inline constexpr const char* kNumberPromptTitle = QT_TRANSLATE_NOOP("Dialogs", "Encoding");
+inline constexpr const char* kNumberPromptText = QT_TRANSLATE_NOOP("Dialogs", "Enter the key number");
 inline constexpr int kNumberMaxLength = 255;
 inline constexpr int kSuccessNoteMs = 3000;
 
@@ -48,8 +52,8 @@ public:
 
 // The one-line number prompt: caption, prompt text, an entry field of at most
 // 255 characters that starts with the default text selected, and the buttons
-// "OK" (default, Enter) and "Cancel" (Escape). Their texts are fixed and not
-// translated. The dialog is centred on the screen.
+// "OK" (default, Enter) and "Cancel" (Escape). The buttons' texts are fixed
+// and read the same in every language. The dialog is centred on the screen.
 class NumberDialog : public QDialog {
     Q_OBJECT
 public:
@@ -92,12 +96,6 @@ private:
     QPointer<QWidget> m_owner;
     QPointer<TransientNote> m_note;
 };
-
-// Installs Qt's own Russian translation (for the folder dialog) where it is
-// installed, and returns it (owned by the application); null when there is
-// none. The number prompt's button texts are fixed and stay as they are.
-class QTranslator;
-QTranslator* InstallQtRussianTranslation();
 
 // The box that showError shows, built but not run (tests look at it).
 class QMessageBox;

@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "Dialogs.h"
 #include "FormSettingControls.h"
+#include "Language.h"
 #include "NativePath.h"
 #include "WindowPlacement.h"
 #include "WineServer.h"
@@ -26,6 +27,9 @@ MainWindow::MainWindow(const MainWindowEnvironment& environment, QWidget* parent
     setWindowTitle(QStringLiteral("Quellmark"));
     setFixedSize(798, 531);
     setFont(FormFont());
+    // Before the controls are made, so that they are made in it.
+    if (environment.language)
+        ApplyLanguage(*environment.language);
 
     buildControls();
     wireEvents();

@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: a frameless 798 x 531 window with a painted background,
-// the sixteen setting controls, the two action links, the help panel and the
-// exit link. Every control has an object name that says what it is
+// the sixteen setting controls, the two action links, the help panel, the
+// exit link and the language link beside it. Every control has an object name that says what it is
 // ("loadLink", "cacheSizeEdit", "vsyncHelpMark"); a member that keeps a
 // control is named the same with the m_ prefix. Tests find the controls by
 // those names.
 //
 // The class is spread over files with one job each:
 //   MainWindow.cpp         making the window, its first showing and its closing
-//   MainWindowLayout.cpp   the controls and their places
+//   MainWindowLayout.cpp   the controls, their places and their texts
 //   MainWindowEvents.cpp   routing Qt's events to the handlers below
 //   MainWindowActions.cpp  the two action links, run through the ActionRunner
 //   MainWindowHelp.cpp     the help panel
 //   MainWindowDrag.cpp     moving and closing the frameless window
+//   MainWindowLanguage.cpp the language link: switching and remembering
 // Everything a handler changes belongs to this window (`this`).
 
 #include "ActionPrompts.h"
@@ -72,10 +73,15 @@ public:
     bool isDragging() const { return m_dragging; }
     QPoint dragOrigin() const { return m_dragOrigin; }
 
+    // Speaks the other language at once and remembers it for later runs
+    // (MainWindowLanguage.cpp), as a click on the language link does.
+    void switchLanguage();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showFirstTime();  // MainWindow.cpp
@@ -84,11 +90,14 @@ private:
     void buildControls();
     void addWindowlessControls();
     QLabel* addLabel(const char* name, QPoint place, const QString& text, const QFont& font);
-    QLabel* addLink(const char* name, QPoint place, const QString& text);
+    QLabel* addLink(const char* name, QPoint place);
     QLabel* addMark(const char* name, QPoint place);
-    QLabel* addHeading(const char* name, QPoint place, const QString& text);
+    QLabel* addHeading(const char* name, QPoint place);
     void addRule(const char* name, const QRect& place);
     void fixLinkAndPanelSizes();
+    // Sets every text of the window in the application's language: links,
+    // headings, captions, tips and the help panel's current text.
+    void retranslate();
     void addWindowedControls();
     QWidget* addEdit(const char* name, QPoint place);
     QWidget* addDetailList(const char* name, QPoint place);
@@ -126,12 +135,19 @@ private:
     QLabel* m_saveLink = nullptr;
     QLabel* m_helpPanel = nullptr;
     QLabel* m_exitLink = nullptr;
+    QLabel* m_languageLink = nullptr;
     LabeledEdit* m_cacheSizeEdit = nullptr;
     TransientNote* m_saveNote = nullptr;       // confirms a save for a few seconds
     CodecProgress* m_codecProgress = nullptr;  // what the codec tool is doing, with its stop link
 
     // The help sources (marks and action links) and what each shows.
     QHash<const QObject*, QString> m_helpTexts;
+    // The help source under the pointer, whose help the panel shows; null
+    // while the panel shows its resting text.
+    const QObject* m_hoveredHelpSource = nullptr;
+    // The game folder the load link shows instead of its caption once a load
+    // has chosen one; empty before.
+    QString m_shownGameFolder;
 
     WorkFolder m_workFolder;
     ExchangeSession m_session;  // what the load keeps for the save

@@ -31,6 +31,7 @@ void MainWindow::startLoad()
     runAction(m_loadLink, [this](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
         const LoadOutcome outcome = RunLoadAction(m_workFolder, m_session, folderPrompt, reporter, *m_settingControls,
                                                   [this](const QString& folder) {
+                                                      m_shownGameFolder = folder;
                                                       m_loadLink->setText(NativePath(folder));
                                                   });
         // A failed load moves only this run's next prompt (LoadAction.cpp),

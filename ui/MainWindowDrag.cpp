@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Moving and closing the frameless window: dragging the background picture
-// moves the window, and the "Выход" link closes it.
+// moves the window, and the exit link closes it.
 
 #include "MainWindow.h"
 

@@ -2,9 +2,11 @@
 #include "MainWindowEnvironment.h"
 
 #include "RememberedGameFolder.h"
+#include "RememberedLanguage.h"
 #include "WorkFolderRule.h"
 
 MainWindowEnvironment ProgramEnvironment()
 {
-    return {WorkFolderFor(RunTimeWorkFolderRule()), RememberedGameFolder()};
+    return {WorkFolderFor(RunTimeWorkFolderRule()), RememberedGameFolder(),
+            RememberedLanguage().value_or(SystemLanguage())};
 }

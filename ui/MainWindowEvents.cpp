@@ -13,6 +13,7 @@ void MainWindow::wireEvents()
 {
     wireHelpSources();
     m_exitLink->installEventFilter(this);
+    m_languageLink->installEventFilter(this);
     m_backgroundPicture->installEventFilter(this);
 }
 
@@ -28,7 +29,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 // A click is a left press and a left release over the same link.
 bool MainWindow::linkEvent(QObject* watched, QEvent* event)
 {
-    if (watched != m_loadLink && watched != m_saveLink && watched != m_exitLink)
+    if (watched != m_loadLink && watched != m_saveLink && watched != m_exitLink && watched != m_languageLink)
         return false;
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick
         && event->type() != QEvent::MouseButtonRelease)
@@ -54,18 +55,23 @@ void MainWindow::linkClicked(const QObject* link)
         startLoad();
     else if (link == m_saveLink)
         startSave();
+    else if (link == m_languageLink)
+        switchLanguage();
     else
         exitProgram();
 }
 
-// Leaving any watched control (a help source or the exit link) brings the
-// resting text back; moving over a help source shows its help.
+// Leaving any watched control (a help source, the exit or the language link)
+// brings the resting text back; moving over a help source shows its help.
 bool MainWindow::hoverEvent(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Leave)
+    if (event->type() == QEvent::Leave) {
+        m_hoveredHelpSource = nullptr;
         showRestingText();
-    else if (event->type() == QEvent::MouseMove)
+    } else if (event->type() == QEvent::MouseMove) {
+        m_hoveredHelpSource = m_helpTexts.contains(watched) ? watched : nullptr;
         showHelpFor(watched);
+    }
     return false;
 }
 

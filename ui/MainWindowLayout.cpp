@@ -6,11 +6,14 @@
 
 #include "CodecProgress.h"
 #include "Controls.h"
+#include "Language.h"
+#include "NativePath.h"
 #include "SettingsCatalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -19,15 +22,25 @@
 
 namespace {
 
-const QString kLoadLinkText = QStringLiteral("1.Укажите папку с игрой...");
-const QString kSaveLinkText = QStringLiteral("2.Сохранить и закодировать");
-const QString kExitLinkText = QStringLiteral("Выход");
-const QString kCacheTip = QStringLiteral("Устанавливаем значение равное половине оперативки");
-const QString kTerrainTip = QStringLiteral("Уменьшает тормоза при повороте камеры я ставлю 6.0");
+// The window's own texts, in the context "MainWindow"; their Russian is in
+// translations/quellmark_ru.ts. The setting captions come from the settings
+// table, the help texts from MainWindowHelp.cpp.
+const char* const kLoadLinkText = QT_TRANSLATE_NOOP("MainWindow", "1. Choose the game folder...");
+const char* const kSaveLinkText = QT_TRANSLATE_NOOP("MainWindow", "2. Save and encode");
+const char* const kExitLinkText = QT_TRANSLATE_NOOP("MainWindow", "Exit");
+const char* const kCacheTip = QT_TRANSLATE_NOOP("MainWindow", "Set it to half of your RAM");
+const char* const kTerrainTip = QT_TRANSLATE_NOOP("MainWindow", "Less lag when turning the camera; I use 6.0");
+
+// The language link names the other language in that language's own words,
+// so a player who cannot read the window's language still finds their own.
+QString OtherLanguageName()
+{
+    return LanguageOwnName(CurrentLanguage() == Language::Russian ? Language::English : Language::Russian);
+}
 
 // What a windowless control is: how it looks and what it shows.
 enum class Look {
-    LoadLink,    // text: the link's
+    LoadLink,
     FolderLine,  // the work folder, set at the first showing
     Caption,     // text: the object name of the setting control it names
     Rule,        // an etched line; size: its own
@@ -35,7 +48,8 @@ enum class Look {
     HelpPanel,  // the welcome text
     Mark,       // a "?" beside the setting it explains
     ExitLink,
-    Heading,  // text: the heading's (UTF-8)
+    LanguageLink,  // the other language's name, beside the exit link
+    Heading,       // text: the heading's source text
 };
 
 struct Piece {
@@ -55,7 +69,7 @@ const Piece kWindowless[] = {
     {Look::Caption, "playerSkinCaption", {212, 268}, "playerSkinDetailBox"},
     {Look::Caption, "terrainTextureCaption", {20, 268}, "terrainDetailBox"},
     {Look::Rule, "saveLinkRule", {20, 439}, "", {505, 9}},  // between the settings and the save link
-    {Look::Rule, "miscRule", {67, 66}, "", {302, 9}},       // after the heading "Разное"
+    {Look::Rule, "miscRule", {67, 66}, "", {302, 9}},       // after the heading "Other"
     {Look::SaveLink, "saveLink", {24, 475}},
     {Look::HelpPanel, "helpPanel", {531, 32}},
     {Look::Mark, "cacheSizeHelpMark", {118, 88}},
@@ -66,14 +80,15 @@ const Piece kWindowless[] = {
     {Look::Mark, "trilinearHelpMark", {248, 176}},
     {Look::Mark, "vsyncHelpMark", {247, 218}},
     {Look::ExitLink, "exitLink", {724, 6}},
+    {Look::LanguageLink, "languageLink", {651, 6}},
     {Look::Caption, "worldCaption", {299, 268}, "worldDetailBox"},
-    {Look::Heading, "textureQualityHeading", {19, 252}, "Качество текстур"},
+    {Look::Heading, "textureQualityHeading", {19, 252}, QT_TRANSLATE_NOOP("MainWindow", "Texture quality")},
     {Look::Rule, "textureQualityRule", {127, 262}, "", {297, 9}},
     {Look::Caption, "renderMapCaption", {20, 324}, "renderMapDetailBox"},
     {Look::Caption, "lightmapCaption", {117, 325}, "lightmapDetailBox"},
-    {Look::Heading, "windowHeading", {19, 380}, "Настройки окна"},
+    {Look::Heading, "windowHeading", {19, 380}, QT_TRANSLATE_NOOP("MainWindow", "Window settings")},
     {Look::Rule, "windowRule", {119, 390}, "", {407, 9}},
-    {Look::Heading, "miscHeading", {20, 56}, "Разное"},
+    {Look::Heading, "miscHeading", {20, 56}, QT_TRANSLATE_NOOP("MainWindow", "Other")},
 };
 
 enum class Windowed { Edit, DetailList, CheckBox };
@@ -118,6 +133,7 @@ void MainWindow::buildControls()
     fixLinkAndPanelSizes();
     addWindowedControls();
     addSaveNote();
+    retranslate();
 }
 
 void MainWindow::addWindowlessControls()
@@ -125,29 +141,32 @@ void MainWindow::addWindowlessControls()
     for (const Piece& piece : kWindowless) {
         switch (piece.look) {
         case Look::LoadLink:
-            m_loadLink = addLink(piece.name, piece.place, kLoadLinkText);
+            m_loadLink = addLink(piece.name, piece.place);
             break;
         case Look::SaveLink:
-            m_saveLink = addLink(piece.name, piece.place, kSaveLinkText);
+            m_saveLink = addLink(piece.name, piece.place);
             break;
         case Look::ExitLink:
-            m_exitLink = addLink(piece.name, piece.place, kExitLinkText);
+            m_exitLink = addLink(piece.name, piece.place);
+            break;
+        case Look::LanguageLink:
+            m_languageLink = addLink(piece.name, piece.place);
             break;
         case Look::FolderLine:
             m_workFolderLine = addLabel(piece.name, piece.place, QString(), FolderFont());
             SetTextColour(m_workFolderLine, QColor::fromRgb(kFolderColour));
             break;
         case Look::HelpPanel:
-            m_helpPanel = addLabel(piece.name, piece.place, kWelcomeText, FormFont());
+            m_helpPanel = addLabel(piece.name, piece.place, QString(), FormFont());
             break;
         case Look::Caption:
-            addLabel(piece.name, piece.place, SettingCaption(piece.text), FormFont());
+            addLabel(piece.name, piece.place, QString(), FormFont());
             break;
         case Look::Mark:
             addMark(piece.name, piece.place);
             break;
         case Look::Heading:
-            addHeading(piece.name, piece.place, QString::fromUtf8(piece.text));
+            addHeading(piece.name, piece.place);
             break;
         case Look::Rule:
             addRule(piece.name, QRect(piece.place, piece.size));
@@ -167,9 +186,9 @@ QLabel* MainWindow::addLabel(const char* name, QPoint place, const QString& text
     return control;
 }
 
-QLabel* MainWindow::addLink(const char* name, QPoint place, const QString& text)
+QLabel* MainWindow::addLink(const char* name, QPoint place)
 {
-    QLabel* control = addLabel(name, place, text, LinkFont());
+    QLabel* control = addLabel(name, place, QString(), LinkFont());
     SetTextColour(control, QColor::fromRgb(kLinkColour));
     control->setCursor(Qt::PointingHandCursor);
     return control;
@@ -182,9 +201,9 @@ QLabel* MainWindow::addMark(const char* name, QPoint place)
     return control;
 }
 
-QLabel* MainWindow::addHeading(const char* name, QPoint place, const QString& text)
+QLabel* MainWindow::addHeading(const char* name, QPoint place)
 {
-    auto* control = new HeadingLabel(text, this);
+    auto* control = new HeadingLabel(QString(), this);
     control->setObjectName(QLatin1String(name));
     control->setFont(HeadingFont());
     control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -210,8 +229,11 @@ void MainWindow::fixLinkAndPanelSizes()
     m_helpPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_helpPanel->setWordWrap(true);
 
-    m_exitLink->resize(73, 19);
-    m_exitLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The language link is the exit link's twin, just left of it.
+    for (QLabel* link : {m_exitLink, m_languageLink}) {
+        link->resize(73, 19);
+        link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
 }
 
 // Each labelled edit brings its caption, which joins the top of the
@@ -238,7 +260,7 @@ void MainWindow::addWindowedControls()
 
 QWidget* MainWindow::addEdit(const char* name, QPoint place)
 {
-    auto* control = new LabeledEdit(QLatin1String(name), SettingCaption(name), this);
+    auto* control = new LabeledEdit(QLatin1String(name), QString(), this);
     control->setFont(FormFont());
     control->caption()->setFont(FormFont());
     control->caption()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -267,7 +289,7 @@ QWidget* MainWindow::addDetailList(const char* name, QPoint place)
 
 QWidget* MainWindow::addCheckBox(const char* name, QPoint place, int width, QStyle* style)
 {
-    auto* control = new QCheckBox(SettingCaption(name), this);
+    auto* control = new QCheckBox(this);
     control->setObjectName(QLatin1String(name));
     control->setFont(FormFont());
     control->setTristate(false);
@@ -299,8 +321,7 @@ void MainWindow::finishWindowedControls(const QList<QWidget*>& tabOrder, QStyle*
 
     m_cacheSizeEdit = findChild<LabeledEdit*>(QStringLiteral("cacheSizeEdit"), Qt::FindDirectChildrenOnly);
     auto* terrainRangeEdit = findChild<LabeledEdit*>(QStringLiteral("terrainRangeEdit"), Qt::FindDirectChildrenOnly);
-    for (auto [field, tip] : {std::pair{m_cacheSizeEdit, kCacheTip}, std::pair{terrainRangeEdit, kTerrainTip}}) {
-        field->setToolTip(tip);
+    for (LabeledEdit* field : {m_cacheSizeEdit, terrainRangeEdit}) {
         field->setToolTipDuration(kToolTipShowMs);
         field->setStyle(formStyle);
     }
@@ -310,5 +331,52 @@ void MainWindow::addSaveNote()
 {
     m_saveNote = new TransientNote(this);
     m_saveNote->setObjectName(QStringLiteral("saveNote"));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// Every text of the window, from the tables above and the settings table.
+// Labels that size themselves to their text are sized again; the save note
+// stays just right of the save link.
+void MainWindow::retranslate()
+{
+    const auto setSized = [](QLabel* label, const QString& text) {
+        label->setText(text);
+        AutoSize(label);
+    };
+    m_loadLink->setText(m_shownGameFolder.isEmpty() ? tr(kLoadLinkText) : NativePath(m_shownGameFolder));
+    setSized(m_saveLink, tr(kSaveLinkText));
+    m_exitLink->setText(tr(kExitLinkText));
+    m_languageLink->setText(OtherLanguageName());
     m_saveNote->move(m_saveLink->x() + m_saveLink->width() + 12, m_saveLink->y() - 2);
+
+    for (const Piece& piece : kWindowless) {
+        if (piece.look == Look::Caption)
+            setSized(findChild<QLabel*>(QLatin1String(piece.name), Qt::FindDirectChildrenOnly),
+                     SettingCaption(piece.text));
+        else if (piece.look == Look::Heading)
+            setSized(findChild<QLabel*>(QLatin1String(piece.name), Qt::FindDirectChildrenOnly), tr(piece.text));
+    }
+    for (const WindowedPlace& place : kWindowed) {
+        if (place.kind == Windowed::Edit)
+            setSized(findChild<LabeledEdit*>(QLatin1String(place.name), Qt::FindDirectChildrenOnly)->caption(),
+                     SettingCaption(place.name));
+        else if (place.kind == Windowed::CheckBox)
+            findChild<QCheckBox*>(QLatin1String(place.name), Qt::FindDirectChildrenOnly)
+                ->setText(SettingCaption(place.name));
+    }
+    m_cacheSizeEdit->setToolTip(tr(kCacheTip));
+    findChild<LabeledEdit*>(QStringLiteral("terrainRangeEdit"), Qt::FindDirectChildrenOnly)
+        ->setToolTip(tr(kTerrainTip));
+
+    // The panel keeps showing the same help, or its resting text.
+    if (m_hoveredHelpSource)
+        showHelpFor(m_hoveredHelpSource);
+    else
+        showRestingText();
 }

@@ -2,7 +2,6 @@
 // The program's entry: the application, its title and icon, the one main
 // window with the environment it runs in, the event loop.
 
-#include "Dialogs.h"
 #include "MainWindow.h"
 #include "MainWindowEnvironment.h"
 #include "ProgramIcon.h"
@@ -15,11 +14,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quellmark"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quellmark"));
     QApplication::setWindowIcon(ProgramIcon());
-    // Qt's own dialogs (the folder prompt) speak Russian like the window.
-    InstallQtRussianTranslation();
 
-    // After the application's name is set: the work folder and the
-    // remembered game folder are both found under it.
+    // After the application's name is set: the work folder, the remembered
+    // game folder and the remembered language are all found under it. The
+    // window speaks the remembered language, else the system's, and so do
+    // Qt's own dialogs and buttons (MainWindowEnvironment.h).
     MainWindow window(ProgramEnvironment());
     window.show();
     app.exec();

@@ -8,11 +8,13 @@
 #include "ExchangeSession.h"
 #include "FakeCodec.h"
 #include "PaintCounter.h"
+#include "PlayerSettings.h"
 #include "RememberedGameFolder.h"
 #include "WorkFolder.h"
 #include "TestFiles.h"
 #include "UiTestSupport.h"
 #include "MainWindow.h"
+#include "ScopedLanguage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,6 +52,9 @@ protected:
     {
         form.reset();
     }
+
+    // The window and the messages the tests read word for word are Russian.
+    ScopedLanguage russian{Language::Russian};
 
     // Puts scripted prompts (and, unless told otherwise, a recording
     // reporter) in place of the real dialogs.
@@ -124,6 +129,25 @@ TEST_F(Actions, LoadLinkFillsTheSixteenControlsFromTheGame)
     EXPECT_EQ(NamedChild<QLabel>(*form, "helpPanel")->text(), panelBefore);
     EXPECT_FALSE(form->actionRunning());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Switching the language after a load keeps the chosen folder on the load
+// link and the loaded values in the controls; only the texts change.
+TEST_F(Actions, ALoadedFolderStaysOnTheLoadLinkWhenTheLanguageChanges)
+{
+    scriptPrompts(game.gameFolder(), QStringLiteral("413"));
+    load();
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    ClickOn(NamedChild<QLabel>(*form, "languageLink"));
+    {
+        QSettings settings = PlayerSettings();  // later tests start with nothing remembered
+        settings.remove(QStringLiteral("window/language"));
+    }
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    EXPECT_EQ(NamedChild<QLabel>(*form, "saveLink")->text(), "2. Save and encode");
+    EXPECT_EQ(NamedChild<QLabel>(*form, "loadLink")->text(), QDir::toNativeSeparators(game.gameFolder()));
+    EXPECT_EQ(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text(), "64");
+    EXPECT_TRUE(NamedChild<QCheckBox>(*form, "fullscreenBox")->isChecked());
 }
 
 // A value wider than its field shows its first characters after a load,
@@ -335,6 +359,7 @@ TEST_F(Actions, WindowTakesNoInputButRepaintsWhileTheCodecRuns)
                         QTest::keyClicks(NamedChild<LabeledEdit>(*form, "cacheSizeEdit"), "999");
                         ClickOn(NamedChild<QLabel>(*form, "exitLink"));  // the exit link
                         ClickOn(NamedChild<QLabel>(*form, "saveLink"));   // a second save
+                        ClickOn(NamedChild<QLabel>(*form, "languageLink"));
                         counter.paints = 0;
                         NamedChild<PictureBox>(*form, "backgroundPicture")->update();
                         QTest::qWaitFor([&] { return counter.paints > 0 || !form->actionRunning(); }, 20000);
@@ -348,6 +373,8 @@ TEST_F(Actions, WindowTakesNoInputButRepaintsWhileTheCodecRuns)
     EXPECT_FALSE(NamedChild<QCheckBox>(*form, "vsyncBox")->isChecked());
     EXPECT_EQ(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text(), "64");
     EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(CurrentLanguage(), Language::Russian);  // the language link took no click either
+    EXPECT_EQ(NamedChild<QLabel>(*form, "exitLink")->text(), "Выход");
     EXPECT_EQ(numbers->asked.size(), 1);
     EXPECT_EQ(messages->successes.size(), 1);
     EXPECT_TRUE(game.decodedGameFile().contains("UseVSync=False\r\n"));

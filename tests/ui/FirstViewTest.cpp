@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "NamedChild.h"
 #include "MainWindow.h"
+#include "ScopedLanguage.h"
 #include "WindowPlacement.h"
 #include "WorkFolderRule.h"
 
@@ -27,11 +28,14 @@ class FirstView : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MainWindow>(ProgramEnvironment());
+        MainWindowEnvironment environment = ProgramEnvironment();
+        environment.language = Language::Russian;
+        form = std::make_unique<MainWindow>(environment);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
+    ScopedLanguage russian{Language::Russian};  // and English again after the window is gone
     std::unique_ptr<MainWindow> form;
 };
 

@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 #include "Dialogs.h"
+#include "ScopedLanguage.h"
 #include "UiTestSupport.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ struct NumberCase {
 
 TEST(NumberPromptDialog, LooksAsThePlayerKnowsIt)
 {
+    ScopedLanguage russian(Language::Russian);
     QWidget owner;
     RealNumberPrompt prompt(&owner);
     ModalAnswer look([](QWidget* modal) {
@@ -117,30 +119,43 @@ TEST(NumberPromptDialog, AnswersOnlyWithOK)
     }
 }
 
-TEST(NumberPromptDialog, ButtonsStayOKAndCancelUnderQtsRussianTranslation)
+// The texts of the prompts in each language; the number prompt's buttons
+// read "OK" and "Cancel" in both, even where Qt's own translation is in force.
+TEST(NumberPromptDialog, SpeaksTheApplicationsLanguageButItsButtonsStayOKAndCancel)
 {
-    QTranslator* translator = InstallQtRussianTranslation();
-    if (!translator)
-        GTEST_SKIP() << "Qt's Russian translation is not installed";
-    // The translation is in force: Qt's own Cancel reads in Russian now.
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+    const struct {
+        Language language;
+        const char* title;
+        const char* text;
+        const char* qtCancel;  // Qt's own Cancel, to show which translation is in force
+    } cases[] = {
+        {Language::English, "Encoding", "Enter the key number", "Cancel"},
+        {Language::Russian, "Кодирование", "Введите номер ключа", "Отмена"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageCode(c.language).toStdString());
+        ScopedLanguage language(c.language);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.qtCancel);
 
-    QWidget owner;
-    RealNumberPrompt prompt(&owner);
-    ModalAnswer look([](QWidget* modal) {
-        auto* dialog = qobject_cast<NumberDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->okButton()->text(), "OK");
-        EXPECT_EQ(dialog->cancelButton()->text(), "Cancel");
-        dialog->accept();
-    });
-    EXPECT_EQ(prompt.askNumber("280"), "280");
-    QApplication::removeTranslator(translator);
-    delete translator;
+        QWidget owner;
+        RealNumberPrompt prompt(&owner);
+        ModalAnswer look([&](QWidget* modal) {
+            auto* dialog = qobject_cast<NumberDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), c.title);
+            EXPECT_EQ(dialog->findChild<QLabel*>()->text(), c.text);
+            EXPECT_EQ(dialog->okButton()->text(), "OK");
+            EXPECT_EQ(dialog->cancelButton()->text(), "Cancel");
+            dialog->accept();
+        });
+        EXPECT_EQ(prompt.askNumber("280"), "280");
+        EXPECT_TRUE(look.done());
+    }
 }
 
 TEST(FolderPromptDialog, ChoosesOnlyFoldersFromTheStartFolder)
 {
+    ScopedLanguage russian(Language::Russian);
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     ASSERT_TRUE(QDir(root.path()).mkpath("Lineage II/system"));

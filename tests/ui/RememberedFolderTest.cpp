@@ -80,8 +80,10 @@ TEST_F(RememberedFolder, NewRunStartsInTheFolderOfTheLastSuccessfulLoad)
     // Kept in the player's configuration on disk, not only in this process.
     bool found = false;
     QDirIterator files(QFile::decodeName(qgetenv("XDG_CONFIG_HOME")), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        found = found || ReadBytes(files.next()).contains(QFile::encodeName(game.gameFolder()));
+    while (files.hasNext()) {
+        const QString file = files.next();  // every file, also after a find
+        found = found || ReadBytes(file).contains(QFile::encodeName(game.gameFolder()));
+    }
     EXPECT_TRUE(found) << "no file in the configuration folder names " << game.gameFolder().toStdString();
 }
 

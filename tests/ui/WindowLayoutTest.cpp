@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the main window at its place, with its text, font,
-// colour, cursor, state, tab order and tooltip, checked from one table.
+// colour, cursor, state, tab order and tooltip, checked from one table. The
+// window was drawn for its Russian texts, which are checked here word for
+// word; TextFitTest.cpp checks that both languages fit.
 
 #include "Controls.h"
 #include "NamedChild.h"
 #include "SettingsCatalogue.h"
 #include "MainWindow.h"
+#include "ScopedLanguage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,6 +66,7 @@ const ControlRow kControls[] = {
     {"trilinearHelpMark", Kind::Label, 248, 176, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
     {"vsyncHelpMark", Kind::Label, 247, 218, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
     {"exitLink", Kind::Label, 724, 6, 73, 19, false, "Выход", Font::Link, Hand, -1, ""},
+    {"languageLink", Kind::Label, 651, 6, 73, 19, false, "English", Font::Link, Hand, -1, ""},
     {"worldCaption", Kind::Label, 299, 268, 28, 13, true, "World", Font::Form, Arrow, -1, ""},
     {"textureQualityHeading", Kind::Heading, 19, 252, 106, 13, true, "Качество текстур", Font::Heading, Arrow, -1, ""},
     {"textureQualityRule", Kind::Bevel, 127, 262, 297, 9, false, "", Font::None, Arrow, -1, ""},
@@ -136,11 +140,17 @@ QString TextOf(QWidget* widget)
 
 class WindowLayout : public ::testing::Test {
 protected:
-    void SetUp() override { form = std::make_unique<MainWindow>(ProgramEnvironment()); }
+    void SetUp() override
+    {
+        MainWindowEnvironment environment = ProgramEnvironment();
+        environment.language = Language::Russian;
+        form = std::make_unique<MainWindow>(environment);
+    }
     QWidget* control(const char* name) const
     {
         return form->findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
     }
+    ScopedLanguage russian{Language::Russian};  // and English again after the window is gone
     std::unique_ptr<MainWindow> form;
 };
 
@@ -355,15 +365,19 @@ TEST_F(WindowLayout, LinksAndMarksDrawInTheirColoursOverThePicture)
     EXPECT_TRUE(hasColour(NamedChild<QLabel>(*form, "loadLink"), QColor(0, 0, 255)));
     EXPECT_TRUE(hasColour(NamedChild<QLabel>(*form, "saveLink"), QColor(0, 0, 255)));
     EXPECT_TRUE(hasColour(NamedChild<QLabel>(*form, "exitLink"), QColor(0, 0, 255)));
+    EXPECT_TRUE(hasColour(NamedChild<QLabel>(*form, "languageLink"), QColor(0, 0, 255)));
     for (QLabel* mark : NamedChildren<QLabel>(*form, {"cacheSizeHelpMark", "mipBiasHelpMark", "terrainHelpMark", "detailTexturesHelpMark", "tripleBufferingHelpMark", "trilinearHelpMark", "vsyncHelpMark"}))
         EXPECT_TRUE(hasColour(mark, QColor(0, 128, 0))) << mark->objectName().toStdString();
 }
 
-TEST_F(WindowLayout, LinkTextsStayOnOneLineAndTheExitLinkIsCentred)
+TEST_F(WindowLayout, LinkTextsStayOnOneLineAndTheExitAndLanguageLinksAreCentred)
 {
     EXPECT_FALSE(NamedChild<QLabel>(*form, "loadLink")->wordWrap());
     EXPECT_FALSE(NamedChild<QLabel>(*form, "saveLink")->wordWrap());
-    EXPECT_EQ(NamedChild<QLabel>(*form, "exitLink")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    for (QLabel* link : NamedChildren<QLabel>(*form, {"exitLink", "languageLink"})) {
+        EXPECT_FALSE(link->wordWrap());
+        EXPECT_EQ(link->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
 
     const QString longFolder = QStringLiteral("/home/player/Games/").repeated(20);
     NamedChild<QLabel>(*form, "loadLink")->setText(longFolder);

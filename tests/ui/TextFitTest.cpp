@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every caption, heading, link and help text fits its place on the window
+// in each language, with nothing clipped: the text as its control lays it
+// out lies inside the control, and the control inside the room the layout
+// gives it and inside the window. CTest runs this at 100 %, 150 % and 200 %
+// display scaling, each in a process of its own (tests/ui/CMakeLists.txt).
+
+#include "MainWindow.h"
+#include "NamedChild.h"
+#include "ScopedLanguage.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A control with a text and the x where its room ends (exclusive): the next
+// control or rule to its right. Zero: the control's own right edge, for
+// controls whose size does not follow their text.
+struct Room {
+    const char* control;
+    int right;
+};
+
+const Room kRooms[] = {
+    // Links.
+    {"loadLink", 0},
+    {"saveLink", 525},  // the width of the settings, as the rule above it
+    {"exitLink", 0},
+    {"languageLink", 0},
+    // Headings, each followed by its rule.
+    {"miscHeading", 67},
+    {"textureQualityHeading", 127},
+    {"windowHeading", 119},
+    // Captions above the edits, left of the "?" marks.
+    {"cacheSizeEditCaption", 118},
+    {"mipBiasEditCaption", 118},
+    {"terrainRangeEditCaption", 118},
+    // Captions above the lists, each left of the next one.
+    {"terrainTextureCaption", 117},
+    {"weaponSkinCaption", 212},
+    {"playerSkinCaption", 299},
+    {"worldCaption", 424},
+    {"renderMapCaption", 117},
+    {"lightmapCaption", 212},
+    // Check boxes: box and caption within their own width.
+    {"detailTexturesBox", 0},
+    {"tripleBufferingBox", 0},
+    {"trilinearBox", 0},
+    {"vsyncBox", 0},
+    {"fullscreenBox", 0},
+    {"windowFrameBox", 0},
+    {"screenFlashesBox", 0},
+};
+
+// What shows help in the panel when the pointer is over it.
+const char* const kHelpSources[] = {
+    "loadLink",        "saveLink",          "cacheSizeHelpMark",       "mipBiasHelpMark", "terrainHelpMark",
+    "detailTexturesHelpMark", "tripleBufferingHelpMark", "trilinearHelpMark", "vsyncHelpMark",
+};
+
+std::string Describe(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
+}
+
+// Smoothing's faintest fringe (under a quarter of full ink): losing it
+// leaves every letter whole.
+constexpr int kFaintInk = 64;
+
+// The pixels a line of text inks when its line box starts at `line`, in the
+// same coordinates, found by drawing it at the window's pixel ratio. Ink, not
+// metrics: a label sized to its text's advance may round a fraction of a
+// pixel of empty room away, which clips nothing, and the metrics' ink
+// bounds are rounded outwards.
+QRect InkRect(const QFont& font, const QString& text, QPoint line, qreal pixelRatio)
+{
+    const QFontMetrics metrics(font);
+    const int pad = 8;
+    const QSize logical(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad);
+    QImage image(logical * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(pad, pad + metrics.ascent()), text);
+    painter.end();
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) < kFaintInk)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    // Device pixels to the window's pixels they fall in.
+    const auto toLogical = [&](int device) { return int(std::floor(device / pixelRatio)) - pad; };
+    return QRect(QPoint(toLogical(left), toLogical(top)), QPoint(toLogical(right), toLogical(bottom))).translated(line);
+}
+
+// Where a label's text lies, in window coordinates, laid out as the label
+// lays it out: a wrapped text by its lines, one line by its ink.
+QRect LabelTextRect(const QLabel* label, const QString& text)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect contents = label->contentsRect();
+    if (label->wordWrap()) {
+        const int flags = int(label->alignment()) | int(Qt::TextWordWrap);
+        return metrics.boundingRect(contents, flags, text).translated(label->pos());
+    }
+    const QRect line = QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                                           QSize(metrics.horizontalAdvance(text), metrics.height()), contents);
+    return InkRect(label->font(), text, line.topLeft(), label->devicePixelRatioF()).translated(label->pos());
+}
+
+// Where a check box's caption lies, in window coordinates, beside the box its
+// style draws.
+QRect CheckBoxTextRect(const QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    const QFontMetrics metrics = box->fontMetrics();
+    const QRect line = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter,
+                                           QSize(metrics.horizontalAdvance(box->text()), metrics.height()), contents);
+    return InkRect(box->font(), box->text(), line.topLeft(), box->devicePixelRatioF()).translated(box->pos());
+}
+
+class TextFit : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override
+    {
+        MainWindowEnvironment environment = ProgramEnvironment();
+        environment.language = GetParam();
+        form = std::make_unique<MainWindow>(environment);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ApplyLanguage(Language::English);
+    }
+    std::unique_ptr<MainWindow> form;
+};
+
+TEST_P(TextFit, CaptionsHeadingsAndLinksFitTheirPlaces)
+{
+    const QRect window = form->rect();
+    for (const Room& room : kRooms) {
+        SCOPED_TRACE(room.control);
+        QWidget* control = NamedChild<QWidget>(*form, room.control);
+        const QRect place = control->geometry();
+        ASSERT_FALSE(place.isEmpty());
+        QRect text;
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            shown = label->text();
+            text = LabelTextRect(label, shown);
+        } else {
+            auto* box = NamedChild<QCheckBox>(*form, room.control);
+            shown = box->text();
+            text = CheckBoxTextRect(box);
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_TRUE(place.contains(text)) << "text at " << Describe(text) << " in " << Describe(place);
+        EXPECT_TRUE(window.contains(place)) << Describe(place);
+        if (room.right > 0)
+            EXPECT_LE(place.right() + 1, room.right) << "runs into what stands right of it";
+    }
+}
+
+// The welcome text and each help text, as the panel shows them while the
+// pointer is over their source, wrap within the panel's bubble.
+TEST_P(TextFit, HelpTextsFitThePanel)
+{
+    QLabel* panel = NamedChild<QLabel>(*form, "helpPanel");
+    ASSERT_TRUE(panel->wordWrap());
+    const auto fits = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const QString shown = panel->text();
+        ASSERT_FALSE(shown.isEmpty());
+        const QRect text = LabelTextRect(panel, shown);
+        EXPECT_TRUE(panel->geometry().contains(text))
+            << "text at " << Describe(text) << " in " << Describe(panel->geometry()) << ": " << shown.toStdString();
+        EXPECT_TRUE(form->rect().contains(panel->geometry()));
+    };
+    fits("the welcome text");
+    for (const char* source : kHelpSources) {
+        const QString before = panel->text();
+        QTest::mouseMove(form->windowHandle(), NamedChild<QWidget>(*form, source)->geometry().center());
+        EXPECT_NE(panel->text(), before) << source << " showed no help of its own";
+        fits(source);
+        QTest::mouseMove(form->windowHandle(), QPoint(450, 330));  // the bare picture: the welcome text again
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFit, ::testing::Values(Language::English, Language::Russian),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return LanguageCode(info.param).toStdString();
+                         });
+
+}  // namespace
