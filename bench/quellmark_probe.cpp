@@ -20,29 +20,18 @@
 #include "WorkFolder.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QTranslator>
 
 #include <cstdio>
 
 namespace {
 
 // As the program's entry sets up its application.
-void SetUpLikeTheProgram(QApplication& app)
+void SetUpLikeTheProgram(QApplication&)
 {
     QApplication::setApplicationName(QStringLiteral("Quellmark"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quellmark"));
     QApplication::setWindowIcon(ProgramIcon());
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char* name : {"qtbase_ru", "qt_ru"}) {
-        auto* translator = new QTranslator(&app);
-        if (translator->load(QLatin1String(name), folder)) {
-            QApplication::installTranslator(translator);
-            break;
-        }
-        delete translator;
-    }
 }
 
 }  // namespace
@@ -56,7 +45,8 @@ int main(int argc, char** argv)
     const double appMs = bench::MsSince(startNs);
     SetUpLikeTheProgram(app);
     const double setUpMs = bench::MsSince(startNs);
-    // As main() makes it; the memory run works in its own program folder.
+    // As main() makes it (the window applies the environment's language);
+    // the memory run works in its own program folder.
     MainWindowEnvironment environment = ProgramEnvironment();
     if (mode == "memory" && argc > 4)
         environment.workFolder = WorkFolder(QString::fromLocal8Bit(argv[3]));
@@ -66,7 +56,7 @@ int main(int argc, char** argv)
     int status = 0;
     app.onFirstFrame = [&](std::int64_t frameEndNs) {
         if (mode == "startup") {
-            // Where the time went: application object, title/icon/translation,
+            // Where the time went: application object, title and icon,
             // building the window, then showing and painting it.
             std::printf("application_ms %.3f\nset_up_ms %.3f\nwindow_built_ms %.3f\n", appMs, setUpMs, builtMs);
             std::printf("first_frame_ms %.3f\n", double(frameEndNs - startNs) / 1e6);

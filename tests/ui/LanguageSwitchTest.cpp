@@ -10,7 +10,9 @@
 #include "ScopedLanguage.h"
 #include "UiTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QRegularExpression>
@@ -146,6 +148,23 @@ TEST_F(LanguageSwitch, EveryTextChangesAtOnceAndBack)
     ClickOn(NamedChild<QLabel>(*form, "languageLink"));
     EXPECT_EQ(CurrentLanguage(), Language::English);
     EXPECT_EQ(VisibleTexts(*form), english);
+}
+
+// There and back again leaves the Russian window as it was, to the pixel:
+// every size, place and text the switch touched is restored.
+TEST_F(LanguageSwitch, SwitchingThereAndBackRestoresEveryPixel)
+{
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);  // a text cursor that never blinks between the two looks
+    std::unique_ptr<MainWindow> form = shownWindow(EnvironmentIn(Language::Russian));
+    const QImage before = form->grab().toImage();
+    ClickOn(NamedChild<QLabel>(*form, "languageLink"));
+    EXPECT_NE(form->grab().toImage(), before);
+    ClickOn(NamedChild<QLabel>(*form, "languageLink"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(CurrentLanguage(), Language::Russian);
+    EXPECT_TRUE(form->grab().toImage() == before) << "the Russian window changed on the way to English and back";
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 // Qt's LanguageChange events arrive after the click has changed the texts;
