@@ -37,6 +37,9 @@ start_scene() {
   SCRATCH="$(mktemp -d "/tmp/$1-XXXXXX")"
   APP_PID=""
   trap end_scene EXIT
+  # The session reads the Russian window and prompts; the program speaks the
+  # system's first language (LANGUAGE comes first) when nothing is remembered.
+  export LANGUAGE=ru
 }
 end_scene() {
   if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then

@@ -21,9 +21,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The environment the window is made with: the running program's,
-    // unless a fixture needs its own.
-    virtual MainWindowEnvironment environment() const { return ProgramEnvironment(); }
+    // The environment the window is made with: the running program's in the
+    // language the test speaks (English, or the one of a ScopedLanguage made
+    // before), unless a fixture needs its own.
+    virtual MainWindowEnvironment environment() const
+    {
+        MainWindowEnvironment environment = ProgramEnvironment();
+        environment.language.reset();
+        return environment;
+    }
 
     MainWindow& form() { return *m_form; }
     QWindow* handle() const;
