@@ -9,6 +9,7 @@
 #include "UiTestSupport.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -150,6 +151,43 @@ TEST(NumberPromptDialog, SpeaksTheApplicationsLanguageButItsButtonsStayOKAndCanc
         });
         EXPECT_EQ(prompt.askNumber("280"), "280");
         EXPECT_TRUE(look.done());
+    }
+}
+
+// The folder prompt in each language: our texts from our translation, Qt's
+// own (the dialog's buttons) from Qt's. The error box's caption is the
+// program's name in every language.
+TEST(PromptLanguages, FolderPromptFollowsTheApplicationsLanguage)
+{
+    const struct {
+        Language language;
+        const char* folderTitle;
+        const char* qtCancel;  // the file dialog's own Cancel button in that language
+    } cases[] = {
+        {Language::English, "Choose the Lineage II folder", "Cancel"},
+        {Language::Russian, "Укажите каталог lineageII", "Отмена"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageCode(c.language).toStdString());
+        ScopedLanguage language(c.language);
+        QWidget owner;
+        RealFolderPrompt prompt(&owner);
+        ModalAnswer look([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), c.folderTitle);
+            EXPECT_EQ(dialog->labelText(QFileDialog::FileName), QString::fromUtf8(c.folderTitle) + ":");
+            const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            ASSERT_NE(buttons->button(QDialogButtonBox::Cancel), nullptr);
+            EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().remove('&'), QString::fromUtf8(c.qtCancel));
+            dialog->reject();
+        });
+        EXPECT_EQ(prompt.askFolder(QDir::homePath()), std::nullopt);
+        EXPECT_TRUE(look.done());
+
+        std::unique_ptr<QMessageBox> box(NewErrorBox(QStringLiteral("…"), &owner));
+        EXPECT_EQ(box->windowTitle(), "Quellmark");
     }
 }
 
