@@ -130,8 +130,9 @@ private:
     TransientNote* m_saveNote = nullptr;       // confirms a save for a few seconds
     CodecProgress* m_codecProgress = nullptr;  // what the codec tool is doing, with its stop link
 
-    // The help sources (marks and action links) and what each shows.
-    QHash<const QObject*, QString> m_helpTexts;
+    // The help sources (marks and action links), each with its row of the
+    // help table (MainWindowHelp.cpp).
+    QHash<const QObject*, qsizetype> m_helpSources;
 
     WorkFolder m_workFolder;
     ExchangeSession m_session;  // what the load keeps for the save
@@ -147,5 +148,5 @@ private:
     bool m_shownOnce = false;
 };
 
-// The help panel's resting text (MainWindowHelp.cpp).
-extern const QString kWelcomeText;
+// The help panel's resting text in the player's language (MainWindowHelp.cpp).
+QString WelcomeText();

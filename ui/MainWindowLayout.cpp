@@ -138,7 +138,7 @@ void MainWindow::addWindowlessControls()
             SetTextColour(m_workFolderLine, QColor::fromRgb(kFolderColour));
             break;
         case Look::HelpPanel:
-            m_helpPanel = addLabel(piece.name, piece.place, kWelcomeText, FormFont());
+            m_helpPanel = addLabel(piece.name, piece.place, WelcomeText(), FormFont());
             break;
         case Look::Caption:
             addLabel(piece.name, piece.place, SettingCaption(piece.text), FormFont());
