@@ -384,7 +384,7 @@ TEST_F(Actions, LongCodecRunShowsWhatRunsAndEscapeStopsIt)
 
     EXPECT_LT(clock.elapsed(), 15000);
     EXPECT_TRUE(hiddenAtFirst);
-    EXPECT_TRUE(shownText.contains("кодирует")) << shownText.toStdString();
+    EXPECT_TRUE(shownText.contains("is encoding")) << shownText.toStdString();
     EXPECT_FALSE(shownText.contains("wine")) << "a native tool: " << shownText.toStdString();
     EXPECT_EQ(shownAt.top(), NamedChild<QLabel>(*form, "saveLink")->geometry().bottom() + 3);
     EXPECT_TRUE(form->rect().contains(shownAt));

@@ -4,6 +4,7 @@
 
 #include "Controls.h"
 #include "NamedChild.h"
+#include "ScopedLanguage.h"
 #include "SettingsCatalogue.h"
 #include "MainWindow.h"
 
@@ -136,6 +137,8 @@ QString TextOf(QWidget* widget)
 
 class WindowLayout : public ::testing::Test {
 protected:
+    // The table holds the Russian window as it has always been.
+    ScopedLanguage russian{Language::Russian};
     void SetUp() override { form = std::make_unique<MainWindow>(ProgramEnvironment()); }
     QWidget* control(const char* name) const
     {
@@ -331,11 +334,11 @@ TEST_F(WindowLayout, EveryCaptionFitsItsControl)
 TEST_F(WindowLayout, HelpPanelIsAFixedTopLeftWrappingLabel)
 {
     QLabel* panel = NamedChild<QLabel>(*form, "helpPanel");
-    EXPECT_EQ(panel->text(), kWelcomeText);
+    EXPECT_EQ(panel->text(), WelcomeText());
     EXPECT_TRUE(panel->wordWrap());
     EXPECT_EQ(panel->alignment(), Qt::AlignLeft | Qt::AlignTop);
     EXPECT_EQ(panel->geometry(), QRect(531, 32, 235, 105));
-    panel->setText(kWelcomeText.repeated(6));  // far more than fits
+    panel->setText(WelcomeText().repeated(6));  // far more than fits
     EXPECT_EQ(panel->geometry(), QRect(531, 32, 235, 105));
 }
 

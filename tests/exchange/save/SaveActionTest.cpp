@@ -10,6 +10,7 @@
 #include "FakeCodec.h"
 #include "DecodedGameFile.h"
 #include "SampleGameFile.h"
+#include "ScopedLanguage.h"
 
 #include <QDir>
 #include <QTimer>
@@ -300,6 +301,7 @@ class NumberFieldTest : public SaveActionTest, public ::testing::WithParamInterf
 
 TEST_P(NumberFieldTest, RefusesWhatTheGameCannotRead)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     const NumberFieldCase& c = GetParam();
     controls.setText(QString::fromLatin1(c.control), QString::fromUtf8(c.typed));
     const SaveOutcome outcome = save("413");
@@ -361,6 +363,7 @@ TEST_F(SaveActionTest, NumberFieldValuesFromTheFileGoBackAsTheyCame)
 // were, the working files go, and the next save works.
 TEST_F(SaveActionTest, StoppedSaveLeavesTheGameFile)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     editControls();
     setTool({{"mode", "hang"}});
     CodecRunWatch watch;
@@ -391,6 +394,7 @@ class SaveWithoutLoadTest : public ActionTest {};
 
 TEST_F(SaveWithoutLoadTest, IsRefusedBeforeTheNumberIsAsked)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     controls = MarkerControls();
     EXPECT_EQ(save("413"), SaveOutcome::Refused);
     EXPECT_TRUE(numberPrompt.asked.isEmpty());
