@@ -253,6 +253,7 @@ class NumberNotThreeDigitsTest : public SaveActionTest, public ::testing::WithPa
 
 TEST_P(NumberNotThreeDigitsTest, IsAskedAgainWithTheTextTyped)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     const QString typed = QString::fromUtf8(GetParam());
     editControls();
     const auto runs = toolRuns().size();
