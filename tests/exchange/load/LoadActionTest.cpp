@@ -123,6 +123,13 @@ TEST_F(LoadActionTest, FolderWithoutTheGameFile)
     EXPECT_TRUE(captions.isEmpty()) << captions.join(", ").toStdString();
     ASSERT_EQ(reporter.errors.size(), 1);
     EXPECT_TRUE(reporter.errors[0].contains(QDir::toNativeSeparators(empty))) << reporter.errors[0].toStdString();
+    // In English on an English system, the head and the reason each whole.
+    EXPECT_EQ(reporter.errors[0].toStdString(),
+              QStringLiteral("The game's settings from the folder %1 were not loaded.\nThe folder %1 has no game "
+                             "settings file %2. Choose the folder the game is installed in (the one that holds the "
+                             "system folder), and load the settings again.")
+                  .arg(QDir::toNativeSeparators(empty), QDir::toNativeSeparators("system/l2.ini"))
+                  .toStdString());
     EXPECT_TRUE(toolRuns().isEmpty());
     EXPECT_EQ(ReadBytes(programFile("l2.ini")), QByteArray("left from an earlier load"));
     expectForgotten();

@@ -393,6 +393,17 @@ TEST_F(SaveActionTest, StoppedSaveLeavesTheGameFile)
 
 class SaveWithoutLoadTest : public ActionTest {};
 
+// The same refusal in English, the language of an English system.
+TEST_F(SaveWithoutLoadTest, IsRefusedInEnglish)
+{
+    EXPECT_EQ(save("413"), SaveOutcome::Refused);
+    ASSERT_EQ(reporter.errors.size(), 1);
+    EXPECT_EQ(reporter.errors[0].toStdString(),
+              "Load the game's settings first: click “1. Choose the game folder...” and choose the game's folder. "
+              "There is nothing to save yet; the game's file was not changed.");
+    EXPECT_TRUE(numberPrompt.asked.isEmpty());
+}
+
 TEST_F(SaveWithoutLoadTest, IsRefusedBeforeTheNumberIsAsked)
 {
     const ScopedLanguage russian(Language::Russian);  // the words players have always read
