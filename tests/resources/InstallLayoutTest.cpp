@@ -74,7 +74,8 @@ DesktopEntry ReadDesktopEntry(const QString& path)
 
 bool HasCyrillic(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
 }
 
 TEST_F(InstallLayout, DesktopEntryStartsQuellmarkWithItsIcon)
@@ -104,8 +105,8 @@ TEST_F(InstallLayout, DesktopEntrySpeaksEnglishAndRussian)
         const char* key;
         bool russianWords;  // false: the [ru] value is the English one
     };
-    for (const Case& c : {Case{"Name", false}, Case{"GenericName", true}, Case{"Comment", true},
-                          Case{"Keywords", true}}) {
+    for (const Case& c :
+         {Case{"Name", false}, Case{"GenericName", true}, Case{"Comment", true}, Case{"Keywords", true}}) {
         const QString key = QLatin1String(c.key);
         const QString russianKey = key + QStringLiteral("[ru]");
         SCOPED_TRACE(c.key);
