@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kFirstProtocol = 411;
-constexpr int kLastProtocol = 414;
-
 bool IsCancelled(const std::atomic<bool>* cancel)
 {
     return cancel && cancel->load(std::memory_order_relaxed);
@@ -141,7 +138,7 @@ DecodeProblem DecodeWithKeys(QByteArrayView body, const std::vector<KeyToTry>& c
 
 bool OwnCodecEncodes(int protocol)
 {
-    return protocol >= kFirstProtocol && protocol <= kLastProtocol;
+    return protocol >= kOwnCodecFirstProtocol && protocol <= kOwnCodecLastProtocol;
 }
 
 DecodedSettings DecodeSettingsFile(const QByteArray& file, const CodecKeys& keys, const std::atomic<bool>* cancel)

@@ -37,5 +37,9 @@ struct EncodedSettings {
 EncodedSettings EncodeSettingsFile(const QByteArray& text, int protocol, const CodecKeys& keys = BuiltInCodecKeys(),
                                    const std::atomic<bool>* cancel = nullptr);
 
+// The protocols this codec reads and writes, first and last.
+inline constexpr int kOwnCodecFirstProtocol = 411;
+inline constexpr int kOwnCodecLastProtocol = 414;
+
 // Whether this codec writes files of the protocol (411-414).
 bool OwnCodecEncodes(int protocol);

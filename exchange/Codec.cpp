@@ -2,20 +2,13 @@
 #include "Codec.h"
 
 #include "CodecTool.h"
+#include "ExchangeMessages.h"
 #include "OwnCodec.h"
 #include "WorkFolder.h"
 
 QString CodecName(CodecKind kind)
 {
-    return kind == CodecKind::PlayersTool ? QString::fromLatin1(kCodecToolName)
-                                          : QStringLiteral("встроенный кодировщик");
-}
-
-QString CodecNameCapitalised(CodecKind kind)
-{
-    QString name = CodecName(kind);
-    name[0] = name[0].toUpper();
-    return name;
+    return kind == CodecKind::PlayersTool ? QString::fromLatin1(kCodecToolName) : ExchangeMessages::ownCodecName();
 }
 
 void CodecRunWatch::requestStop()

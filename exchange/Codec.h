@@ -17,12 +17,9 @@ enum class CodecKind {
     OwnCodec,     // the program's own codec, run on a worker thread
 };
 
-// How the player reads the codec's name in messages: "l2encdec.exe" or
-// "встроенный кодировщик" (both take the same verb forms).
+// How the player reads the codec's name in messages: "l2encdec.exe" or "the
+// built-in codec" (ExchangeMessages::ownCodecName).
 QString CodecName(CodecKind kind);
-
-// The same, at the start of a sentence.
-QString CodecNameCapitalised(CodecKind kind);
 
 // Lets the window follow a codec run and stop it. The runner announces each
 // run; requestStop() ends the running job (and keeps any later run of the
@@ -37,7 +34,7 @@ public:
 
 signals:
     // codec: who runs ("l2encdec.exe"); activity: what it is doing, for the
-    // player ("раскодирует файл настроек"); throughWine: a Windows tool
+    // player ("is decoding the game's settings file"); throughWine: a Windows tool
     // started through wine.
     void runStarted(const QString& codec, const QString& activity, bool throughWine);
     void runEnded();
@@ -92,7 +89,7 @@ enum class CodecFailure {
 struct CodecResult {
     bool ok = false;
     CodecFailure failure = CodecFailure::None;
-    QString message;    // for the player, in Russian; empty when ok
+    QString message;    // for the player; empty when ok
     int exitCode = -1;  // the player's tool: -1 when it did not end by itself; the own codec: 0
     QString output;     // the player's tool: its last output lines
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CodecRequests.h"
 
+#include "ExchangeMessages.h"
+
 namespace {
 
 // The tool's switches: decode a file, encode one with a number.
@@ -40,13 +42,13 @@ QStringList EncodeArguments(const QString& number)
 CodecRequest DecodeRequest(const WorkFolder& folder, const ExchangeSession& session)
 {
     return Request(folder, session, CodecJob::Decode, session.DecodeParameters, folder.localCopy(),
-                   folder.decodedFile(), QStringLiteral("раскодирует файл настроек игры"));
+                   folder.decodedFile(), ExchangeMessages::decodingGameFile());
 }
 
 CodecRequest EncodeRequest(const WorkFolder& folder, const ExchangeSession& session, const QString& number)
 {
     CodecRequest request = Request(folder, session, CodecJob::Encode, EncodeArguments(number), folder.decodedFile(),
-                                   folder.encodedFile(), QStringLiteral("кодирует файл настроек игры"));
+                                   folder.encodedFile(), ExchangeMessages::encodingGameFile());
     request.number = number;
     return request;
 }
@@ -54,5 +56,5 @@ CodecRequest EncodeRequest(const WorkFolder& folder, const ExchangeSession& sess
 CodecRequest DecodeBackRequest(const WorkFolder& folder, const ExchangeSession& session)
 {
     return Request(folder, session, CodecJob::Decode, {kDecodeSwitch, QString::fromLatin1(kEncodedIniName)},
-                   folder.encodedFile(), folder.decodedBackFile(), QStringLiteral("проверяет закодированный файл"));
+                   folder.encodedFile(), folder.decodedBackFile(), ExchangeMessages::checkingEncodedFile());
 }

@@ -2,8 +2,8 @@
 #include "GameFile.h"
 
 #include "AtomicFile.h"
+#include "ExchangeMessages.h"
 #include "GameFileAccess.h"
-#include "NativePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,25 +90,16 @@ std::optional<QString> CannotReplace(const QString& gameIniPath)
 {
     const QFileInfo info(gameIniPath);
     if (!info.exists()) {
-        return QStringLiteral("Файл настроек игры %1 больше не найден, поэтому новые настройки "
-                              "никуда не записаны. Загрузите настройки игры заново и сохраните ещё раз.")
-            .arg(NativePath(gameIniPath));
+        return ExchangeMessages::gameFileGone(gameIniPath);
     }
     if (!info.isFile()) {
-        return QStringLiteral("%1 теперь не файл, а папка или что-то иное, поэтому новые настройки "
-                              "не записаны. Проверьте папку игры и загрузите настройки заново.")
-            .arg(NativePath(gameIniPath));
+        return ExchangeMessages::gameFileNotAFile(gameIniPath);
     }
     switch (GameFileWriteAccess(gameIniPath)) {
     case WriteAccess::ReadOnly:
-        return QStringLiteral("Файл настроек игры %1 доступен только для чтения, поэтому он не изменён. "
-                              "Разрешите запись в него (снимите атрибут «только чтение») и сохраните ещё раз.")
-            .arg(NativePath(gameIniPath));
+        return ExchangeMessages::gameFileReadOnly(gameIniPath);
     case WriteAccess::Denied:
-        return QStringLiteral("Windows не разрешает записывать в файл настроек игры %1, поэтому он не изменён. "
-                              "Разрешите запись в него (например, запустите Quellmark от имени "
-                              "администратора) и сохраните ещё раз.")
-            .arg(NativePath(gameIniPath));
+        return ExchangeMessages::gameFileDenied(gameIniPath);
     case WriteAccess::Allowed:
         break;
     }
@@ -122,15 +113,10 @@ std::optional<QString> WriteBackup(const QString& gameIniPath, const QByteArray&
     const QString backupPath = gameIniPath + QLatin1String(kBackupSuffix);
     const AtomicWriteResult written = ReplaceWhenFree(backupPath, backup, permissions);
     if (written == AtomicWriteResult::NotReplaced && kRenameRefusedMeansBusy) {
-        return QStringLiteral("Резервная копия %1 открыта другой программой, поэтому файл настроек игры "
-                              "не изменён. Закройте эту программу и сохраните ещё раз.")
-            .arg(NativePath(backupPath));
+        return ExchangeMessages::backupBusy(backupPath);
     }
     if (written != AtomicWriteResult::Written) {
-        return QStringLiteral("Не удалось записать резервную копию %1, поэтому файл настроек игры не изменён. "
-                              "Проверьте, что в папку %2 можно записывать и на диске есть место, "
-                              "и сохраните ещё раз.")
-            .arg(NativePath(backupPath), NativePath(QFileInfo(gameIniPath).absolutePath()));
+        return ExchangeMessages::backupUnwritten(backupPath, QFileInfo(gameIniPath).absolutePath());
     }
     return std::nullopt;
 }
@@ -140,15 +126,10 @@ std::optional<QString> WriteGameFile(const QString& gameIniPath, const QByteArra
 {
     const AtomicWriteResult written = ReplaceWhenFree(gameIniPath, newContent, permissions);
     if (written == AtomicWriteResult::NotReplaced && kRenameRefusedMeansBusy) {
-        return QStringLiteral("Файл настроек игры %1 открыт другой программой (например, игрой), поэтому "
-                              "он не изменён. Закройте эту программу и сохраните ещё раз.")
-            .arg(NativePath(gameIniPath));
+        return ExchangeMessages::gameFileBusy(gameIniPath);
     }
     if (written != AtomicWriteResult::Written) {
-        return QStringLiteral("Не удалось записать новый файл настроек в папку %1, поэтому файл игры "
-                              "не изменён. Проверьте, что в эту папку можно записывать и на диске "
-                              "есть место, и сохраните ещё раз.")
-            .arg(NativePath(QFileInfo(gameIniPath).absolutePath()));
+        return ExchangeMessages::gameFileUnwritten(QFileInfo(gameIniPath).absolutePath());
     }
     return std::nullopt;
 }

@@ -5,9 +5,9 @@
 #include "CodecRequests.h"
 #include "DecodedSettings.h"
 #include "EncodedFile.h"
+#include "ExchangeMessages.h"
 #include "FileOps.h"
 #include "GameFile.h"
-#include "NativePath.h"
 #include "WholeFile.h"
 
 #include <QDir>
@@ -25,9 +25,7 @@ LoadOutcome Fail(ExchangeSession& session, ActionReporter& reporter, const QStri
     session.loadedGameFile.clear();
     session.shownAtLoad = {};
     session.GameIniPath.clear();
-    reporter.showError(
-        QStringLiteral("Настройки игры из папки %1 не загружены.\n").arg(NativePath(session.lastChosenFolder))
-        + message);
+    reporter.showError(ExchangeMessages::notLoaded(session.lastChosenFolder, message));
     return LoadOutcome::Failed;
 }
 
@@ -92,15 +90,11 @@ LoadFault FindGameFile(const WorkFolder& work, LoadRun& run)
 {
     run.gameIniFile = FindGameIniFile(run.folder);
     if (run.gameIniFile.isEmpty()) {
-        return QStringLiteral("В папке %1 не найден файл настроек игры %2. Укажите папку, в которую "
-                              "установлена игра (в ней есть папка system), и загрузите настройки снова.")
-            .arg(NativePath(run.folder), NativePath(GameIniInGameFolder()));
+        return ExchangeMessages::noGameFile(run.folder, GameIniInGameFolder());
     }
     if (WorkFolderHoldsGameFile(work, run.gameIniFile)) {
-        return QStringLiteral("Программа лежит в папке игры %1, рядом с файлом настроек игры, и её рабочая "
-                              "копия совпала бы с этим файлом. Файл игры не тронут. Перенесите программу "
-                              "(вместе с %2, если он у вас есть) в отдельную папку и загрузите настройки снова.")
-            .arg(NativePath(QFileInfo(run.gameIniFile).absolutePath()), QString::fromLatin1(kCodecToolName));
+        return ExchangeMessages::programInGameFolder(QFileInfo(run.gameIniFile).absolutePath(),
+                                                     QString::fromLatin1(kCodecToolName));
     }
     return std::nullopt;
 }
@@ -111,27 +105,20 @@ LoadFault CopyGameFile(const WorkFolder& work, const QString& localCopy, LoadRun
 {
     const QString decodedFile = work.decodedFile();
     if (!RemoveWorkingFile(decodedFile)) {
-        return QStringLiteral("Не удалось удалить старый рабочий файл %1. Проверьте, что в рабочую папку Quellmark "
-                              "можно записывать, и загрузите настройки снова.")
-            .arg(NativePath(decodedFile));
+        return ExchangeMessages::oldWorkingFileStays(decodedFile);
     }
     if (fileops::FileExists(localCopy))
         fileops::RemoveFile(localCopy);
     if (!fileops::CopyFailIfExists(run.gameIniFile, localCopy)) {
         fileops::RemoveFile(localCopy);
         if (!fileops::CopyFailIfExists(run.gameIniFile, localCopy)) {
-            return QStringLiteral("Не удалось скопировать файл настроек игры %1 в рабочую папку Quellmark %2. "
-                                  "Проверьте, что файл игры можно прочитать, а в рабочую папку Quellmark можно "
-                                  "записывать и на диске есть место, и загрузите настройки снова.")
-                .arg(NativePath(run.gameIniFile), NativePath(work.path()));
+            return ExchangeMessages::cannotCopyGameFile(run.gameIniFile, work.path());
         }
     }
     // The backup of this load is the game's file exactly as copied here.
     const WholeFile copied = ReadWholeFile(localCopy);
     if (!copied.ok()) {
-        return QStringLiteral("Не удалось прочитать копию файла настроек игры %1. Проверьте рабочую папку Quellmark "
-                              "и загрузите настройки снова.")
-            .arg(NativePath(localCopy));
+        return ExchangeMessages::cannotReadCopy(localCopy);
     }
     run.copied = copied.bytes;
     return std::nullopt;
@@ -150,12 +137,8 @@ LoadFault DecodeFault(const CodecResult& decoded, CodecKind codec)
 {
     if (decoded.ok)
         return std::nullopt;
-    QString message = QStringLiteral("%1 не раскодировал файл настроек. %2")
-                          .arg(CodecNameCapitalised(codec), decoded.message);
-    if (decoded.failure == CodecFailure::ReportedError)
-        message += QStringLiteral(" Проверьте, что %1 подходит к вашей версии игры, и загрузите настройки снова.")
-                       .arg(CodecName(codec));
-    return message;
+    return ExchangeMessages::notDecoded(CodecName(codec), decoded.message,
+                                        decoded.failure == CodecFailure::ReportedError);
 }
 
 // Reads the decoded file the codec left and checks it holds settings.
@@ -163,15 +146,10 @@ LoadFault ReadDecodedFile(const QString& decodedFile, CodecKind codec, LoadRun& 
 {
     const WholeFile output = ReadWholeFile(decodedFile);
     if (!output.ok() || output.bytes.isEmpty()) {
-        return QStringLiteral("Не удалось прочитать раскодированный файл %1. Проверьте, что его не держит "
-                              "другая программа, и загрузите настройки снова.")
-            .arg(NativePath(decodedFile));
+        return ExchangeMessages::cannotReadDecoded(decodedFile);
     }
     if (!LooksDecoded(output.bytes)) {
-        return QStringLiteral("Файл %1, который оставил %2, не похож на раскодированные настройки "
-                              "игры: в нём нет ни одного раздела вида [Имя]. Проверьте, что %2 "
-                              "подходит к вашей версии игры, и загрузите настройки снова.")
-            .arg(NativePath(decodedFile), CodecName(codec));
+        return ExchangeMessages::notLikeDecoded(decodedFile, CodecName(codec));
     }
     run.decoded = output.bytes;
     return std::nullopt;
@@ -181,7 +159,7 @@ LoadFault ReadDecodedFile(const QString& decodedFile, CodecKind codec, LoadRun& 
 LoadOutcome StopLoad(const WorkFolder& work, ActionReporter& reporter)
 {
     fileops::RemoveFile(work.decodedFile());
-    reporter.showStopped(QStringLiteral("Загрузка остановлена. Настройки на экране и файл игры не изменились."));
+    reporter.showStopped(ExchangeMessages::loadStopped());
     return LoadOutcome::Stopped;
 }
 

@@ -6,18 +6,15 @@
 #include "CodecRequests.h"
 #include "DecodedSettings.h"
 #include "EncodedFile.h"
+#include "ExchangeMessages.h"
 #include "FileOps.h"
 #include "GameFile.h"
 #include "IniFile.h"
-#include "NativePath.h"
 #include "NumberFields.h"
 #include "OwnCodec.h"
 #include "WholeFile.h"
 
 namespace {
-
-const QString kNotSaved = QStringLiteral("Настройки не сохранены.\n");
-const QString kGameFileUnchanged = QStringLiteral("\nФайл настроек игры не изменён.");
 
 // Writes the decoded file for this save: the whole file of the last load, so
 // a save never encodes a file that holds only the sixteen keys, with the
@@ -71,7 +68,7 @@ DecodeBack DecodeBackAndCompare(const WorkFolder& work, const ExchangeSession& s
 SaveOutcome Stopped(const WorkFolder& work, ActionReporter& reporter)
 {
     RemoveWorkingFiles(work);
-    reporter.showStopped(QStringLiteral("Сохранение остановлено. Файл настроек игры не изменён."));
+    reporter.showStopped(ExchangeMessages::saveStopped());
     return SaveOutcome::Stopped;
 }
 
@@ -90,17 +87,13 @@ std::optional<QString> AskEncodingNumber(NumberPrompt& prompt, ActionReporter& r
         shown = *typed;
         const QString number = typed->trimmed();
         if (!IsEncodingNumber(number)) {
-            reporter.showError(QStringLiteral("Номер ключа «%1» не подходит: нужны три цифры, например «413». "
-                                              "Введите номер ещё раз.")
-                                   .arg(*typed));
+            reporter.showError(ExchangeMessages::numberNotThreeDigits(*typed));
             continue;
         }
         if (codec == CodecKind::OwnCodec && !OwnCodecEncodesNumber(number)) {
-            reporter.showError(QStringLiteral("Номер ключа «%1» встроенный кодировщик не поддерживает: он кодирует "
-                                              "только протоколами 411–414 (файл вашей игры закодирован номером %2). "
-                                              "Введите номер от 411 до 414 или положите %3 в рабочую папку "
-                                              "Quellmark (%4).")
-                                   .arg(number, offered, QString::fromLatin1(kCodecToolName), NativePath(work.path())));
+            reporter.showError(ExchangeMessages::numberNotForOwnCodec(number, offered,
+                                                                      QString::fromLatin1(kCodecToolName),
+                                                                      work.path()));
             continue;
         }
         return number;
@@ -142,16 +135,15 @@ struct SaveRun {
 std::optional<QString> CheckSave(const WorkFolder& work, ExchangeSession& session, const SettingControls& controls)
 {
     if (!session.loadCompleted || session.decodedBase.isEmpty() || session.GameIniPath.isEmpty()) {
-        return QStringLiteral("Сначала загрузите настройки игры: нажмите «1.Укажите папку с игрой...» "
-                              "и выберите папку игры. Сохранять пока нечего, файл игры не изменён.");
+        return ExchangeMessages::nothingLoaded();
     }
     if (const std::optional<QString> unreadable = UnreadableNumberField(controls, session.shownAtLoad))
-        return kNotSaved + *unreadable + kGameFileUnchanged;
+        return ExchangeMessages::notSavedGameFileUnchanged(*unreadable);
     session.codec = ChooseCodec(work);
     if (session.codec == CodecKind::OwnCodec) {
         if (const std::optional<QString> refusal = OwnCodecCannotReplace(session.loadedGameFile, session.GameIniPath,
                                                                          work.path(), session.ownCodecKeys))
-            return kNotSaved + *refusal + kGameFileUnchanged;
+            return ExchangeMessages::notSavedGameFileUnchanged(*refusal);
     }
     return std::nullopt;
 }
@@ -161,10 +153,7 @@ SaveFault ReadBackDecodedFile(const QString& decodedFile, SaveRun& run)
 {
     const WholeFile saved = ReadWholeFile(decodedFile);
     if (!saved.ok() || saved.bytes.isEmpty()) {
-        return kNotSaved
-               + QStringLiteral("Не удалось прочитать записанный файл %1, поэтому файл настроек игры "
-                                "не изменён. Проверьте рабочую папку Quellmark и сохраните ещё раз.")
-                     .arg(NativePath(decodedFile));
+        return ExchangeMessages::notSaved(ExchangeMessages::cannotReadWritten(decodedFile));
     }
     run.written = saved.bytes;
     return std::nullopt;
@@ -180,22 +169,15 @@ CodecStepEnd EncodeDecodedFile(const WorkFolder& work, const ExchangeSession& se
     if (encoded.failure == CodecFailure::Stopped)
         return {true, std::nullopt};
     if (!encoded.ok) {
-        const QString advice = encoded.failure == CodecFailure::ReportedError
-                                   ? QStringLiteral(" Проверьте номер ключа и сохраните ещё раз.")
-                                   : QString();
-        return {false, kNotSaved
-                           + QStringLiteral("%1 не закодировал файл настроек. %2%3\n"
-                                            "Файл настроек игры не изменён.")
-                                 .arg(CodecNameCapitalised(session.codec), encoded.message, advice)};
+        return {false, ExchangeMessages::notSavedGameFileUnchanged(
+                           ExchangeMessages::notEncoded(CodecName(session.codec), encoded.message,
+                                                        encoded.failure == CodecFailure::ReportedError))};
     }
     const WholeFile content = ReadWholeFile(request.outputFile);
     // Checked here once more, right before the game's file is replaced.
     if (!content.ok() || !LooksEncoded(content.bytes)) {
-        return {false, kNotSaved
-                           + QStringLiteral("Закодированный файл %1 не удалось прочитать, или он не похож на "
-                                            "файл настроек игры, поэтому файл игры не изменён. Проверьте "
-                                            "%2 и сохраните ещё раз.")
-                                 .arg(NativePath(request.outputFile), CodecName(session.codec))};
+        return {false, ExchangeMessages::notSaved(
+                           ExchangeMessages::encodedUnreadable(request.outputFile, CodecName(session.codec)))};
     }
     run.encoded = content.bytes;
     return {};
@@ -208,12 +190,8 @@ CodecStepEnd VerifyEncodedFile(const WorkFolder& work, const ExchangeSession& se
     case DecodeBack::Stopped:
         return {true, std::nullopt};
     case DecodeBack::SomethingElse:
-        return {false, kNotSaved
-                           + QStringLiteral("%1 закодировал файл не полностью: раскодированный обратно, "
-                                            "он не совпадает с тем, что было записано. Проверьте, что на "
-                                            "диске есть место, и сохраните ещё раз.\nФайл настроек игры не "
-                                            "изменён.")
-                                 .arg(CodecNameCapitalised(session.codec))};
+        return {false, ExchangeMessages::notSavedGameFileUnchanged(
+                           ExchangeMessages::encodedIncompletely(CodecName(session.codec)))};
     case DecodeBack::Same:
         break;
     }
@@ -229,7 +207,7 @@ SaveFault ReplaceGameFile(ExchangeSession& session, const SaveRun& run)
                                                                    : std::optional<QByteArray>(session.loadedGameFile);
     const ReplaceResult replaced = ReplaceGameIniFile(session.GameIniPath, run.encoded, backup);
     if (!replaced.ok)
-        return kNotSaved + replaced.message;
+        return ExchangeMessages::notSaved(replaced.message);
     session.backupWritten = true;
     return std::nullopt;
 }
@@ -239,7 +217,7 @@ SaveFault ReplaceGameFile(ExchangeSession& session, const SaveRun& run)
 SaveOutcome Succeed(const WorkFolder& work, const ExchangeSession& session, ActionReporter& reporter)
 {
     RemoveWorkingFiles(work);
-    reporter.showSuccess(QStringLiteral("Настройки сохранены в %1").arg(NativePath(session.GameIniPath)));
+    reporter.showSuccess(ExchangeMessages::saved(session.GameIniPath));
     return SaveOutcome::Saved;
 }
 

@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolMessages.h"
 
-#include "NativePath.h"
+#include "ExchangeMessages.h"
 
 #include <QFileInfo>
 
 namespace {
-
-// Whole seconds where they are whole, else tenths ("1,5").
-QString Seconds(int ms)
-{
-    if (ms % 1000 == 0)
-        return QString::number(ms / 1000);
-    return QString::number(ms / 1000.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
-}
 
 // The messages that name no exit code and no output file.
 QString RunMessage(ToolOutcome outcome, const ToolRunFacts& facts)
@@ -21,32 +13,21 @@ QString RunMessage(ToolOutcome outcome, const ToolRunFacts& facts)
     const QString& tool = facts.toolName;
     switch (outcome) {
     case ToolOutcome::ToolMissing:
-        return QStringLiteral("Программа кодирования %1 не найдена в рабочей папке Quellmark:\n%2\n\n"
-                              "Положите %1 в эту папку и повторите.")
-            .arg(tool, NativePath(facts.toolFolder));
+        return ExchangeMessages::toolMissing(tool, facts.toolFolder);
     case ToolOutcome::NoOutputNamed:
-        return QStringLiteral("Программа %1 не запущена: не задан файл, который она должна создать.").arg(tool);
+        return ExchangeMessages::toolNoOutputNamed(tool);
     case ToolOutcome::StaleOutput:
-        return QStringLiteral("Не удалось удалить старый файл %1 перед запуском %2. "
-                              "Удалите его вручную и повторите.")
-            .arg(NativePath(facts.outputFile), tool);
+        return ExchangeMessages::toolStaleOutput(tool, facts.outputFile);
     case ToolOutcome::Stopped:
-        return QStringLiteral("Работа программы %1 остановлена по вашей просьбе; то, что она успела записать, удалено.")
-            .arg(tool);
+        return ExchangeMessages::toolStopped(tool);
     case ToolOutcome::TimedOut:
-        return QStringLiteral("Программа %1 не закончила работу за %2 с и была остановлена. "
-                              "Запустите её вручную в папке\n%3\nчтобы увидеть, что ей мешает, и повторите.")
-            .arg(tool, Seconds(facts.timeLimitMs), NativePath(facts.workFolder));
+        return ExchangeMessages::toolTimedOut(tool, facts.timeLimitMs, facts.workFolder);
     case ToolOutcome::FailedToStart:
-        return QStringLiteral("Не удалось запустить программу %1 (%2). "
-                              "Проверьте, что это рабочая программа и что папка\n%3\nсуществует, и повторите.")
-            .arg(tool, facts.startError, NativePath(facts.workFolder));
+        return ExchangeMessages::toolFailedToStart(tool, facts.startError, facts.workFolder);
     case ToolOutcome::Crashed:
-        return QStringLiteral("Программа %1 завершилась аварийно и не доделала работу. "
-                              "Проверьте, что это рабочая программа кодирования, и повторите.")
-            .arg(tool);
+        return ExchangeMessages::toolCrashed(tool);
     case ToolOutcome::InternalError:
-        return QStringLiteral("Не удалось выполнить программу кодирования: внутренняя ошибка. Повторите.");
+        return ExchangeMessages::toolInternalError();
     default:
         return {};
     }
@@ -56,35 +37,18 @@ QString RunMessage(ToolOutcome outcome, const ToolRunFacts& facts)
 // wrong with the file it left.
 QString EndedMessage(ToolOutcome outcome, const ToolRunFacts& facts)
 {
-    const QString exitCode = QString::number(facts.exitCode);
     const QString output = QFileInfo(facts.outputFile).fileName();
     switch (outcome) {
     case ToolOutcome::Wine32Missing:
-        return QStringLiteral("Программа %1 — 32-битная программа для Windows. Она завершилась через wine "
-                              "(код выхода %2), но не создала файл %3: похоже, wine в этой системе не "
-                              "умеет запускать 32-битные программы. Установите 32-битную часть wine; "
-                              "в Debian и Ubuntu это делают командами\n"
-                              "sudo dpkg --add-architecture i386\n"
-                              "sudo apt update\n"
-                              "sudo apt install wine32:i386\n"
-                              "и повторите.")
-            .arg(facts.toolName, exitCode, output);
+        return ExchangeMessages::toolWine32Missing(facts.toolName, facts.exitCode, output);
     case ToolOutcome::NoOutput:
-        return QStringLiteral("Программа %1 завершилась (код выхода %2), но не создала файл %3. "
-                              "Проверьте, что она подходит для этого файла, и повторите.")
-            .arg(facts.toolName, exitCode, output);
+        return ExchangeMessages::toolNoOutput(facts.toolName, facts.exitCode, output);
     case ToolOutcome::EmptyOutput:
-        return QStringLiteral("Программа %1 завершилась (код выхода %2), но файл %3 пуст. "
-                              "Проверьте, что она подходит для этого файла, и повторите.")
-            .arg(facts.toolName, exitCode, output);
+        return ExchangeMessages::toolEmptyOutput(facts.toolName, facts.exitCode, output);
     case ToolOutcome::NotEncoded:
-        return QStringLiteral("Программа %1 завершилась (код выхода %2), но файл %3 не закодирован: "
-                              "в его начале нет заголовка Lineage2Ver. Проверьте номер ключа и повторите.")
-            .arg(facts.toolName, exitCode, output);
+        return ExchangeMessages::toolNotEncoded(facts.toolName, facts.exitCode, output);
     case ToolOutcome::ReportedError:
-        return QStringLiteral("Программа %1 сообщила об ошибке (код выхода %2), поэтому то, что она "
-                              "записала, не используется.")
-            .arg(facts.toolName, exitCode);
+        return ExchangeMessages::toolReportedError(facts.toolName, facts.exitCode);
     default:
         return {};
     }
@@ -133,7 +97,5 @@ QString ToolOutcomeMessage(ToolOutcome outcome, const ToolRunFacts& facts)
 
 QString WithToolOutput(const QString& message, const QString& toolName, const QString& output)
 {
-    if (output.isEmpty())
-        return message;
-    return message + QStringLiteral("\n\nПоследние строки вывода %1:\n%2").arg(toolName, output);
+    return ExchangeMessages::withToolOutput(message, toolName, output);
 }

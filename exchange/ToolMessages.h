@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player reads when a run of the player's codec tool does not give
-// a usable result: one message for each way a run can end badly, and the
-// failure code callers and tests tell it by. The launch's own refusals (no
-// wine, not a program) come with their messages from WineLaunch.h.
+// a usable result: which message of ExchangeMessages.h each way a run can end
+// badly reads, and the failure code callers and tests tell it by. The
+// launch's own refusals (no wine, not a program) come with their messages
+// from WineLaunch.h.
 
 #include "Codec.h"
 
@@ -48,7 +49,7 @@ struct ToolRunFacts {
 // The failure code of outcome.
 CodecFailure FailureOf(ToolOutcome outcome);
 
-// The message for outcome, in Russian, without the tool's output.
+// The message for outcome, without the tool's output.
 QString ToolOutcomeMessage(ToolOutcome outcome, const ToolRunFacts& facts);
 
 // message followed by the tool's last output lines, when there are any.

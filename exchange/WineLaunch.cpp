@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WineLaunch.h"
 
-#include "NativePath.h"
+#include "ExchangeMessages.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -38,10 +38,7 @@ ToolLaunch PlanToolLaunch(const QString& toolPath, const QStringList& arguments,
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (wine.isEmpty()) {
             launch.possible = false;
-            launch.message = QStringLiteral(
-                                 "Программа %1 сделана для Windows. Чтобы запустить её в этой системе, нужен wine, "
-                                 "но он не найден (его ищут в папках из PATH). Установите wine и повторите.")
-                                 .arg(toolName);
+            launch.message = ExchangeMessages::noWine(toolName);
             return launch;
         }
         launch.program = wine;
@@ -51,10 +48,7 @@ ToolLaunch PlanToolLaunch(const QString& toolPath, const QStringList& arguments,
     }
     if (!QFileInfo(toolPath).isExecutable()) {
         launch.possible = false;
-        launch.message = QStringLiteral(
-                             "Файл %1 в папке\n%2\nнельзя запустить: это не программа для Windows, и у него нет права "
-                             "на выполнение. Положите в эту папку настоящую программу %1 и повторите.")
-                             .arg(toolName, NativePath(toolFolder));
+        launch.message = ExchangeMessages::notAProgram(toolName, toolFolder);
     }
 #else
     Q_UNUSED(toolFolder);

@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             controls.setChecked(control, checked);
             expected.setChecked(control, checked);
         } else {
-            const QString value = change ? QStringLiteral("v") + QString::number(bit) + QString::fromUtf8("ж")
+            const QString value = change ? QStringLiteral("v") + QString::number(bit)
+                                               + QString(QChar(0x0436))  // a Cyrillic letter
                                          : controls.text(control);
             controls.setText(control, value);
             expected.setText(control, change ? asReadBack(value) : value);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NumberFields.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 const QList<const SettingRow*>& NumberFields()
@@ -46,6 +47,31 @@ QString AsItShouldBeWritten(const SettingRow& field, const QString& value)
     return QString::fromUtf8(field.example);
 }
 
+// What the player reads about field holding value, which the game cannot
+// read: whole sentences, one for each kind of number, empty or not.
+QString UnreadableNumberMessage(const SettingRow& field, const QString& value)
+{
+    const QString caption = CaptionOf(field);
+    const QString example = AsItShouldBeWritten(field, value);
+    const bool whole = field.number == NumberFormat::WholeNumber;
+    if (value.isEmpty()) {
+        return (whole ? QCoreApplication::translate("NumberFields",
+                                                    "The field “%1” is empty, but the game reads only a whole number "
+                                                    "of megabytes here. Type, for example, “%2” and save again.")
+                      : QCoreApplication::translate("NumberFields",
+                                                    "The field “%1” is empty, but the game reads only a number with a "
+                                                    "point here. Type, for example, “%2” and save again."))
+            .arg(caption, example);
+    }
+    return (whole ? QCoreApplication::translate("NumberFields",
+                                                "The field “%1” holds “%2”, but the game reads only a whole number of "
+                                                "megabytes here. Type, for example, “%3” and save again.")
+                  : QCoreApplication::translate("NumberFields",
+                                                "The field “%1” holds “%2”, but the game reads only a number with a "
+                                                "point here. Type, for example, “%3” and save again."))
+        .arg(caption, value, example);
+}
+
 }  // namespace
 
 std::optional<QString> UnreadableNumberField(const SettingControls& controls, const ShownSettings& asLoaded)
@@ -56,12 +82,7 @@ std::optional<QString> UnreadableNumberField(const SettingControls& controls, co
         const QString value = controls.text(QString::fromLatin1(field->control));
         if (IsReadableNumber(field->number, value))
             continue;
-        const QString kind = field->number == NumberFormat::WholeNumber ? QStringLiteral("целое число мегабайт")
-                                                                        : QStringLiteral("число с точкой");
-        const QString shown = value.isEmpty() ? QStringLiteral("поле пустое") : QStringLiteral("стоит «%1»").arg(value);
-        return QStringLiteral("В поле «%1» %2, а игра читает здесь только %3. Напишите, например, «%4» "
-                              "и сохраните ещё раз.")
-            .arg(QString::fromUtf8(field->caption), shown, kind, AsItShouldBeWritten(*field, value));
+        return UnreadableNumberMessage(*field, value);
     }
     return std::nullopt;
 }

@@ -26,9 +26,33 @@ const SettingRow& SettingOfControl(const char* control)
     return *row;
 }
 
+QString CaptionOf(const SettingRow& row)
+{
+    return QCoreApplication::translate("SettingsCatalogue", row.caption);
+}
+
+QString HelpOf(const SettingRow& row)
+{
+    return row.help ? QCoreApplication::translate("SettingsCatalogue", row.help) : QString();
+}
+
 QString SettingCaption(const char* control)
 {
-    return QString::fromUtf8(SettingOfControl(control).caption);
+    return CaptionOf(SettingOfControl(control));
+}
+
+QString SettingHelp(const char* control)
+{
+    return HelpOf(SettingOfControl(control));
+}
+
+QString ActionLinkHelp(const char* link)
+{
+    for (const ActionLinkHelpRow& row : kActionLinkHelp) {
+        if (std::strcmp(row.link, link) == 0)
+            return QCoreApplication::translate("SettingsCatalogue", row.help);
+    }
+    qFatal("No help text is kept for a link named %s", link);
 }
 
 const QStringList& DetailItems()

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings of the game's file that the program edits, in one table:
-// where each lives in the decoded file, which control shows it and with which
-// caption, and whether the game reads it as a number. Everything else about
-// the settings (the window's captions, the number checks, the reads and
-// writes) is derived from these rows.
+// where each lives in the decoded file, which control shows it, with which
+// caption and help text, and whether the game reads it as a number.
+// Everything else about the settings (the window's captions, the number
+// checks, the reads and writes) is derived from these rows. The captions and
+// help texts are English and translated in context "SettingsCatalogue"
+// (CaptionOf, HelpOf); the help texts of the window's two action links are
+// kept here too (ActionLinkHelp).
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +28,9 @@ struct SettingRow {
     const char* section;
     const char* key;
     SettingKind kind;
-    const char* control;  // object name of the control on the main window
-    const char* caption;  // what the player reads beside or above the control (UTF-8)
+    const char* control;         // object name of the control on the main window
+    const char* caption;         // what the player reads beside or above the control (English, UTF-8)
+    const char* help = nullptr;  // what the help panel shows for the setting's "?" mark, if it has one
     NumberFormat number = NumberFormat::None;
     const char* example = "";  // for a number: a value written as the game reads it
 };
@@ -40,28 +45,69 @@ inline constexpr const char* kGameEngine = "Engine.GameEngine";
 inline constexpr const char* kClipping = "ClippingRange";
 inline constexpr const char* kRenderDevice = "D3DDrv.D3DRenderDevice";
 inline constexpr const char* kWindowsClient = "WinDrv.WindowsClient";
+
+// The help texts, too long for the rows.
+inline constexpr const char* kCacheSizeHelp = QT_TRANSLATE_NOOP(
+    "SettingsCatalogue",
+    "Set it to half your RAM: zones you have already visited will load faster. Set it higher and the game "
+    "crashes with an error.");
+inline constexpr const char* kTerrainHelp = QT_TRANSLATE_NOOP(
+    "SettingsCatalogue",
+    "Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, yet the view "
+    "distance does not look shorter (unlike the game's own menu options).");
+inline constexpr const char* kDetailTexturesHelp =
+    QT_TRANSLATE_NOOP("SettingsCatalogue",
+                      "Nothing in Lineage2 is worth turning this on, and it eats resources: FALSE");
+inline constexpr const char* kTrilinearHelp = QT_TRANSLATE_NOOP("SettingsCatalogue", "Slow graphics card: FALSE");
+inline constexpr const char* kTripleBufferingHelp =
+    QT_TRANSLATE_NOOP("SettingsCatalogue", "128 MB of video memory or more: a big speed-up!");
+inline constexpr const char* kVSyncHelp = QT_TRANSLATE_NOOP(
+    "SettingsCatalogue",
+    "Graphics card forums explain what this is. At 30 fps or less, True actually makes the game look smoother. "
+    "Above that, definitely false");
+inline constexpr const char* kMipBiasHelp = QT_TRANSLATE_NOOP(
+    "SettingsCatalogue",
+    "(for slow graphics cards) Negative: sharper textures on distant objects, more lag. Positive: the "
+    "opposite. Below -1.5 (the old default) makes no sense, and neither does above 1.0: it all gets too "
+    "blurry.");
 }  // namespace catalogue_rows
 
 // In read order.
 inline constexpr auto SettingsCatalogue = [] {
     using namespace catalogue_rows;
     return std::to_array<SettingRow>({
-        {1, 1, kGameEngine, "CacheSizeMegs", kText, "cacheSizeEdit", "Размер кеша(МБ)", kWhole, "256"},
-        {2, 2, kClipping, "Terrain", kText, "terrainRangeEdit", "Terrain", kDecimal, "6.0"},
-        {3, 3, kRenderDevice, "DetailTextures", kFlag, "detailTexturesBox", "DetailTextures"},
-        {4, 5, kWindowsClient, "TextureDetailTerrain", kDetail, "terrainDetailBox", "Terrain"},
-        {5, 6, kWindowsClient, "TextureDetailWeaponSkin", kDetail, "weaponSkinDetailBox", "WeaponSkin"},
-        {6, 4, kRenderDevice, "UseTrilinear", kFlag, "trilinearBox", "UseTrilinear"},
-        {7, 7, kWindowsClient, "TextureDetailPlayerSkin", kDetail, "playerSkinDetailBox", "PlayerSkin"},
-        {8, 11, kRenderDevice, "UseTripleBuffering", kFlag, "tripleBufferingBox", "TripleBuffering"},
-        {9, 8, kWindowsClient, "TextureDetailWorld", kDetail, "worldDetailBox", "World"},
-        {10, 9, kWindowsClient, "TextureDetailRenderMap", kDetail, "renderMapDetailBox", "RenderMap"},
-        {11, 10, kWindowsClient, "TextureDetailLightmap", kDetail, "lightmapDetailBox", "Lightmap"},
-        {12, 12, kRenderDevice, "UseVSync", kFlag, "vsyncBox", "UseVSync"},
-        {13, 13, kRenderDevice, "DefaultTexMipBias", kText, "mipBiasEdit", "DefaultTexMipBias", kDecimal, "-0.5"},
-        {14, 14, kWindowsClient, "StartupFullscreen", kFlag, "fullscreenBox", "Запускать в полный экран"},
-        {15, 15, kWindowsClient, "UseWindowFrame", kFlag, "windowFrameBox", "Использовать рамку"},
-        {16, 16, kWindowsClient, "ScreenFlashes", kFlag, "screenFlashesBox", "Включить флеш окно"},
+        {1, 1, kGameEngine, "CacheSizeMegs", kText, "cacheSizeEdit",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "Cache size (MB)"), kCacheSizeHelp, kWhole, "256"},
+        {2, 2, kClipping, "Terrain", kText, "terrainRangeEdit", QT_TRANSLATE_NOOP("SettingsCatalogue", "Terrain"),
+         kTerrainHelp, kDecimal, "6.0"},
+        {3, 3, kRenderDevice, "DetailTextures", kFlag, "detailTexturesBox",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "DetailTextures"), kDetailTexturesHelp},
+        {4, 5, kWindowsClient, "TextureDetailTerrain", kDetail, "terrainDetailBox",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "Terrain")},
+        {5, 6, kWindowsClient, "TextureDetailWeaponSkin", kDetail, "weaponSkinDetailBox",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "WeaponSkin")},
+        {6, 4, kRenderDevice, "UseTrilinear", kFlag, "trilinearBox",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "UseTrilinear"), kTrilinearHelp},
+        {7, 7, kWindowsClient, "TextureDetailPlayerSkin", kDetail, "playerSkinDetailBox",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "PlayerSkin")},
+        {8, 11, kRenderDevice, "UseTripleBuffering", kFlag, "tripleBufferingBox",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "TripleBuffering"), kTripleBufferingHelp},
+        {9, 8, kWindowsClient, "TextureDetailWorld", kDetail, "worldDetailBox",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "World")},
+        {10, 9, kWindowsClient, "TextureDetailRenderMap", kDetail, "renderMapDetailBox",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "RenderMap")},
+        {11, 10, kWindowsClient, "TextureDetailLightmap", kDetail, "lightmapDetailBox",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "Lightmap")},
+        {12, 12, kRenderDevice, "UseVSync", kFlag, "vsyncBox", QT_TRANSLATE_NOOP("SettingsCatalogue", "UseVSync"),
+         kVSyncHelp},
+        {13, 13, kRenderDevice, "DefaultTexMipBias", kText, "mipBiasEdit",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "DefaultTexMipBias"), kMipBiasHelp, kDecimal, "-0.5"},
+        {14, 14, kWindowsClient, "StartupFullscreen", kFlag, "fullscreenBox",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "Start in full screen")},
+        {15, 15, kWindowsClient, "UseWindowFrame", kFlag, "windowFrameBox",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "Use window frame")},
+        {16, 16, kWindowsClient, "ScreenFlashes", kFlag, "screenFlashesBox",
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "Flash the window")},
     });
 }();
 
@@ -74,8 +120,32 @@ const std::array<SettingRow, kSettingCount>& SettingsInWriteOrder();
 // there is none, since that is a fault of the program itself.
 const SettingRow& SettingOfControl(const char* control);
 
-// The caption of the control with this object name, as the player reads it.
+// A row's caption and help text in the player's language (the help text is
+// empty for a row without one).
+QString CaptionOf(const SettingRow& row);
+QString HelpOf(const SettingRow& row);
+
+// The caption and the help text of the control with this object name, as the
+// player reads them.
 QString SettingCaption(const char* control);
+QString SettingHelp(const char* control);
+
+// The help texts of the window's two action links, by the link's object
+// name ("loadLink", "saveLink"), in English.
+struct ActionLinkHelpRow {
+    const char* link;
+    const char* help;
+};
+inline constexpr ActionLinkHelpRow kActionLinkHelp[] = {
+    {"loadLink", QT_TRANSLATE_NOOP("SettingsCatalogue", "Pick the game's root folder.")},
+    {"saveLink", QT_TRANSLATE_NOOP("SettingsCatalogue",
+                                   "Before saving, you are asked for the encoding number. To find it, open the "
+                                   "original ini file: it is the 3 digits at the end of its first line.")},
+};
+
+// The help text of the action link with this object name, in the player's
+// language; the program stops when there is none.
+QString ActionLinkHelp(const char* link);
 
 // "Higher", "Hight", "Normal", "Low", "Lower", in this order.
 const QStringList& DetailItems();

@@ -54,8 +54,49 @@ PACKAGES=(
   dpkg-dev
   debhelper
   lintian
+  # The desktop entry's check (desktop-file-validate).
+  desktop-file-utils
+  # The end-to-end sessions: each runs in English and in Russian, in the
+  # locales below; xclip reads the text a message box copies.
+  locales
+  xclip
 )
 
 # shellcheck source=install-packages.sh
 source "$(dirname "$0")/install-packages.sh"
 InstallPackages setup-deps 0 "${PACKAGES[@]}"
+
+# The locales the tests run the program in. A new machine has only C and
+# POSIX; without the locale LANG names, xdotool cannot read a window's title
+# that holds Cyrillic letters. Each is uncommented (or added) in
+# /etc/locale.gen and made once; nothing is done when all are there.
+LOCALES=(en_US.UTF-8 ru_RU.UTF-8)
+# locale -a spells them en_US.utf8.
+HasLocale() { locale -a 2>/dev/null | grep -qixF "${1/.UTF-8/.utf8}"; }
+missing_locales=()
+for name in "${LOCALES[@]}"; do
+  HasLocale "$name" || missing_locales+=("$name")
+done
+if [ ${#missing_locales[@]} -eq 0 ]; then
+  echo "setup-deps: locales present"
+else
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  echo "setup-deps: generating the locales ${missing_locales[*]}"
+  for name in "${missing_locales[@]}"; do
+    line="$name UTF-8"
+    if grep -qE "^# *${line//./\\.}\$" /etc/locale.gen 2>/dev/null; then
+      $sudo sed -i -E "s/^# *(${line//./\\.})\$/\\1/" /etc/locale.gen
+    elif ! grep -qxF "$line" /etc/locale.gen 2>/dev/null; then
+      echo "$line" | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  # Debian's locale-gen makes what /etc/locale.gen lists (keeping the ones
+  # made before); Ubuntu's takes the names.
+  $sudo locale-gen --keep-existing >/dev/null
+  for name in "${missing_locales[@]}"; do
+    HasLocale "$name" || $sudo locale-gen "$name" >/dev/null
+    HasLocale "$name" || { echo "setup-deps: could not generate the locale $name" >&2; exit 1; }
+  done
+  echo "setup-deps: locales done"
+fi

@@ -27,8 +27,10 @@ fi
 cat <<INFO
 Sample game folder (its settings are encoded with number 413):
   $GAME
-Click "1.Укажите папку с игрой...", choose that folder, change a value,
-then click "2.Сохранить и закодировать" and confirm the number 413.
+Click "1. Choose the game folder..." ("1.Укажите папку с игрой..." in
+Russian), choose that folder, change a value, then click "2. Save and
+encode" ("2.Сохранить и закодировать") and confirm the number 413. The
+link "Русский" (on the Russian window "English") switches the language.
 Each start of try-it makes the sample afresh.
 INFO
 exec "$PROGRAM"

@@ -17,7 +17,8 @@ enum class Language { English, Russian };
 QString LanguageCode(Language language);
 // The language a code names, in any case; nothing for an unknown code.
 std::optional<Language> LanguageFromCode(const QString& code);
-// The language's name in itself ("English", "Русский"), as a switch offers it.
+// The language's name in itself (Russian in Russian letters), as a switch
+// offers it; each translation file holds its own.
 QString LanguageOwnName(Language language);
 
 // The language of a first start: Russian where the system's first

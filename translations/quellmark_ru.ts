@@ -33,6 +33,357 @@
     </message>
 </context>
 <context>
+    <name>ExchangeMessages</name>
+    <message>
+        <source>%1.%2</source>
+        <comment>seconds with one decimal: whole seconds, tenths</comment>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>the built-in codec</source>
+        <translation>встроенный кодировщик</translation>
+    </message>
+    <message>
+        <source>put %1 into Quellmark&apos;s work folder (%2)</source>
+        <translation>положите %1 в рабочую папку Quellmark (%2)</translation>
+    </message>
+    <message>
+        <source>your server&apos;s %1</source>
+        <translation>%1 своего сервера</translation>
+    </message>
+    <message>
+        <source>the %1 that fits your game</source>
+        <translation>%1, который подходит к вашей игре,</translation>
+    </message>
+    <message>
+        <source>the %1 you loaded the settings with</source>
+        <translation>%1, которым вы загрузили настройки,</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file was not changed.</source>
+        <translation>Файл настроек игры не изменён.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings from the folder %1 were not loaded.</source>
+        <translation>Настройки игры из папки %1 не загружены.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>Настройки не сохранены.</translation>
+    </message>
+    <message>
+        <source>The codec tool %1 is not in Quellmark&apos;s work folder:
+%2
+
+Put %1 into this folder and try again.</source>
+        <translation>Программа кодирования %1 не найдена в рабочей папке Quellmark:
+%2
+
+Положите %1 в эту папку и повторите.</translation>
+    </message>
+    <message>
+        <source>%1 was not started: no file was named for it to create.</source>
+        <translation>Программа %1 не запущена: не задан файл, который она должна создать.</translation>
+    </message>
+    <message>
+        <source>Could not remove the old file %1 before starting %2. Remove it yourself and try again.</source>
+        <translation>Не удалось удалить старый файл %1 перед запуском %2. Удалите его вручную и повторите.</translation>
+    </message>
+    <message>
+        <source>%1 was stopped at your request; what it had written was removed.</source>
+        <translation>Работа программы %1 остановлена по вашей просьбе; то, что она успела записать, удалено.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 s and was stopped. Run it yourself in the folder
+%3
+to see what keeps it from working, and try again.</source>
+        <translation>Программа %1 не закончила работу за %2 с и была остановлена. Запустите её вручную в папке
+%3
+чтобы увидеть, что ей мешает, и повторите.</translation>
+    </message>
+    <message>
+        <source>Could not start %1 (%2). Check that it is a working program and that the folder
+%3
+exists, and try again.</source>
+        <translation>Не удалось запустить программу %1 (%2). Проверьте, что это рабочая программа и что папка
+%3
+существует, и повторите.</translation>
+    </message>
+    <message>
+        <source>%1 crashed before finishing its work. Check that it is a working codec tool, and try again.</source>
+        <translation>Программа %1 завершилась аварийно и не доделала работу. Проверьте, что это рабочая программа кодирования, и повторите.</translation>
+    </message>
+    <message>
+        <source>Could not run the codec tool: internal error. Try again.</source>
+        <translation>Не удалось выполнить программу кодирования: внутренняя ошибка. Повторите.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit Windows program. It ended through wine (exit code %2) but did not create the file %3: wine on this system seems unable to run 32-bit programs. Install the 32-bit part of wine; on Debian and Ubuntu the commands are
+%4
+Then try again.</source>
+        <translation>Программа %1 — 32-битная программа для Windows. Она завершилась через wine (код выхода %2), но не создала файл %3: похоже, wine в этой системе не умеет запускать 32-битные программы. Установите 32-битную часть wine; в Debian и Ubuntu это делают командами
+%4
+и повторите.</translation>
+    </message>
+    <message>
+        <source>%1 ended (exit code %2) but did not create the file %3. Check that it is the right tool for this file, and try again.</source>
+        <translation>Программа %1 завершилась (код выхода %2), но не создала файл %3. Проверьте, что она подходит для этого файла, и повторите.</translation>
+    </message>
+    <message>
+        <source>%1 ended (exit code %2) but the file %3 is empty. Check that it is the right tool for this file, and try again.</source>
+        <translation>Программа %1 завершилась (код выхода %2), но файл %3 пуст. Проверьте, что она подходит для этого файла, и повторите.</translation>
+    </message>
+    <message>
+        <source>%1 ended (exit code %2) but the file %3 is not encoded: it does not start with the Lineage2Ver header. Check the key number and try again.</source>
+        <translation>Программа %1 завершилась (код выхода %2), но файл %3 не закодирован: в его начале нет заголовка Lineage2Ver. Проверьте номер ключа и повторите.</translation>
+    </message>
+    <message>
+        <source>%1 reported an error (exit code %2), so what it wrote is not used.</source>
+        <translation>Программа %1 сообщила об ошибке (код выхода %2), поэтому то, что она записала, не используется.</translation>
+    </message>
+    <message>
+        <source>The last lines %1 printed:
+%2</source>
+        <translation>Последние строки вывода %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is a Windows program. Running it on this system takes wine, which was not found (it is looked for in the folders listed in PATH). Install wine and try again.</source>
+        <translation>Программа %1 сделана для Windows. Чтобы запустить её в этой системе, нужен wine, но он не найден (его ищут в папках из PATH). Установите wine и повторите.</translation>
+    </message>
+    <message>
+        <source>The file %1 in the folder
+%2
+cannot be run: it is not a Windows program and it is not marked as executable. Put the real %1 into this folder and try again.</source>
+        <translation>Файл %1 в папке
+%2
+нельзя запустить: это не программа для Windows, и у него нет права на выполнение. Положите в эту папку настоящую программу %1 и повторите.</translation>
+    </message>
+    <message>
+        <source>The built-in codec was stopped at your request; what it had written was removed.</source>
+        <translation>Работа встроенного кодировщика остановлена по вашей просьбе; то, что он успел записать, удалено.</translation>
+    </message>
+    <message>
+        <source>%1 was not started: no file was named for it to read or create.</source>
+        <translation>%1 не запущен: не задан файл, который он должен прочитать или создать.</translation>
+    </message>
+    <message>
+        <source>Could not remove the old file %1. Remove it yourself and try again.</source>
+        <translation>Не удалось удалить старый файл %1. Удалите его вручную и повторите.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1. Check that no other program is holding it, and try again.</source>
+        <translation>Не удалось прочитать файл %1. Проверьте, что его не держит другая программа, и повторите.</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1. Check that Quellmark&apos;s work folder is writable and the disk has free space, and try again.</source>
+        <translation>Не удалось записать файл %1. Проверьте, что в рабочую папку Quellmark можно записывать и на диске есть место, и повторите.</translation>
+    </message>
+    <message>
+        <source>%1 could not do its work: internal error. Try again.</source>
+        <translation>%1 не смог выполнить работу: внутренняя ошибка. Повторите.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too short to be an encoded settings file: it is cut off, or it is not the game&apos;s settings file.</source>
+        <translation>Файл %1 слишком короткий для закодированного файла настроек: он обрезан или это не файл настроек игры.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and a protocol number.</source>
+        <translation>Файл %1 не похож на закодированный файл настроек игры: в его начале нет заголовка Lineage2Ver с номером протокола.</translation>
+    </message>
+    <message>
+        <source>The file %1 is encoded with protocol %2; %3 knows %4.</source>
+        <translation>Файл %1 закодирован протоколом %2; %3 знает %4.</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off or damaged: after its header it does not hold a whole number of 128-byte blocks.</source>
+        <translation>Файл %1 обрезан или повреждён: после заголовка в нём не целое число блоков по 128 байт.</translation>
+    </message>
+    <message>
+        <source>The file %1 is encoded with a key %2 does not know: some servers encode their files that way.</source>
+        <translation>Файл %1 закодирован ключом, которого %2 не знает: так кодируют свои файлы некоторые серверы.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: the settings size written in it is too large for the game&apos;s settings file.</source>
+        <translation>Файл %1 повреждён: размер настроек, записанный в нём, слишком велик для файла настроек игры.</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut off or damaged: its compressed settings end too early.</source>
+        <translation>Файл %1 обрезан или повреждён: сжатые настройки в нём обрываются раньше конца.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its compressed settings are longer than the file itself says.</source>
+        <translation>Файл %1 повреждён: сжатые настройки в нём длиннее, чем указано в самом файле.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its settings cannot be unpacked.</source>
+        <translation>Файл %1 повреждён: настройки в нём не распаковываются.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decoded.</source>
+        <translation>Файл %1 не удалось раскодировать.</translation>
+    </message>
+    <message>
+        <source>%1 and load the settings again.</source>
+        <translation>%1 и загрузите настройки снова.</translation>
+    </message>
+    <message>
+        <source>If the game starts with this file, it is encoded in a way %1 cannot handle: %2. If not, restore the file from the backup %3 or start the game so that it writes the file again. Then load the settings again.</source>
+        <translation>Если игра с этим файлом запускается, он закодирован так, как %1 не умеет: %2. Если нет, верните файл из резервной копии %3 или запустите игру, чтобы она записала его заново. Потом загрузите настройки снова.</translation>
+    </message>
+    <message>
+        <source>%1 encodes only with protocols %2, but the key number is “%3”.</source>
+        <translation>%1 кодирует только протоколами %2, а номер ключа — «%3».</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the game&apos;s settings file.</source>
+        <translation>Файл %1 слишком велик для файла настроек игры.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be encoded.</source>
+        <translation>Файл %1 не удалось закодировать.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file %1 is encoded with the game&apos;s own key. %2 can read it but cannot encode it so that this game reads it: the private half of the game&apos;s key is not published. To save the settings, %3 and save again.</source>
+        <translation>Файл настроек игры %1 закодирован ключом самой игры. %2 может его прочитать, но не может закодировать так, чтобы эта игра его прочитала: закрытая половина ключа игры не опубликована. Чтобы сохранить настройки, %3 и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>%1 cannot write the settings file so that your game reads it. %2 %3 and save again.</source>
+        <translation>%1 не может записать файл настроек так, чтобы ваша игра его прочитала. %2 %3 и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>is decoding the game&apos;s settings file</source>
+        <translation>раскодирует файл настроек игры</translation>
+    </message>
+    <message>
+        <source>is encoding the game&apos;s settings file</source>
+        <translation>кодирует файл настроек игры</translation>
+    </message>
+    <message>
+        <source>is checking the encoded file</source>
+        <translation>проверяет закодированный файл</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no game settings file %2. Choose the folder the game is installed in (the one that holds the system folder), and load the settings again.</source>
+        <translation>В папке %1 не найден файл настроек игры %2. Укажите папку, в которую установлена игра (в ней есть папка system), и загрузите настройки снова.</translation>
+    </message>
+    <message>
+        <source>The program is in the game folder %1, beside the game&apos;s settings file, so its working copy would be that very file. The game&apos;s file was not touched. Move the program (with %2, if you have it) to a folder of its own and load the settings again.</source>
+        <translation>Программа лежит в папке игры %1, рядом с файлом настроек игры, и её рабочая копия совпала бы с этим файлом. Файл игры не тронут. Перенесите программу (вместе с %2, если он у вас есть) в отдельную папку и загрузите настройки снова.</translation>
+    </message>
+    <message>
+        <source>Could not remove the old working file %1. Check that Quellmark&apos;s work folder is writable, and load the settings again.</source>
+        <translation>Не удалось удалить старый рабочий файл %1. Проверьте, что в рабочую папку Quellmark можно записывать, и загрузите настройки снова.</translation>
+    </message>
+    <message>
+        <source>Could not copy the game&apos;s settings file %1 into Quellmark&apos;s work folder %2. Check that the game&apos;s file is readable, that Quellmark&apos;s work folder is writable and that the disk has free space, and load the settings again.</source>
+        <translation>Не удалось скопировать файл настроек игры %1 в рабочую папку Quellmark %2. Проверьте, что файл игры можно прочитать, а в рабочую папку Quellmark можно записывать и на диске есть место, и загрузите настройки снова.</translation>
+    </message>
+    <message>
+        <source>Could not read the copy of the game&apos;s settings file %1. Check Quellmark&apos;s work folder and load the settings again.</source>
+        <translation>Не удалось прочитать копию файла настроек игры %1. Проверьте рабочую папку Quellmark и загрузите настройки снова.</translation>
+    </message>
+    <message>
+        <source>%1 did not decode the settings file. %2</source>
+        <translation>%1 не раскодировал файл настроек. %2</translation>
+    </message>
+    <message>
+        <source>Check that %1 fits your version of the game, and load the settings again.</source>
+        <translation>Проверьте, что %1 подходит к вашей версии игры, и загрузите настройки снова.</translation>
+    </message>
+    <message>
+        <source>Could not read the decoded file %1. Check that no other program is holding it, and load the settings again.</source>
+        <translation>Не удалось прочитать раскодированный файл %1. Проверьте, что его не держит другая программа, и загрузите настройки снова.</translation>
+    </message>
+    <message>
+        <source>The file %1 that %2 left does not look like decoded game settings: it has no section such as [Name]. Check that %2 fits your version of the game, and load the settings again.</source>
+        <translation>Файл %1, который оставил %2, не похож на раскодированные настройки игры: в нём нет ни одного раздела вида [Имя]. Проверьте, что %2 подходит к вашей версии игры, и загрузите настройки снова.</translation>
+    </message>
+    <message>
+        <source>Loading stopped. The settings on screen and the game&apos;s file were not changed.</source>
+        <translation>Загрузка остановлена. Настройки на экране и файл игры не изменились.</translation>
+    </message>
+    <message>
+        <source>Load the game&apos;s settings first: click “1. Choose the game folder...” and choose the game&apos;s folder. There is nothing to save yet; the game&apos;s file was not changed.</source>
+        <translation>Сначала загрузите настройки игры: нажмите «1.Укажите папку с игрой...» и выберите папку игры. Сохранять пока нечего, файл игры не изменён.</translation>
+    </message>
+    <message>
+        <source>Saving stopped.</source>
+        <translation>Сохранение остановлено.</translation>
+    </message>
+    <message>
+        <source>The key number “%1” will not do: it takes three digits, for example “413”. Type the number again.</source>
+        <translation>Номер ключа «%1» не подходит: нужны три цифры, например «413». Введите номер ещё раз.</translation>
+    </message>
+    <message>
+        <source>The key number “%1” is not supported by %2: it encodes only with protocols %3 (your game&apos;s file is encoded with number %4). Type a number from %5 to %6, or %7.</source>
+        <translation>Номер ключа «%1» %2 не поддерживает: он кодирует только протоколами %3 (файл вашей игры закодирован номером %4). Введите номер от %5 до %6 или %7.</translation>
+    </message>
+    <message>
+        <source>Could not read the written file %1, so the game&apos;s settings file was not changed. Check Quellmark&apos;s work folder and save again.</source>
+        <translation>Не удалось прочитать записанный файл %1, поэтому файл настроек игры не изменён. Проверьте рабочую папку Quellmark и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>Check the key number and save again.</source>
+        <translation>Проверьте номер ключа и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>%1 did not encode the settings file. %2</source>
+        <translation>%1 не закодировал файл настроек. %2</translation>
+    </message>
+    <message>
+        <source>The encoded file %1 could not be read or does not look like the game&apos;s settings file, so the game&apos;s file was not changed. Check %2 and save again.</source>
+        <translation>Закодированный файл %1 не удалось прочитать, или он не похож на файл настроек игры, поэтому файл игры не изменён. Проверьте %2 и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>%1 did not encode the whole file: decoded back, it differs from what was written. Check that the disk has free space, and save again.</source>
+        <translation>%1 закодировал файл не полностью: раскодированный обратно, он не совпадает с тем, что было записано. Проверьте, что на диске есть место, и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>Settings saved to %1</source>
+        <translation>Настройки сохранены в %1</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file %1 is no longer there, so the new settings were not written anywhere. Load the game&apos;s settings again and save again.</source>
+        <translation>Файл настроек игры %1 больше не найден, поэтому новые настройки никуда не записаны. Загрузите настройки игры заново и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>%1 is now a folder or something else, not a file, so the new settings were not written. Check the game folder and load the settings again.</source>
+        <translation>%1 теперь не файл, а папка или что-то иное, поэтому новые настройки не записаны. Проверьте папку игры и загрузите настройки заново.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file %1 is read-only, so it was not changed. Allow writing to it (clear its “read-only” attribute) and save again.</source>
+        <translation>Файл настроек игры %1 доступен только для чтения, поэтому он не изменён. Разрешите запись в него (снимите атрибут «только чтение») и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow writing to the game&apos;s settings file %1, so it was not changed. Allow writing to it (for example, run Quellmark as administrator) and save again.</source>
+        <translation>Windows не разрешает записывать в файл настроек игры %1, поэтому он не изменён. Разрешите запись в него (например, запустите Quellmark от имени администратора) и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is open in another program, so the game&apos;s settings file was not changed. Close that program and save again.</source>
+        <translation>Резервная копия %1 открыта другой программой, поэтому файл настроек игры не изменён. Закройте эту программу и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>Could not write the backup %1, so the game&apos;s settings file was not changed. Check that the folder %2 is writable and the disk has free space, and save again.</source>
+        <translation>Не удалось записать резервную копию %1, поэтому файл настроек игры не изменён. Проверьте, что в папку %2 можно записывать и на диске есть место, и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file %1 is open in another program (the game, for example), so it was not changed. Close that program and save again.</source>
+        <translation>Файл настроек игры %1 открыт другой программой (например, игрой), поэтому он не изменён. Закройте эту программу и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>Could not write the new settings file into the folder %1, so the game&apos;s file was not changed. Check that this folder is writable and the disk has free space, and save again.</source>
+        <translation>Не удалось записать новый файл настроек в папку %1, поэтому файл игры не изменён. Проверьте, что в эту папку можно записывать и на диске есть место, и сохраните ещё раз.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPanel</name>
+    <message>
+        <source>Welcome to %1, a tool that makes the Lineage II ini file easier to edit. Author: Tervane. Website: %2 Send ideas and wishes to: %3</source>
+        <translation>Добро пожаловать в программу %1 данная программа является оболочкой для более удобного редактирования ини файла игры лайн адж. Написал: Tervane Сайт: %2 Предложения и пожелания пишите на: %3</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -73,6 +424,124 @@
     <message>
         <source>Other</source>
         <translation>Разное</translation>
+    </message>
+</context>
+<context>
+    <name>NumberFields</name>
+    <message>
+        <source>The field “%1” is empty, but the game reads only a whole number of megabytes here. Type, for example, “%2” and save again.</source>
+        <translation>В поле «%1» поле пустое, а игра читает здесь только целое число мегабайт. Напишите, например, «%2» и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>The field “%1” is empty, but the game reads only a number with a point here. Type, for example, “%2” and save again.</source>
+        <translation>В поле «%1» поле пустое, а игра читает здесь только число с точкой. Напишите, например, «%2» и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>The field “%1” holds “%2”, but the game reads only a whole number of megabytes here. Type, for example, “%3” and save again.</source>
+        <translation>В поле «%1» стоит «%2», а игра читает здесь только целое число мегабайт. Напишите, например, «%3» и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>The field “%1” holds “%2”, but the game reads only a number with a point here. Type, for example, “%3” and save again.</source>
+        <translation>В поле «%1» стоит «%2», а игра читает здесь только число с точкой. Напишите, например, «%3» и сохраните ещё раз.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCatalogue</name>
+    <message>
+        <source>Set it to half your RAM: zones you have already visited will load faster. Set it higher and the game crashes with an error.</source>
+        <translation>выставляем 1/2 от RAM, будет меньше грузить зоны, в которых уже побывали. Если выставить больше, линейка вылетит с ошибкой.</translation>
+    </message>
+    <message>
+        <source>Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, yet the view distance does not look shorter (unlike the game&apos;s own menu options).</source>
+        <translation>Я только уменьшил Terrain с 8.0 до 6.0 - уменьшились тормоза при повороте камеры в горизонт. При этом, визуально вроде бы не уменьшилась дальность (в отл. от пунктов меню в самой игре).</translation>
+    </message>
+    <message>
+        <source>Nothing in Lineage2 is worth turning this on, and it eats resources: FALSE</source>
+        <translation>не видел в Lineage2 ничего, стоившего включение этой опции, а ресурсы жрёт, FALSE</translation>
+    </message>
+    <message>
+        <source>Slow graphics card: FALSE</source>
+        <translation>для медленных видюх FALSE</translation>
+    </message>
+    <message>
+        <source>128 MB of video memory or more: a big speed-up!</source>
+        <translation>если видеопамяти 128 и более - ускоряет значительно!</translation>
+    </message>
+    <message>
+        <source>Graphics card forums explain what this is. At 30 fps or less, True actually makes the game look smoother. Above that, definitely false</source>
+        <translation>подробнее о том, что это такое - на форумах, посвящённых видеокартам. Если fps не больше 30 - наоборот, True зрительно снизит тормоза. Если больше - однозначно false</translation>
+    </message>
+    <message>
+        <source>(for slow graphics cards) Negative: sharper textures on distant objects, more lag. Positive: the opposite. Below -1.5 (the old default) makes no sense, and neither does above 1.0: it all gets too blurry.</source>
+        <translation>(для медленных видюх)в минус - более резкие текстуры на более дальних объектах, больше тормозов. в плюс - наоборот. ниже -1.5 (было по умолчанию ) ставить нет смысла. больше 1.0 тоже, уж слишком всё размывается.</translation>
+    </message>
+    <message>
+        <source>Cache size (MB)</source>
+        <translation>Размер кеша(МБ)</translation>
+    </message>
+    <message>
+        <source>Terrain</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>DetailTextures</source>
+        <translation>DetailTextures</translation>
+    </message>
+    <message>
+        <source>WeaponSkin</source>
+        <translation>WeaponSkin</translation>
+    </message>
+    <message>
+        <source>UseTrilinear</source>
+        <translation>UseTrilinear</translation>
+    </message>
+    <message>
+        <source>PlayerSkin</source>
+        <translation>PlayerSkin</translation>
+    </message>
+    <message>
+        <source>TripleBuffering</source>
+        <translation>TripleBuffering</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>World</translation>
+    </message>
+    <message>
+        <source>RenderMap</source>
+        <translation>RenderMap</translation>
+    </message>
+    <message>
+        <source>Lightmap</source>
+        <translation>Lightmap</translation>
+    </message>
+    <message>
+        <source>UseVSync</source>
+        <translation>UseVSync</translation>
+    </message>
+    <message>
+        <source>DefaultTexMipBias</source>
+        <translation>DefaultTexMipBias</translation>
+    </message>
+    <message>
+        <source>Start in full screen</source>
+        <translation>Запускать в полный экран</translation>
+    </message>
+    <message>
+        <source>Use window frame</source>
+        <translation>Использовать рамку</translation>
+    </message>
+    <message>
+        <source>Flash the window</source>
+        <translation>Включить флеш окно</translation>
+    </message>
+    <message>
+        <source>Pick the game&apos;s root folder.</source>
+        <translation>Укажите корневую папку игры.</translation>
+    </message>
+    <message>
+        <source>Before saving, you are asked for the encoding number. To find it, open the original ini file: it is the 3 digits at the end of its first line.</source>
+        <translation>Перед сохранением, будет выведен диалог с запросом номера кодировки, его можно посмотреть если просто открыть стандартный ини файл и посмотреть 3 последнии цифры.</translation>
     </message>
 </context>
 </TS>

@@ -2,11 +2,14 @@
 #include "Dialogs.h"
 #include "Controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -124,11 +127,44 @@ std::optional<QString> RealNumberPrompt::askNumber(const QString& defaultNumber)
 
 // --- Messages ---
 
+namespace {
+
+// Ctrl+C on an error box puts its caption, text and buttons on the
+// clipboard, between lines of dashes, as Qt's message box does by itself on
+// Windows only: on every system a player can paste the message into a
+// question for help.
+class CopyErrorBoxOnCtrlC : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box == nullptr || event->type() != QEvent::KeyPress
+            || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+            return false;
+        const QString separator = QStringLiteral("---------------------------\n");
+        QString text = separator + box->windowTitle() + QLatin1Char('\n') + separator + box->text() + QLatin1Char('\n')
+                       + separator;
+        for (const QAbstractButton* button : box->buttons())
+            text += button->text() + QStringLiteral("   ");
+        text += QLatin1Char('\n') + separator;
+        QGuiApplication::clipboard()->setText(text);
+        return true;
+    }
+};
+
+}  // namespace
+
 QMessageBox* NewErrorBox(const QString& message, QWidget* owner)
 {
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Quellmark"), message, QMessageBox::Ok, owner);
     box->setObjectName(QStringLiteral("ErrorBox"));
     box->setFont(DialogFont());
+#ifndef Q_OS_WIN
+    box->installEventFilter(new CopyErrorBoxOnCtrlC(box));
+#endif
     return box;
 }
 

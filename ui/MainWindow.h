@@ -140,8 +140,9 @@ private:
     TransientNote* m_saveNote = nullptr;       // confirms a save for a few seconds
     CodecProgress* m_codecProgress = nullptr;  // what the codec tool is doing, with its stop link
 
-    // The help sources (marks and action links) and what each shows.
-    QHash<const QObject*, QString> m_helpTexts;
+    // The help sources (marks and action links), each with its row of the
+    // help table (MainWindowHelp.cpp).
+    QHash<const QObject*, qsizetype> m_helpSources;
     // The help source under the pointer, whose help the panel shows; null
     // while the panel shows its resting text.
     const QObject* m_hoveredHelpSource = nullptr;
@@ -163,5 +164,5 @@ private:
     bool m_shownOnce = false;
 };
 
-// The help panel's resting text (MainWindowHelp.cpp).
-extern const QString kWelcomeText;
+// The help panel's resting text in the player's language (MainWindowHelp.cpp).
+QString WelcomeText();

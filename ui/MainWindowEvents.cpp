@@ -69,7 +69,7 @@ bool MainWindow::hoverEvent(QObject* watched, QEvent* event)
         m_hoveredHelpSource = nullptr;
         showRestingText();
     } else if (event->type() == QEvent::MouseMove) {
-        m_hoveredHelpSource = m_helpTexts.contains(watched) ? watched : nullptr;
+        m_hoveredHelpSource = m_helpSources.contains(watched) ? watched : nullptr;
         showHelpFor(watched);
     }
     return false;

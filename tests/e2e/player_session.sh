@@ -6,12 +6,18 @@
 #   player_session.sh QUELLMARK_BINARY CODEC_DOUBLE ARTIFACTS_FOLDER
 #
 # It copies the program and the double into a scratch folder, starts the
-# program from another folder, loads a game folder through Qt's folder
-# dialog, edits the cache size, saves with the offered number, and checks
-# that the game's file decodes to the loaded file with that one value
-# changed. On the way it hovers a "?" mark (the help panel must change and
-# come back) and drags the window by its picture (it must move by the drag).
-# Screenshots of each step go into ARTIFACTS_FOLDER.
+# program from another folder, first chooses a folder without the game's
+# file (the error box must say so in the session's language and name the
+# folder), then loads a game folder through Qt's folder dialog, edits the
+# cache size, saves with the offered number, and checks that the game's file
+# decodes to the loaded file with that one value changed. On the way it
+# hovers a "?" mark (the help panel must change and come back) and drags the
+# window by its picture (it must move by the drag). Screenshots of each step
+# go into ARTIFACTS_FOLDER.
+#
+# QUELLMARK_E2E_LANGUAGE (en, the default, or ru) is the system's language
+# the program starts in; the dialogs' titles and the error box are checked
+# in it (session_steps.sh, speak_session_language).
 #
 # QUELLMARK_E2E_TOOL names another program to put in place of l2encdec.exe
 # (the Windows build of the double, which then runs through wine; the native
@@ -20,7 +26,8 @@
 # codec's tests prepares and checks the files. QUELLMARK_E2E_GAME_NAME names
 # the game folder (default "Lineage II").
 #
-# Exit code 77 (a skip for CTest) when the X tools are not installed.
+# Exit code 77 (a skip for CTest) when the X tools or the language's locale
+# are not installed.
 set -euo pipefail
 
 if [ $# -ne 3 ]; then
@@ -40,6 +47,7 @@ done
 
 # shellcheck source=session_steps.sh
 source "$(dirname "$0")/session_steps.sh"
+speak_session_language
 run_on_own_x_server "$@"
 start_scene quellmark-e2e
 
@@ -79,8 +87,9 @@ check_main_window
 hover_mark
 drag_window
 
-# --- Load, edit, save through Qt's dialogs --------------------------------------
+# --- A folder that is not the game's, then load, edit, save through Qt's dialogs
+load_error_through_qt_dialogs
 load_edit_save_through_qt_dialogs
 close_with_exit_link
 
-echo "PASS: loaded, hovered, dragged, edited, saved and closed; screenshots in $ARTIFACTS"
+echo "PASS ($SESSION_LANGUAGE): told a folder without the game's file, loaded, hovered, dragged, edited, saved and closed; screenshots in $ARTIFACTS"

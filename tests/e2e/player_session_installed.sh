@@ -15,11 +15,15 @@
 # with that one value changed, nothing may be left beside it or in the folder
 # the program was started from, the work folder holds only the copy of the
 # game's file, and the game folder is remembered in ~/.config/Quellmark for
-# the next run. Screenshots go into
-# ARTIFACTS_FOLDER. tests/package/installed_package.sh installs the package
-# first and checks /usr around this session.
+# the next run. Before that it chooses a folder without the game's file,
+# whose error box must say so. The session runs in Russian, the system's
+# language here (QUELLMARK_E2E_LANGUAGE=en runs it in English): the
+# translation built into the packaged program is at work. Screenshots go
+# into ARTIFACTS_FOLDER. tests/package/installed_package.sh installs the
+# package first and checks /usr around this session.
 #
-# Exit code 77 (a skip for CTest) when the X tools are not installed.
+# Exit code 77 (a skip for CTest) when the X tools or the language's locale
+# are not installed.
 set -euo pipefail
 
 if [ $# -ne 1 ]; then
@@ -39,6 +43,8 @@ done
 
 # shellcheck source=session_steps.sh
 source "$(dirname "$0")/session_steps.sh"
+QUELLMARK_E2E_LANGUAGE="${QUELLMARK_E2E_LANGUAGE:-ru}"
+speak_session_language
 run_on_own_x_server "$@"
 start_scene quellmark-installed-e2e
 
@@ -77,7 +83,8 @@ check_main_window
 hover_mark
 drag_window
 
-# --- Load, edit, save through Qt's dialogs --------------------------------------
+# --- A folder that is not the game's, then load, edit, save through Qt's dialogs
+load_error_through_qt_dialogs
 load_edit_save_through_qt_dialogs
 close_with_exit_link
 

@@ -11,7 +11,7 @@
 # program from another folder, loads a game folder through Wine's folder
 # dialog (typing Z:\... and Enter), edits the cache size, saves with the
 # offered number, hovers a "?" mark, drags the window by its picture and
-# closes it with "Выход". The game's file must then decode to the loaded file
+# closes it with the exit link. The game's file must then decode to the loaded file
 # with that one value changed, and its backup must be the file as loaded.
 # Screenshots of each step and the measured times (start to window, load,
 # save) go into ARTIFACTS_FOLDER. QUELLMARK_E2E_CODEC=own puts no double
@@ -93,6 +93,13 @@ else
   APP="$APP/Quellmark"
   [ -f "$APP/quellmark.exe" ] || fail "the zip holds no Quellmark/quellmark.exe"
   [ -f "$APP/quellmark-portable.txt" ] || fail "the zip holds no portable marker quellmark-portable.txt"
+  # The player's guides, in English and Russian, as Notepad reads them: UTF-8
+  # with a byte-order mark.
+  for guide in Readme-EN.txt Readme-RU.txt; do
+    [ -s "$APP/$guide" ] || fail "the zip holds no player's guide $guide"
+    [ "$(head -c 3 "$APP/$guide" | od -An -tx1 | tr -d ' \n')" = efbbbf ] \
+      || fail "the guide $guide does not start with a UTF-8 byte-order mark"
+  done
   WORKFOLDER="$APP"
 fi
 [ -e "$APP/l2encdec.exe" ] && fail "the package holds an l2encdec.exe"

@@ -17,7 +17,64 @@
 #                        windows (an empty array: any visible window)
 # before calling the steps; WID, APP, GAME and ELSEWHERE are set on the way,
 # and WORKFOLDER when the program's work folder is not APP, its own folder
-# (an installed program's is the player's data folder).
+# (an installed program's is the player's data folder). A session that
+# checks what the program says calls speak_session_language first.
+
+# The language the program starts in, from QUELLMARK_E2E_LANGUAGE: "en"
+# (the default) or "ru". It is the system's language, set through LANGUAGE
+# and LANG as a player's desktop sets them; the session's configuration
+# folder is a new one, so no language chosen earlier on the window counts.
+# Sets SESSION_LANGUAGE and the names the steps expect in that language.
+# Exit code 77 (a skip for CTest) when the locale is not generated: xdotool
+# reads window titles through it.
+speak_session_language() {
+  SESSION_LANGUAGE="${QUELLMARK_E2E_LANGUAGE:-en}"
+  case "$SESSION_LANGUAGE" in
+    en)
+      SESSION_LOCALE=en_US.UTF-8
+      FOLDER_DIALOG_TITLE="Choose the Lineage II folder"
+      NUMBER_DIALOG_TITLE="Encoding"
+      ;;
+    ru)
+      SESSION_LOCALE=ru_RU.UTF-8
+      FOLDER_DIALOG_TITLE="Укажите каталог lineageII"
+      NUMBER_DIALOG_TITLE="Кодирование"
+      ;;
+    *)
+      echo "FAIL: QUELLMARK_E2E_LANGUAGE is '$SESSION_LANGUAGE', not en or ru" >&2
+      exit 1
+      ;;
+  esac
+  if ! locale -a 2>/dev/null | grep -qixF "${SESSION_LOCALE/.UTF-8/.utf8}"; then
+    echo "SKIP: the locale $SESSION_LOCALE is not generated (bash tools/setup-deps.sh generates it)"
+    exit 77
+  fi
+  export LANGUAGE="$SESSION_LANGUAGE" LANG="$SESSION_LOCALE"
+  unset LC_ALL LC_MESSAGES
+}
+
+# What the error box says when the chosen folder $1 holds no system/l2.ini,
+# in the session's language. In Russian it is known word for word; in
+# English the check is that it is English (not one Cyrillic letter) and
+# names the folder.
+check_no_game_file_message() {
+  local folder="$1" message="$2"
+  [ -n "$message" ] || fail "the error box's text is empty"
+  case "$SESSION_LANGUAGE" in
+    ru)
+      local expected
+      expected="Настройки игры из папки $folder не загружены."$'\n'"В папке $folder не найден файл настроек игры system/l2.ini. Укажите папку, в которую установлена игра (в ней есть папка system), и загрузите настройки снова."
+      [ "$message" = "$expected" ] || fail "the error box says '$message', not '$expected'"
+      ;;
+    en)
+      # Cyrillic letters (U+0400..U+04FF) start with the bytes D0..D3 in UTF-8.
+      if printf '%s' "$message" | LC_ALL=C grep -qP '[\xD0-\xD3][\x80-\xBF]'; then
+        fail "the English error box holds Cyrillic letters: '$message'"
+      fi
+      printf '%s' "$message" | grep -qF "$folder" || fail "the error box does not name the folder $folder: '$message'"
+      ;;
+  esac
+}
 
 # Runs the sourcing script again, with the same arguments, on a virtual X
 # server of its own, unless it runs on one already.
@@ -37,9 +94,6 @@ start_scene() {
   SCRATCH="$(mktemp -d "/tmp/$1-XXXXXX")"
   APP_PID=""
   trap end_scene EXIT
-  # The session reads the Russian window and prompts; the program speaks the
-  # system's first language (LANGUAGE comes first) when nothing is remembered.
-  export LANGUAGE=ru
 }
 end_scene() {
   if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
@@ -256,29 +310,74 @@ check_saved_game_file() {
   return 0
 }
 
-# The Linux program's part through Qt's own dialogs: load the game folder
-# typed into the folder dialog, change the cache size, save with the number
-# offered, check the saved file. Both dialogs show their own titles, with
-# nothing appended by the platform.
-load_edit_save_through_qt_dialogs() {
+# Opens the folder dialog through the load link, checks its title in the
+# session's language and types folder $1 into it.
+choose_folder_in_qt_dialog() {
   open_folder_dialog
-  [ "$(xdotool getwindowname "$DIALOG")" = "Укажите каталог lineageII" ] \
-    || fail "folder dialog title: '$(xdotool getwindowname "$DIALOG")'"
+  [ "$(xdotool getwindowname "$DIALOG")" = "$FOLDER_DIALOG_TITLE" ] \
+    || fail "folder dialog title: '$(xdotool getwindowname "$DIALOG")', not '$FOLDER_DIALOG_TITLE'"
   xdotool windowfocus --sync "$DIALOG"
   # Letters outside ASCII go through a remapped key each; typed slowly (the
   # program must see each remapping before the next), none is lost, even on
   # a busy machine.
-  xdotool type --delay 150 "$GAME"
+  xdotool type --delay 150 "$1"
+}
+
+# The text of the message box $1, copied with Ctrl+C (the box puts its
+# caption, text and buttons on the clipboard between lines of dashes) and
+# read with xclip into $WORK/clipboard.txt. Prints the text: the part after
+# the second line of dashes, its own line breaks kept.
+read_clipboard() { xclip -o -selection clipboard -t UTF8_STRING > "$WORK/clipboard.txt" 2>/dev/null && [ -s "$WORK/clipboard.txt" ]; }
+message_box_text() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  rm -f "$WORK/clipboard.txt"
+  xdotool key ctrl+c
+  wait_for 5 "the message box's text on the clipboard" read_clipboard
+  awk '/^-+$/ { part++; next } part == 2' "$WORK/clipboard.txt"
+}
+
+# A load of a folder without the game's file: the folder dialog closes, an
+# error box says why, in the session's language, and Enter closes it with
+# the window as it was.
+load_error_through_qt_dialogs() {
+  command -v xclip >/dev/null 2>&1 || fail "xclip is not installed (bash tools/setup-deps.sh installs it)"
+  local folder="$SCRATCH/not a game"
+  mkdir -p "$folder"
+  choose_folder_in_qt_dialog "$folder"
+  xdotool key Return
+  error_box() { local w; w="$(other_window)" && [ "$w" != "$DIALOG" ] && echo "$w"; }
+  wait_for 15 "the error box" error_box
+  local box
+  box="$(error_box)"
+  pause 0.3
+  shot "load-error"
+  [ "$(xdotool getwindowname "$box")" = Quellmark ] || fail "error box caption: '$(xdotool getwindowname "$box")'"
+  local message
+  message="$(message_box_text "$box")"
+  cp "$WORK/clipboard.txt" "$ARTIFACTS/load-error-clipboard.txt"
+  check_no_game_file_message "$folder" "$message"
+  xdotool key Return
+  wait_for 15 "the error box to close" no_other_window
+  [ -e "$folder/system" ] && fail "the failed load made $folder/system"
+  return 0
+}
+
+# The Linux program's part through Qt's own dialogs: load the game folder
+# typed into the folder dialog, change the cache size, save with the number
+# offered, check the saved file. Both dialogs show their own titles in the
+# session's language, with nothing appended by the platform.
+load_edit_save_through_qt_dialogs() {
+  choose_folder_in_qt_dialog "$GAME"
   finish_load
   edit_cache_size
   open_number_dialog
-  [ "$(xdotool getwindowname "$NUMBER")" = "Кодирование" ] \
-    || fail "number dialog title: '$(xdotool getwindowname "$NUMBER")'"
+  [ "$(xdotool getwindowname "$NUMBER")" = "$NUMBER_DIALOG_TITLE" ] \
+    || fail "number dialog title: '$(xdotool getwindowname "$NUMBER")', not '$NUMBER_DIALOG_TITLE'"
   finish_save
   check_saved_game_file
 }
 
-# Close with "Выход": the program ends with exit code 0.
+# Close with the exit link: the program ends with exit code 0.
 close_with_exit_link() {
   xdotool mousemove --window "$WID" 760 15 click 1
   program_ended() { ! kill -0 "$APP_PID"; }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help panel in the speech bubble: what each "?" mark and action link
-// shows while the pointer moves over it, the welcome text at rest, and how
-// the panel lays out and repaints.
+// shows while the pointer moves over it (in English and in Russian), the
+// welcome text at rest, and how the panel lays out and repaints.
 
 #include "FormFixture.h"
 #include "PaintCounter.h"
+#include "ScopedLanguage.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,30 +18,42 @@ namespace {
 
 struct HoverCase {
     const char* source;
-    const char* text;  // exactly as the program words it, slips included
+    const char* english;
+    const char* russian;  // exactly as the program has always worded it, slips included
 };
 
 const HoverCase kHoverCases[] = {
-    {"loadLink", "Укажите корневую папку игры."},
+    {"loadLink", "Pick the game's root folder.", "Укажите корневую папку игры."},
     {"saveLink",
+     "Before saving, you are asked for the encoding number. To find it, open the original ini file: it is the 3 "
+     "digits at the end of its first line.",
      "Перед сохранением, будет выведен диалог с запросом номера кодировки, его можно посмотреть "
      "если просто открыть стандартный ини файл и посмотреть 3 последнии цифры."},
     {"cacheSizeHelpMark",
+     "Set it to half your RAM: zones you have already visited will load faster. Set it higher and the game crashes "
+     "with an error.",
      "выставляем 1/2 от RAM, будет меньше грузить зоны, в которых уже побывали. Если выставить "
      "больше, линейка вылетит с ошибкой."},
     {"mipBiasHelpMark",
+     "(for slow graphics cards) Negative: sharper textures on distant objects, more lag. Positive: the opposite. "
+     "Below -1.5 (the old default) makes no sense, and neither does above 1.0: it all gets too blurry.",
      "(для медленных видюх)в минус - более резкие текстуры на более дальних объектах, больше "
      "тормозов. в плюс - наоборот. ниже -1.5 (было по умолчанию ) ставить нет смысла. больше "
      "1.0 тоже, уж слишком всё размывается."},
     {"terrainHelpMark",
+     "Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, yet the view distance "
+     "does not look shorter (unlike the game's own menu options).",
      "Я только уменьшил Terrain с 8.0 до 6.0 - уменьшились тормоза при повороте камеры в "
      "горизонт. При этом, визуально вроде бы не уменьшилась дальность (в отл. от пунктов меню "
      "в самой игре)."},
-    {"detailTexturesHelpMark",
+    {"detailTexturesHelpMark", "Nothing in Lineage2 is worth turning this on, and it eats resources: FALSE",
      "не видел в Lineage2 ничего, стоившего включение этой опции, а ресурсы жрёт, FALSE"},
-    {"tripleBufferingHelpMark", "если видеопамяти 128 и более - ускоряет значительно!"},
-    {"trilinearHelpMark", "для медленных видюх FALSE"},
+    {"tripleBufferingHelpMark", "128 MB of video memory or more: a big speed-up!",
+     "если видеопамяти 128 и более - ускоряет значительно!"},
+    {"trilinearHelpMark", "Slow graphics card: FALSE", "для медленных видюх FALSE"},
     {"vsyncHelpMark",
+     "Graphics card forums explain what this is. At 30 fps or less, True actually makes the game look smoother. "
+     "Above that, definitely false",
      "подробнее о том, что это такое - на форумах, посвящённых видеокартам. Если fps не больше "
      "30 - наоборот, True зрительно снизит тормоза. Если больше - однозначно false"},
 };
@@ -50,11 +63,12 @@ void PrintTo(const HoverCase& c, std::ostream* out)
     *out << c.source;
 }
 
+// The Russian help text of source.
 QString expectedText(const char* source)
 {
     for (const HoverCase& c : kHoverCases) {
         if (qstrcmp(c.source, source) == 0)
-            return QString::fromUtf8(c.text);
+            return QString::fromUtf8(c.russian);
     }
     ADD_FAILURE() << "no hover text for " << source;
     return {};
@@ -72,39 +86,70 @@ void settle()
 
 }  // namespace
 
-class HoverSource : public FormFixture, public ::testing::WithParamInterface<HoverCase> {};
+// Each source in each language: the window is made in that language.
+class HoverSource : public FormFixture, public ::testing::WithParamInterface<std::tuple<HoverCase, Language>> {
+protected:
+    QString helpText() const
+    {
+        const auto& [c, language] = GetParam();
+        return QString::fromUtf8(language == Language::Russian ? c.russian : c.english);
+    }
+
+private:
+    ScopedLanguage m_language{std::get<1>(GetParam())};  // before SetUp makes the window
+};
 
 TEST_P(HoverSource, ShowsItsTextFromTheFirstMovementUntilThePointerLeaves)
 {
-    const HoverCase& c = GetParam();
-    ASSERT_EQ(panelText(), kWelcomeText);
+    const char* source = std::get<0>(GetParam()).source;
+    const QString text = helpText();
+    ASSERT_EQ(panelText(), WelcomeText());
 
-    pointTo(centreOf(c.source));
-    EXPECT_EQ(panelText(), QString::fromUtf8(c.text)) << "after the first movement over " << c.source;
+    pointTo(centreOf(source));
+    EXPECT_EQ(panelText(), text) << "after the first movement over " << source;
 
     // Resting: no further event, the text stays.
     settle();
-    EXPECT_EQ(panelText(), QString::fromUtf8(c.text)) << "while resting on " << c.source;
+    EXPECT_EQ(panelText(), text) << "while resting on " << source;
 
     // Small movements within the source keep it.
     moveBy({1, 1});
     moveBy({-2, 0});
-    EXPECT_EQ(panelText(), QString::fromUtf8(c.text));
+    EXPECT_EQ(panelText(), text);
 
     pointTo(pictureSpot());
-    EXPECT_EQ(panelText(), kWelcomeText) << "after leaving " << c.source;
+    EXPECT_EQ(panelText(), WelcomeText()) << "after leaving " << source;
 
     // Coming back shows the same text again.
-    pointTo(centreOf(c.source));
-    EXPECT_EQ(panelText(), QString::fromUtf8(c.text)) << "after returning to " << c.source;
+    pointTo(centreOf(source));
+    EXPECT_EQ(panelText(), text) << "after returning to " << source;
 }
 
-INSTANTIATE_TEST_SUITE_P(NineSources, HoverSource, ::testing::ValuesIn(kHoverCases),
-                         [](const ::testing::TestParamInfo<HoverCase>& info) {
-                             return std::string(info.param.source);
+INSTANTIATE_TEST_SUITE_P(NineSources, HoverSource,
+                         ::testing::Combine(::testing::ValuesIn(kHoverCases),
+                                            ::testing::Values(Language::English, Language::Russian)),
+                         [](const ::testing::TestParamInfo<std::tuple<HoverCase, Language>>& info) {
+                             return std::string(std::get<0>(info.param).source) + "_"
+                                    + LanguageCode(std::get<1>(info.param)).toStdString();
                          });
 
-using HelpPanel = FormFixture;
+// The welcome text in English: whole, without a Russian letter.
+using EnglishHelpPanel = FormFixture;
+
+TEST_F(EnglishHelpPanel, ShowsTheEnglishWelcomeTextAtStart)
+{
+    EXPECT_EQ(panelText().toStdString(),
+              "Welcome to \"Quellmark\", a tool that makes the Lineage II ini file easier to edit. Author: Tervane. "
+              "Website: www.quellmark.example.org Send ideas and wishes to: tervane@example.org");
+    EXPECT_EQ(panelText(), WelcomeText());
+}
+
+// The rest of the panel's behaviour, on the Russian window as it has always
+// been: its texts are the longest.
+class HelpPanel : public FormFixture {
+private:
+    ScopedLanguage m_russian{Language::Russian};  // before SetUp makes the window
+};
 
 TEST_F(HelpPanel, WelcomeTextIsMadeOfItsPiecesInOrder)
 {
@@ -116,8 +161,8 @@ TEST_F(HelpPanel, WelcomeTextIsMadeOfItsPiecesInOrder)
     const QString invitation = QStringLiteral(" Предложения и пожелания пишите на: ");
 
     const QString head = greeting + name + about;
-    ASSERT_TRUE(kWelcomeText.startsWith(head)) << kWelcomeText.toStdString();
-    const QString tail = kWelcomeText.mid(head.size());
+    ASSERT_TRUE(WelcomeText().startsWith(head)) << WelcomeText().toStdString();
+    const QString tail = WelcomeText().mid(head.size());
     const qsizetype at = tail.indexOf(invitation);
     ASSERT_GT(at, 0) << "no web address before the invitation: " << tail.toStdString();
     const QString site = tail.left(at);
@@ -129,12 +174,12 @@ TEST_F(HelpPanel, WelcomeTextIsMadeOfItsPiecesInOrder)
     EXPECT_TRUE(site.endsWith(QLatin1String(".example.org"))) << site.toStdString();
     EXPECT_TRUE(mail.endsWith(QLatin1String("@example.org"))) << mail.toStdString();
     EXPECT_EQ(mail.count(QLatin1Char('@')), 1);
-    EXPECT_FALSE(kWelcomeText.contains(QLatin1Char('\n')));
+    EXPECT_FALSE(WelcomeText().contains(QLatin1Char('\n')));
 }
 
 TEST_F(HelpPanel, ShowsTheWelcomeTextAtStart)
 {
-    EXPECT_EQ(panelText(), kWelcomeText);
+    EXPECT_EQ(panelText(), WelcomeText());
 }
 
 TEST_F(HelpPanel, PanelIsLaidOutInsideTheBubble)
@@ -222,7 +267,7 @@ TEST_F(HelpPanel, MovingFromOneMarkToAnotherShowsTheWelcomeTextBetween)
     const QPoint between(centreOf("cacheSizeHelpMark").x(), 124);
     ASSERT_EQ(form().childAt(between), control("backgroundPicture"));
     pointTo(between);
-    EXPECT_EQ(panelText(), kWelcomeText);
+    EXPECT_EQ(panelText(), WelcomeText());
 
     pointTo(centreOf("mipBiasHelpMark"));
     EXPECT_EQ(panelText(), expectedText("mipBiasHelpMark"));
@@ -241,30 +286,30 @@ TEST_F(HelpPanel, OneStepStraightOntoAnotherSourceShowsThatSourcesText)
 TEST_F(HelpPanel, ExitLinkShowsNoTextOfItsOwn)
 {
     pointTo(centreOf("exitLink"));
-    EXPECT_EQ(panelText(), kWelcomeText);
+    EXPECT_EQ(panelText(), WelcomeText());
     moveBy({3, 1});
-    EXPECT_EQ(panelText(), kWelcomeText);
+    EXPECT_EQ(panelText(), WelcomeText());
 
     // Straight from a mark onto the link: the mark is left.
     pointTo(centreOf("tripleBufferingHelpMark"));
     ASSERT_EQ(panelText(), expectedText("tripleBufferingHelpMark"));
     pointTo(centreOf("exitLink"));
-    EXPECT_EQ(panelText(), kWelcomeText);
+    EXPECT_EQ(panelText(), WelcomeText());
     pointTo(pictureSpot());
-    EXPECT_EQ(panelText(), kWelcomeText);
+    EXPECT_EQ(panelText(), WelcomeText());
 }
 
 TEST_F(HelpPanel, OtherControlsLeaveThePanelAlone)
 {
     for (const char* name : {"weaponSkinCaption", "textureQualityHeading", "miscHeading", "miscRule", "cacheSizeEdit", "detailTexturesBox"}) {
         pointTo(centreOf(name));
-        EXPECT_EQ(panelText(), kWelcomeText) << "hovering " << name;
+        EXPECT_EQ(panelText(), WelcomeText()) << "hovering " << name;
     }
     pointTo(centreOf("terrainHelpMark"));
     ASSERT_EQ(panelText(), expectedText("terrainHelpMark"));
     // From a mark onto a windowed control beside it.
     pointTo(centreOf("terrainRangeEdit"));
-    EXPECT_EQ(panelText(), kWelcomeText);
+    EXPECT_EQ(panelText(), WelcomeText());
 }
 
 TEST_F(HelpPanel, RepeatedMovesOverOneSourceDoNotRepaintThePanel)
@@ -321,7 +366,7 @@ TEST_F(HelpPanel, PressOnAMarkKeepsItsTextWhileHeldAndMovesNothing)
     release(Qt::LeftButton);
     pointTo(pictureSpot());
     EXPECT_EQ(form().pos(), startPos);
-    EXPECT_EQ(panelText(), kWelcomeText);
+    EXPECT_EQ(panelText(), WelcomeText());
 }
 
 TEST_F(HelpPanel, DragOfThePictureChangesNothingOnThePanel)
@@ -335,8 +380,8 @@ TEST_F(HelpPanel, DragOfThePictureChangesNothingOnThePanel)
     press(Qt::LeftButton);
     for (int step = 0; step < 5; ++step) {
         moveBy({-5, 0});
-        EXPECT_EQ(panelText(), kWelcomeText);
+        EXPECT_EQ(panelText(), WelcomeText());
     }
     release(Qt::LeftButton);
-    EXPECT_EQ(panelText(), kWelcomeText);
+    EXPECT_EQ(panelText(), WelcomeText());
 }

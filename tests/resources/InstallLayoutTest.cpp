@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -49,26 +50,78 @@ QTemporaryDir* InstallLayout::s_prefix = nullptr;
 QString InstallLayout::s_output;
 bool InstallLayout::s_installed = false;
 
+// The installed desktop entry's lines, and its keys with their values (a
+// translated key keeps its "[ru]" in the name).
+struct DesktopEntry {
+    QStringList lines;
+    std::map<QString, QString> keys;
+};
+
+DesktopEntry ReadDesktopEntry(const QString& path)
+{
+    DesktopEntry entry;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entry;
+    entry.lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& line : entry.lines) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            entry.keys[line.left(equals)] = line.mid(equals + 1);
+    }
+    return entry;
+}
+
+bool HasCyrillic(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
+}
+
 TEST_F(InstallLayout, DesktopEntryStartsQuellmarkWithItsIcon)
 {
     const QString path = Path(QStringLiteral("share/applications/quellmark.desktop"));
     ASSERT_TRUE(QFile::exists(path));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.first(), "[Desktop Entry]");
+    const DesktopEntry entry = ReadDesktopEntry(path);
+    ASSERT_FALSE(entry.lines.isEmpty());
+    EXPECT_EQ(entry.lines.first(), "[Desktop Entry]");
     std::map<std::string, std::string> keys;
-    for (const QString& line : lines) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0)
-            keys[line.left(equals).toStdString()] = line.mid(equals + 1).toStdString();
-    }
+    for (const auto& [key, value] : entry.keys)
+        keys[key.toStdString()] = value.toStdString();
     EXPECT_EQ(keys["Type"], "Application");
     EXPECT_EQ(keys["Name"], "Quellmark");
     EXPECT_EQ(keys["Exec"], "quellmark");
     EXPECT_EQ(keys["Icon"], "quellmark");
     EXPECT_EQ(keys["Categories"], "Game;Settings;");
+}
+
+// What the desktop's menu shows and searches comes in English, and in
+// Russian on a Russian desktop. The program's name is the same in both.
+TEST_F(InstallLayout, DesktopEntrySpeaksEnglishAndRussian)
+{
+    const DesktopEntry entry = ReadDesktopEntry(Path(QStringLiteral("share/applications/quellmark.desktop")));
+    ASSERT_FALSE(entry.lines.isEmpty());
+    struct Case {
+        const char* key;
+        bool russianWords;  // false: the [ru] value is the English one
+    };
+    for (const Case& c :
+         {Case{"Name", false}, Case{"GenericName", true}, Case{"Comment", true}, Case{"Keywords", true}}) {
+        const QString key = QLatin1String(c.key);
+        const QString russianKey = key + QStringLiteral("[ru]");
+        SCOPED_TRACE(c.key);
+        ASSERT_EQ(entry.keys.count(key), 1u);
+        ASSERT_EQ(entry.keys.count(russianKey), 1u);
+        const QString english = entry.keys.at(key);
+        const QString russian = entry.keys.at(russianKey);
+        EXPECT_FALSE(english.trimmed().isEmpty());
+        EXPECT_FALSE(HasCyrillic(english)) << english.toStdString();
+        if (c.russianWords) {
+            EXPECT_TRUE(HasCyrillic(russian)) << russian.toStdString();
+        } else {
+            EXPECT_EQ(russian, english);
+        }
+    }
 }
 
 TEST_F(InstallLayout, IconThemeHasEverySize)

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The invariants of the table of the sixteen settings. What each row means
+// The invariants of the table of the sixteen settings, its captions and help
+// texts in English and in Russian, and the number fields' messages. What each row means
 // to the player (the control that shows a key's value, its caption, the help
 // beside it) is checked on the window itself, with the sample game file, in
 // tests/ui/SampleSettingsViewTest.cpp.
 
+#include "MapControls.h"
+#include "NumberFields.h"
+#include "ScopedLanguage.h"
 #include "SettingsCatalogue.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -103,5 +111,148 @@ TEST(SettingsCatalogue, DefaultsAreNoneForTextsAndListsAndFalseForFlags)
     EXPECT_EQ(DefaultValueFor(SettingKind::Detail), QStringLiteral("none"));
     EXPECT_EQ(DefaultValueFor(SettingKind::Flag), QStringLiteral("false"));
 }
+
+bool HasCyrillic(const QString& text)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return cyrillic.match(text).hasMatch();
+}
+
+// Each caption as the Russian window has always shown it.
+TEST(SettingsCatalogue, CaptionsReadInRussianAsTheyAlwaysHave)
+{
+    const std::map<std::string, std::string> russian = {
+        {"cacheSizeEdit", "Размер кеша(МБ)"},
+        {"terrainRangeEdit", "Terrain"},
+        {"detailTexturesBox", "DetailTextures"},
+        {"terrainDetailBox", "Terrain"},
+        {"weaponSkinDetailBox", "WeaponSkin"},
+        {"trilinearBox", "UseTrilinear"},
+        {"playerSkinDetailBox", "PlayerSkin"},
+        {"tripleBufferingBox", "TripleBuffering"},
+        {"worldDetailBox", "World"},
+        {"renderMapDetailBox", "RenderMap"},
+        {"lightmapDetailBox", "Lightmap"},
+        {"vsyncBox", "UseVSync"},
+        {"mipBiasEdit", "DefaultTexMipBias"},
+        {"fullscreenBox", "Запускать в полный экран"},
+        {"windowFrameBox", "Использовать рамку"},
+        {"screenFlashesBox", "Включить флеш окно"},
+    };
+    ASSERT_EQ(russian.size(), kSettingCount);
+    const ScopedLanguage inRussian(Language::Russian);
+    for (const SettingRow& row : SettingsCatalogue) {
+        SCOPED_TRACE(row.control);
+        ASSERT_EQ(russian.count(row.control), 1u);
+        EXPECT_EQ(SettingCaption(row.control).toStdString(), russian.at(row.control));
+    }
+}
+
+// Every caption reads in English without a Russian letter.
+TEST(SettingsCatalogue, CaptionsReadInEnglish)
+{
+    for (const SettingRow& row : SettingsCatalogue) {
+        SCOPED_TRACE(row.control);
+        const QString caption = SettingCaption(row.control);
+        EXPECT_FALSE(caption.isEmpty());
+        EXPECT_FALSE(HasCyrillic(caption)) << caption.toStdString();
+    }
+}
+
+// The seven settings with a "?" mark and the two action links have a help
+// text in both languages; the English one is English and no longer than the
+// Russian one, which fits the help panel.
+TEST(SettingsCatalogue, HelpTextsComeInBothLanguages)
+{
+    std::vector<std::pair<std::string, std::function<QString()>>> texts;
+    for (const SettingRow& row : SettingsCatalogue) {
+        if (row.help)
+            texts.emplace_back(row.control, [&row] { return HelpOf(row); });
+        else
+            EXPECT_TRUE(HelpOf(row).isEmpty()) << row.control;
+    }
+    EXPECT_EQ(texts.size(), 7u);
+    for (const ActionLinkHelpRow& link : kActionLinkHelp)
+        texts.emplace_back(link.link, [&link] { return ActionLinkHelp(link.link); });
+    for (const auto& [name, text] : texts) {
+        SCOPED_TRACE(name);
+        const QString english = text();
+        QString russian;
+        {
+            const ScopedLanguage inRussian(Language::Russian);
+            russian = text();
+        }
+        EXPECT_FALSE(english.trimmed().isEmpty());
+        EXPECT_FALSE(HasCyrillic(english)) << english.toStdString();
+        EXPECT_TRUE(HasCyrillic(russian)) << russian.toStdString();
+        EXPECT_LE(english.size(), russian.size()) << english.toStdString();
+        EXPECT_EQ(text(), english) << "back in English";
+    }
+}
+
+// What a player reads about a number field the game cannot read: whole
+// sentences in both languages, the Russian as players have always read it,
+// naming the field by its caption in that language.
+struct UnreadableNumberCase {
+    const char* name;
+    const char* control;
+    const char* typed;
+    const char* english;
+    const char* russian;
+};
+
+void PrintTo(const UnreadableNumberCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnreadableNumber : public ::testing::TestWithParam<UnreadableNumberCase> {
+protected:
+    static std::optional<QString> messageFor(const UnreadableNumberCase& c)
+    {
+        MapControls controls;
+        controls.setText(QString::fromLatin1(c.control), QStringLiteral("1"));  // as loaded
+        const ShownSettings asLoaded = TakeShownSettings(controls);
+        controls.setText(QString::fromLatin1(c.control), QString::fromUtf8(c.typed));
+        return UnreadableNumberField(controls, asLoaded);
+    }
+};
+
+TEST_P(UnreadableNumber, ReadsInBothLanguages)
+{
+    const UnreadableNumberCase& c = GetParam();
+    const std::optional<QString> english = messageFor(c);
+    ASSERT_TRUE(english);
+    EXPECT_EQ(english->toStdString(), c.english);
+    const ScopedLanguage inRussian(Language::Russian);
+    const std::optional<QString> russian = messageFor(c);
+    ASSERT_TRUE(russian);
+    EXPECT_EQ(russian->toStdString(), c.russian);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, UnreadableNumber,
+    ::testing::Values(
+        UnreadableNumberCase{"CacheWithALetter", "cacheSizeEdit", "12a",
+                             "The field “Cache size (MB)” holds “12a”, but the game reads only a whole number of "
+                             "megabytes here. Type, for example, “256” and save again.",
+                             "В поле «Размер кеша(МБ)» стоит «12a», а игра читает здесь только целое число мегабайт. "
+                             "Напишите, например, «256» и сохраните ещё раз."},
+        UnreadableNumberCase{"CacheEmpty", "cacheSizeEdit", "",
+                             "The field “Cache size (MB)” is empty, but the game reads only a whole number of "
+                             "megabytes here. Type, for example, “256” and save again.",
+                             "В поле «Размер кеша(МБ)» поле пустое, а игра читает здесь только целое число мегабайт. "
+                             "Напишите, например, «256» и сохраните ещё раз."},
+        UnreadableNumberCase{"MipBiasDecimalComma", "mipBiasEdit", "-0,75",
+                             "The field “DefaultTexMipBias” holds “-0,75”, but the game reads only a number with a "
+                             "point here. Type, for example, “-0.75” and save again.",
+                             "В поле «DefaultTexMipBias» стоит «-0,75», а игра читает здесь только число с точкой. "
+                             "Напишите, например, «-0.75» и сохраните ещё раз."},
+        UnreadableNumberCase{"TerrainEmpty", "terrainRangeEdit", "",
+                             "The field “Terrain” is empty, but the game reads only a number with a point here. "
+                             "Type, for example, “6.0” and save again.",
+                             "В поле «Terrain» поле пустое, а игра читает здесь только число с точкой. Напишите, "
+                             "например, «6.0» и сохраните ещё раз."}),
+    [](const ::testing::TestParamInfo<UnreadableNumberCase>& info) { return std::string(info.param.name); });
 
 } // namespace

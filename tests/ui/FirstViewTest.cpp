@@ -53,7 +53,7 @@ TEST_F(FirstView, SettingsAreEmptyAndUnchecked)
 
 TEST_F(FirstView, PanelLinksAndWorkFolderShow)
 {
-    EXPECT_EQ(NamedChild<QLabel>(*form, "helpPanel")->text(), kWelcomeText);
+    EXPECT_EQ(NamedChild<QLabel>(*form, "helpPanel")->text(), WelcomeText());
     EXPECT_EQ(NamedChild<QLabel>(*form, "loadLink")->text(), "1.Укажите папку с игрой...");
     // The grey line names the folder the actions really use: the one of the
     // rule decided as the program starts.

@@ -110,11 +110,6 @@ const OwnText kOwnTexts[] = {
      "Уменьшает тормоза при повороте камеры я ставлю 6.0"},
 };
 
-// Texts that come from the settings table (the captions) and the help
-// panel (its welcome text) and are still Russian only.
-const QStringList kNotYetInEnglish = {"cacheSizeEditCaption", "fullscreenBox", "screenFlashesBox", "windowFrameBox",
-                                      "helpPanel"};
-
 TEST_F(LanguageSwitch, EveryTextChangesAtOnceAndBack)
 {
     std::unique_ptr<MainWindow> form = shownWindow(EnvironmentIn(Language::English));
@@ -123,13 +118,7 @@ TEST_F(LanguageSwitch, EveryTextChangesAtOnceAndBack)
     for (const OwnText& text : kOwnTexts)
         EXPECT_EQ(english.value(text.control), QString::fromUtf8(text.english)) << text.control;
     for (auto [control, text] : english.asKeyValueRange()) {
-        if (control == "languageLink")  // the one text in the other language's own letters
-            continue;
-        // Until the settings table and the help panel speak English, their
-        // Russian shows here; the moment they do, this fails: drop the list.
-        if (kNotYetInEnglish.contains(control))
-            EXPECT_TRUE(HasCyrillic(text)) << control.toStdString() << " speaks English now: leave it out of the list";
-        else
+        if (control != "languageLink")  // the one text in the other language's own letters
             EXPECT_FALSE(HasCyrillic(text)) << control.toStdString() << ": " << text.toStdString();
     }
 
@@ -203,7 +192,7 @@ TEST_F(LanguageSwitch, HelpPanelKeepsTheHelpUnderThePointer)
     ApplyLanguage(Language::Russian);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(NamedChild<QLabel>(*form, "helpPanel")->text(), russianHelp);
-    EXPECT_NE(russianHelp, kWelcomeText);
+    EXPECT_NE(russianHelp, WelcomeText());
 }
 
 TEST_F(LanguageSwitch, TheChoiceIsKeptForTheNextStart)

@@ -9,6 +9,7 @@
 #include "UiTestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -299,6 +300,25 @@ TEST(DialogFonts, PromptsAndErrorBoxDrawWithAFontThatHasCyrillic)
     QImage empty = number.field()->grab().toImage();
     ASSERT_EQ(withText.size(), empty.size());
     EXPECT_NE(withText, empty) << "the field looks the same with and without its text";
+}
+
+// Ctrl+C on the error box puts its caption, text and button on the
+// clipboard between lines of dashes (the form Qt's message box gives it on
+// Windows), so that a player can paste the message anywhere.
+TEST(ErrorBox, CtrlCPutsTheMessageOnTheClipboard)
+{
+    QWidget owner;
+    std::unique_ptr<QMessageBox> box(NewErrorBox(QStringLiteral("Первая строка.\nSecond line."), &owner));
+    box->show();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);
+    const QString dashes = QStringLiteral("---------------------------");
+    const QStringList expected = {dashes, QStringLiteral("Quellmark"),      dashes,
+                                  QStringLiteral("Первая строка."), QStringLiteral("Second line."), dashes,
+                                  QStringLiteral("OK   "),           dashes,                         QString()};
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')), expected)
+        << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(box->isVisible()) << "Ctrl+C closed the box";
 }
 
 } // namespace

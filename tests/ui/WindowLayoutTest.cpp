@@ -341,11 +341,11 @@ TEST_F(WindowLayout, EveryCaptionFitsItsControl)
 TEST_F(WindowLayout, HelpPanelIsAFixedTopLeftWrappingLabel)
 {
     QLabel* panel = NamedChild<QLabel>(*form, "helpPanel");
-    EXPECT_EQ(panel->text(), kWelcomeText);
+    EXPECT_EQ(panel->text(), WelcomeText());
     EXPECT_TRUE(panel->wordWrap());
     EXPECT_EQ(panel->alignment(), Qt::AlignLeft | Qt::AlignTop);
     EXPECT_EQ(panel->geometry(), QRect(531, 32, 235, 105));
-    panel->setText(kWelcomeText.repeated(6));  // far more than fits
+    panel->setText(WelcomeText().repeated(6));  // far more than fits
     EXPECT_EQ(panel->geometry(), QRect(531, 32, 235, 105));
 }
 

@@ -9,6 +9,7 @@
 #include "ProgramFolder.h"
 #include "WorkFolderRule.h"
 #include "WorkFolder.h"
+#include "ScopedLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,6 +69,7 @@ TEST(CodecToolOnWindows, RunsTheToolDirectlyInAFolderWithCyrillicLettersAndSpace
 // Native Windows programs never go through wine, so the limit is the native one.
 TEST(CodecToolOnWindows, HangingToolIsStoppedAtTheNativeLimit)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     EXPECT_EQ(DefaultCodecTimeLimitMs(false), 30 * 1000);
 
     QTemporaryDir scratch;

@@ -5,6 +5,7 @@
 
 #include "GameFile.h"
 #include "GameFileAccess.h"
+#include "ScopedLanguage.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -104,6 +105,7 @@ TEST_F(GameFileOnWindows, ReplacesInAFolderWithCyrillicLettersAndSpaces)
 
 TEST_F(GameFileOnWindows, ReadOnlyAttributeLeavesTheFileAlone)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     ASSERT_TRUE(SetFileAttributesW(gameFile_.toStdWString().c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_EQ(GameFileWriteAccess(gameFile_), WriteAccess::ReadOnly);
 
@@ -136,6 +138,7 @@ class HeldByAnotherProgram : public GameFileOnWindows, public ::testing::WithPar
 
 TEST_P(HeldByAnotherProgram, WaitsBrieflyThenSaysSoAndChangesNothing)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     const HeldCase& c = GetParam();
     ASSERT_TRUE(Write(backup_, kAsLoaded));
     const QString held = c.holdBackup ? backup_ : gameFile_;

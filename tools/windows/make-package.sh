@@ -5,10 +5,11 @@
 #   quellmark.exe, Qt's and the compiler's DLLs, libjpeg, libgcrypt and
 #   libgpg-error once the program imports them,
 #   platforms/qwindows.dll, styles/qwindowsvistastyle.dll,
-#   translations/qtbase_ru.qm, the player's guide, the portable marker
-#   quellmark-portable.txt (it makes the program keep its working files in
-#   this folder), and in licenses/ Quellmark's own licence (GPL-3.0-or-later)
-#   and the copyright and licence of every library shipped or linked in.
+#   translations/qtbase_ru.qm, the player's guides in English and Russian,
+#   the portable marker quellmark-portable.txt (it makes the program keep
+#   its working files in this folder), and in licenses/ Quellmark's own
+#   licence (GPL-3.0-or-later) and the copyright and licence of every library
+#   shipped or linked in.
 # Binaries are stripped. Fails when a shipped binary needs a DLL that is
 # neither shipped nor part of Windows, or when the program lacks its manifest.
 #   make-package.sh PROGRAM_EXE LIBS_PREFIX OUT
@@ -42,8 +43,11 @@ cp "$LIBS/plugins/platforms/qwindows.dll" "$DIR/platforms/"
 cp "$LIBS/plugins/styles/qwindowsvistastyle.dll" "$DIR/styles/"
 cp /usr/share/qt6/translations/qtbase_ru.qm "$DIR/translations/"
 # Notepad before Windows 10 reads a text file without a byte-order mark as
-# the ANSI code page, so the guide carries one, and Windows line ends.
-{ printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$REPO/resources/windows/Readme-RU.txt"; } > "$DIR/Readme-RU.txt"
+# the ANSI code page, so each guide (English and Russian) carries one, and
+# Windows line ends.
+for guide in Readme-EN.txt Readme-RU.txt; do
+  { printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$REPO/resources/windows/$guide"; } > "$DIR/$guide"
+done
 # The zip is a portable copy: the marker beside the program says so (the
 # installer leaves it out: tools/windows/make-installer.sh).
 sed 's/$/\r/' "$REPO/resources/quellmark-portable.txt" > "$DIR/quellmark-portable.txt"

@@ -53,6 +53,10 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "${PUBLISHER}; GNU GPL 3.0 or later"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+# The pages speak the player's Windows language where it is Russian, and
+# English otherwise (the first language named is the default), as the
+# program does.
+!insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Russian"
 
 Function .onInit

@@ -7,6 +7,7 @@
 #include "WorkFolder.h"
 #include "ScopedGuards.h"
 #include "TestFiles.h"
+#include "ScopedLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -213,6 +214,7 @@ TEST_F(CodecToolTest, SlowToolIsWaitedFor)
 
 TEST_F(CodecToolTest, HangingToolIsKilledAtTheLimit)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     writeEncodedInput();
     ASSERT_TRUE(configure({{"mode", "hang"}}));
     const CodecResult result = decode(3000);
@@ -233,6 +235,7 @@ TEST_F(CodecToolTest, HangingToolIsKilledAtTheLimit)
 
 TEST_F(CodecToolTest, VerdictFollowsWhatTheToolDidAndLeft)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     struct Case {
         const char* name;
         bool encodeRequest;
@@ -487,6 +490,7 @@ TEST_F(ChattyWineTest, WinesOwnLinesNeverReachTheMessage)
 
 TEST_F(ChattyWineTest, A32BitToolWithoutOutputIsNamedAsSuch)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     EnvGuard onlyThisPath("PATH", QFile::encodeName(pathFolder.path()));
     const struct {
         const char* name;

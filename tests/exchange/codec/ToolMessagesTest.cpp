@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The messages a player reads when a run of the codec tool goes wrong, each
-// checked word for word against the text players have been reading, with the
-// failure code callers tell it by.
+// checked word for word against the Russian text players have been reading,
+// with the failure code callers tell it by; in English, each outcome has its
+// own message too (every English message word for word:
+// messages/ExchangeMessagesTest.cpp).
 
+#include "ScopedLanguage.h"
 #include "ToolMessages.h"
 
 #include <QDir>
@@ -88,6 +91,7 @@ std::vector<Expected> ExpectedMessages()
 
 TEST(ToolMessagesTest, EachOutcomeSaysWhatPlayersHaveAlwaysRead)
 {
+    const ScopedLanguage russian(Language::Russian);
     const ToolRunFacts facts = SampleFacts();
     for (const Expected& expected : ExpectedMessages()) {
         SCOPED_TRACE(static_cast<int>(expected.outcome));
@@ -96,7 +100,8 @@ TEST(ToolMessagesTest, EachOutcomeSaysWhatPlayersHaveAlwaysRead)
     }
 }
 
-TEST(ToolMessagesTest, EveryOutcomeHasItsOwnMessage)
+// In each language: a message of its own for every outcome.
+void ExpectOwnMessageForEachOutcome()
 {
     const ToolRunFacts facts = SampleFacts();
     QSet<QString> seen;
@@ -110,15 +115,28 @@ TEST(ToolMessagesTest, EveryOutcomeHasItsOwnMessage)
     EXPECT_EQ(seen.size(), qsizetype(ExpectedMessages().size())); // no outcome left out of the table above
 }
 
+TEST(ToolMessagesTest, EveryOutcomeHasItsOwnMessage)
+{
+    ExpectOwnMessageForEachOutcome();
+    const ScopedLanguage russian(Language::Russian);
+    ExpectOwnMessageForEachOutcome();
+}
+
 TEST(ToolMessagesTest, WholeSecondsHaveNoFraction)
 {
     ToolRunFacts facts = SampleFacts();
     facts.timeLimitMs = 180000;
+    EXPECT_TRUE(ToolOutcomeMessage(ToolOutcome::TimedOut, facts).contains(" within 180 s "));
+    const ScopedLanguage russian(Language::Russian);
     EXPECT_TRUE(ToolOutcomeMessage(ToolOutcome::TimedOut, facts).contains(QString::fromUtf8(" за 180 с ")));
 }
 
 TEST(ToolMessagesTest, TheToolsLastLinesFollowTheMessage)
 {
+    EXPECT_EQ(WithToolOutput("Failed.", "l2encdec.exe", "line 1\nline 2").toStdString(),
+              "Failed.\n\nThe last lines l2encdec.exe printed:\nline 1\nline 2");
+    EXPECT_EQ(WithToolOutput("Failed.", "l2encdec.exe", {}), QStringLiteral("Failed."));
+    const ScopedLanguage russian(Language::Russian);
     EXPECT_EQ(WithToolOutput("Failed.", "l2encdec.exe", "line 1\nline 2").toStdString(),
               QString::fromUtf8("Failed.\n\nПоследние строки вывода l2encdec.exe:\nline 1\nline 2").toStdString());
     EXPECT_EQ(WithToolOutput("Failed.", "l2encdec.exe", {}), QStringLiteral("Failed."));

@@ -16,6 +16,7 @@
 #include "ActionTest.h"
 #include "DecodedGameFile.h"
 #include "RunAsNobody.h"
+#include "ScopedLanguage.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -75,6 +76,11 @@ protected:
     // numberPrompt confirms the number offered (SetUp). reporter holds what
     // the player saw: the window shows errors in a box and successes as a
     // short note.
+
+    // The fault tables name words of the Russian messages players have
+    // always read (every message in English and in Russian:
+    // messages/ExchangeMessagesTest.cpp).
+    ScopedLanguage russian{Language::Russian};
 };
 
 } // namespace faults

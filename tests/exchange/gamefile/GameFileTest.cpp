@@ -6,6 +6,7 @@
 #include "FakeCodec.h"
 #include "GameFile.h"
 #include "DecodedGameFile.h"
+#include "ScopedLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,6 +140,7 @@ TEST_F(ReplaceGameIniFileTest, KeepsPermissionBits)
 
 TEST_F(ReplaceGameIniFileTest, ReadOnlyFileIsLeftAlone)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     // Judged by the permission bits, so this holds for root as well.
     ASSERT_TRUE(QFile::setPermissions(gameFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     const ReplaceResult result = ReplaceGameIniFile(gameFile, next, previous);

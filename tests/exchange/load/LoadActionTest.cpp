@@ -9,6 +9,7 @@
 #include "FakeCodec.h"
 #include "DecodedGameFile.h"
 #include "WorkFolder.h"
+#include "ScopedLanguage.h"
 
 #include <QDir>
 #include <QTimer>
@@ -74,6 +75,7 @@ class LoadToolFaultTest : public LoadActionTest, public ::testing::WithParamInte
 
 TEST_P(LoadToolFaultTest, SaysSoAndKeepsTheControls)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     const ToolFault& fault = GetParam();
     ASSERT_NO_FATAL_FAILURE(breakTool(fault));
     controls = MarkerControls();
@@ -121,6 +123,13 @@ TEST_F(LoadActionTest, FolderWithoutTheGameFile)
     EXPECT_TRUE(captions.isEmpty()) << captions.join(", ").toStdString();
     ASSERT_EQ(reporter.errors.size(), 1);
     EXPECT_TRUE(reporter.errors[0].contains(QDir::toNativeSeparators(empty))) << reporter.errors[0].toStdString();
+    // In English on an English system, the head and the reason each whole.
+    EXPECT_EQ(reporter.errors[0].toStdString(),
+              QStringLiteral("The game's settings from the folder %1 were not loaded.\nThe folder %1 has no game "
+                             "settings file %2. Choose the folder the game is installed in (the one that holds the "
+                             "system folder), and load the settings again.")
+                  .arg(QDir::toNativeSeparators(empty), QDir::toNativeSeparators("system/l2.ini"))
+                  .toStdString());
     EXPECT_TRUE(toolRuns().isEmpty());
     EXPECT_EQ(ReadBytes(programFile("l2.ini")), QByteArray("left from an earlier load"));
     expectForgotten();
@@ -145,6 +154,7 @@ TEST_F(LoadActionTest, FailedLoadAfterAGoodOneLeavesTheLinkOnTheLoadedFolder)
 
 TEST_F(LoadActionTest, StoppedLoadLeavesTheLoadedStateAsItWas)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
     controls.texts["cacheSizeEdit"] = "128";
     const MapControls edited = controls;
@@ -274,6 +284,7 @@ class ProgramInGameFolderTest : public LoadActionTest, public ::testing::WithPar
 
 TEST_P(ProgramInGameFolderTest, RefusesAndDeletesNothing)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     const QString systemFolder = QDir(gameFolder).filePath("system");
     scratch.installTool(systemFolder);
     WriteBytes(QDir(systemFolder).filePath("dec-l2.ini"), "[Kept]\r\nA=1\r\n");
@@ -331,6 +342,7 @@ TEST_F(LoadActionTest, FailedLoadAfterACompletedOneForgetsIt)
 
 TEST_F(LoadActionTest, CopyThatFailsTwiceStopsTheLoad)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     // Injected for any user: a folder where the local copy goes, which
     // neither the delete before the copy nor the one before the retry removes.
     ASSERT_TRUE(QDir().mkpath(programFile("l2.ini")));

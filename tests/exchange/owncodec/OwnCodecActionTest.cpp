@@ -12,6 +12,7 @@
 #include "NativePath.h"
 #include "OwnCodec.h"
 #include "SettingsCodec.h"
+#include "ScopedLanguage.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -101,6 +102,7 @@ TEST_F(OwnCodecActionTest, NumbersTheOwnCodecCannotEncodeAreAskedAgain)
 // once put beside the program, is the player's choice and goes on.
 TEST_F(OwnCodecActionTest, FileInTheGamesOwnKeyLoadsButItsSaveIsRefused)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     const CodecKeys keys = KeysWithTestGameKey(413);
     session.ownCodecKeys = &keys;
     useGameFile(KnownFile("test-key-413.encoded"));
@@ -140,6 +142,7 @@ class OwnCodecBadFileTest : public OwnCodecActionTest, public ::testing::WithPar
 
 TEST_P(OwnCodecBadFileTest, LoadSaysWhatIsWrongAndChangesNothing)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     useGameFile(GetParam().bytes());
     const MapControls before = MarkerControls();
     controls = before;

@@ -10,6 +10,7 @@
 #include "GameFile.h"
 #include "DecodedGameFile.h"
 #include "IniFile.h"
+#include "ScopedLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,7 @@ TEST_F(UnprivilegedTest, GameFileUnreadableStopsTheLoad)
 {
     if (delegated)
         return;
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     ASSERT_TRUE(QFile::setPermissions(gameIni, QFileDevice::WriteOwner));
     controls = MarkerControls();
     EXPECT_EQ(load(gameFolder), LoadOutcome::Failed);
@@ -117,6 +119,7 @@ TEST_F(UnprivilegedTest, GameSystemFolderNotWritable)
 {
     if (delegated)
         return;
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     loadAndEdit();
     const QString systemFolder = QFileInfo(gameIni).absolutePath();
     ASSERT_TRUE(QFile::setPermissions(systemFolder, kReadOnlyFolder));
@@ -138,6 +141,7 @@ TEST_F(UnprivilegedTest, GameFileReadOnly)
 {
     if (delegated)
         return;
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     loadAndEdit();
     ASSERT_TRUE(QFile::setPermissions(gameIni, QFileDevice::ReadOwner | QFileDevice::ReadOther));
 
@@ -154,6 +158,7 @@ TEST_F(UnprivilegedTest, GameFileOfAnotherUserThatWeMayNotWrite)
 {
     if (delegated)
         return;
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     // Write bits for its owner only, and we are not the owner: the folder
     // would let a rename replace it, but the file is not ours to write.
     const QString shared = QStringLiteral("/etc/hostname");

@@ -10,6 +10,7 @@
 #include "FakeCodec.h"
 #include "DecodedGameFile.h"
 #include "SampleGameFile.h"
+#include "ScopedLanguage.h"
 
 #include <QDir>
 #include <QTimer>
@@ -252,6 +253,7 @@ class NumberNotThreeDigitsTest : public SaveActionTest, public ::testing::WithPa
 
 TEST_P(NumberNotThreeDigitsTest, IsAskedAgainWithTheTextTyped)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     const QString typed = QString::fromUtf8(GetParam());
     editControls();
     const auto runs = toolRuns().size();
@@ -300,6 +302,7 @@ class NumberFieldTest : public SaveActionTest, public ::testing::WithParamInterf
 
 TEST_P(NumberFieldTest, RefusesWhatTheGameCannotRead)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     const NumberFieldCase& c = GetParam();
     controls.setText(QString::fromLatin1(c.control), QString::fromUtf8(c.typed));
     const SaveOutcome outcome = save("413");
@@ -361,6 +364,7 @@ TEST_F(SaveActionTest, NumberFieldValuesFromTheFileGoBackAsTheyCame)
 // were, the working files go, and the next save works.
 TEST_F(SaveActionTest, StoppedSaveLeavesTheGameFile)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     editControls();
     setTool({{"mode", "hang"}});
     CodecRunWatch watch;
@@ -389,8 +393,20 @@ TEST_F(SaveActionTest, StoppedSaveLeavesTheGameFile)
 
 class SaveWithoutLoadTest : public ActionTest {};
 
+// The same refusal in English, the language of an English system.
+TEST_F(SaveWithoutLoadTest, IsRefusedInEnglish)
+{
+    EXPECT_EQ(save("413"), SaveOutcome::Refused);
+    ASSERT_EQ(reporter.errors.size(), 1);
+    EXPECT_EQ(reporter.errors[0].toStdString(),
+              "Load the game's settings first: click “1. Choose the game folder...” and choose the game's folder. "
+              "There is nothing to save yet; the game's file was not changed.");
+    EXPECT_TRUE(numberPrompt.asked.isEmpty());
+}
+
 TEST_F(SaveWithoutLoadTest, IsRefusedBeforeTheNumberIsAsked)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     controls = MarkerControls();
     EXPECT_EQ(save("413"), SaveOutcome::Refused);
     EXPECT_TRUE(numberPrompt.asked.isEmpty());

@@ -7,6 +7,7 @@
 #include "FakeCodec.h"
 #include "DecodedGameFile.h"
 #include "IniFile.h"
+#include "ScopedLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,7 @@ class SaveToolFaultTest : public SaveFaultTest, public ::testing::WithParamInter
 
 TEST_P(SaveToolFaultTest, LeavesTheGameFile)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     const ToolFault& fault = GetParam();
     ASSERT_NO_FATAL_FAILURE(breakTool(fault));
 
@@ -94,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the number is asked for, and says to put the tool back.
 TEST_F(SaveFaultTest, ToolTakenAwayAfterTheLoadRefusesAFileInAnotherKey)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     const ToolFault gone{"Missing", {}, true};
     ASSERT_NO_FATAL_FAILURE(breakTool(gone));
 
@@ -113,6 +116,7 @@ TEST_F(SaveFaultTest, ToolTakenAwayAfterTheLoadRefusesAFileInAnotherKey)
 
 TEST_F(SaveFaultTest, StaleEncodedFileIsNeverUsed)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     // An encoded file left from an earlier run, and a tool that writes nothing.
     WriteBytes(programFile("enc-dec-l2.ini"), fakecodec::Encode("[Stale]\r\nA=1\r\n", "413"));
     setTool({{"mode", "no-output"}});
@@ -177,6 +181,7 @@ TEST_F(SaveFaultTest, FolderInPlaceOfTheGameFileIsLeftAlone)
 
 TEST_F(SaveFaultTest, ReadOnlyGameFileIsLeftAlone)
 {
+    const ScopedLanguage russian(Language::Russian);  // the words players have always read
     // Judged by the permission bits, so this runs as root too; the
     // unprivileged test checks the same as a user the bits stop.
     ASSERT_TRUE(QFile::setPermissions(gameIni, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
