@@ -66,6 +66,10 @@ NumberDialog::NumberDialog(const QString& defaultText, QWidget* parent)
     setModal(true);
     setFont(DialogFont());
 
+    m_changes = new QLabel(this);
+    m_changes->setObjectName(QStringLiteral("changeList"));
+    m_changes->setTextFormat(Qt::PlainText);
+    m_changes->hide();
     m_prompt = new QLabel(QString::fromUtf8(kNumberPromptText), this);
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("NumberField"));
@@ -89,11 +93,18 @@ NumberDialog::NumberDialog(const QString& defaultText, QWidget* parent)
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_changes);
     layout->addWidget(m_prompt);
     layout->addWidget(m_field);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_field->setMinimumWidth(220);
+}
+
+void NumberDialog::setChanges(const ChangeList& changes)
+{
+    m_changes->setText(ChangeListText(changes));
+    m_changes->setVisible(!changes.isEmpty());
 }
 
 QString NumberDialog::text() const
@@ -117,7 +128,14 @@ void NumberDialog::showEvent(QShowEvent* event)
 
 std::optional<QString> RealNumberPrompt::askNumber(const QString& defaultNumber)
 {
+    return askNumberShowingChanges(defaultNumber, {});
+}
+
+std::optional<QString> RealNumberPrompt::askNumberShowingChanges(const QString& defaultNumber,
+                                                                 const ChangeList& changes)
+{
     NumberDialog dialog(defaultNumber, m_owner);
+    dialog.setChanges(changes);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();
