@@ -15,7 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-FOLDERS=(files codec settings exchange resources ui fuzz bench tools/artgen)
+FOLDERS=(files codec settings exchange translations resources ui fuzz bench tools/artgen)
 
 fix=0
 case "${1:-}" in

@@ -12,6 +12,11 @@ PACKAGES=(
   git
   qt6-base-dev
   qt6-base-dev-tools
+  # Qt Linguist's lupdate and lrelease, and CMake's Qt6LinguistTools
+  # (qt_add_translations) for the translations.
+  qt6-l10n-tools
+  qt6-tools-dev
+  qt6-tools-dev-tools
   qt6-translations-l10n
   libjpeg-dev
   # The codec: libgcrypt for its block arithmetic, zlib for its stream;
