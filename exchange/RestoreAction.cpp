@@ -15,8 +15,10 @@ namespace {
 // Every refusal names the file that stays as it was.
 RestoreOutcome FailRestore(ActionReporter& reporter, const QString& gameIniPath, const QString& why)
 {
-    reporter.showError(QCoreApplication::translate("RestoreAction", "The game's settings file was not restored.\n%1\nThe file %2 is unchanged.")
-                           .arg(why, NativePath(gameIniPath)));
+    reporter.showError(
+        QCoreApplication::translate("RestoreAction",
+                                    "The game's settings file was not restored.\n%1\nThe file %2 is unchanged.")
+            .arg(why, NativePath(gameIniPath)));
     return RestoreOutcome::Failed;
 }
 
@@ -30,13 +32,18 @@ struct RestoreCopy {
 RestoreCopy ReadRestoreCopy(const QString& copyPath)
 {
     if (!QFileInfo(copyPath).isFile())
-        return {{}, QCoreApplication::translate("RestoreAction", "The copy kept before the last save, %1, is missing.").arg(NativePath(copyPath))};
+        return {{},
+                QCoreApplication::translate("RestoreAction", "The copy kept before the last save, %1, is missing.")
+                    .arg(NativePath(copyPath))};
     const WholeFile copy = ReadWholeFile(copyPath);
     if (!copy.ok())
-        return {{}, QCoreApplication::translate("RestoreAction", "The copy kept before the last save, %1, cannot be read.").arg(NativePath(copyPath))};
+        return {{},
+                QCoreApplication::translate("RestoreAction", "The copy kept before the last save, %1, cannot be read.")
+                    .arg(NativePath(copyPath))};
     if (!LooksEncoded(copy.bytes)) {
         return {{},
-                QCoreApplication::translate("RestoreAction", "The copy kept before the last save, %1, is not an encoded game settings file.")
+                QCoreApplication::translate(
+                    "RestoreAction", "The copy kept before the last save, %1, is not an encoded game settings file.")
                     .arg(NativePath(copyPath))};
     }
     return {copy.bytes, {}};
@@ -69,8 +76,9 @@ bool HasRestorePoint(const ExchangeSession& session)
 
 QString NothingToRestoreMessage()
 {
-    return QCoreApplication::translate("RestoreAction", "There is nothing to restore: no save has replaced the game's settings file since Quellmark "
-              "started.");
+    return QCoreApplication::translate(
+        "RestoreAction", "There is nothing to restore: no save has replaced the game's settings file since Quellmark "
+                         "started.");
 }
 
 RestoreOutcome RunRestoreAction(const WorkFolder& work, ExchangeSession& session, RestorePrompt& prompt,
@@ -92,8 +100,12 @@ RestoreOutcome RunRestoreAction(const WorkFolder& work, ExchangeSession& session
     const WholeFile current = ReadWholeFile(gameIniPath);
     if (!current.ok()) {
         const QString why = QFileInfo::exists(gameIniPath)
-                                ? QCoreApplication::translate("RestoreAction", "The game's settings file %1 cannot be read.").arg(NativePath(gameIniPath))
-                                : QCoreApplication::translate("RestoreAction", "The game's settings file %1 is no longer there.").arg(NativePath(gameIniPath));
+                                ? QCoreApplication::translate("RestoreAction",
+                                                              "The game's settings file %1 cannot be read.")
+                                      .arg(NativePath(gameIniPath))
+                                : QCoreApplication::translate("RestoreAction",
+                                                              "The game's settings file %1 is no longer there.")
+                                      .arg(NativePath(gameIniPath));
         return FailRestore(reporter, gameIniPath, why);
     }
     const ReplaceResult replaced = ReplaceGameIniFile(gameIniPath, copy.bytes, current.bytes);
@@ -106,6 +118,7 @@ RestoreOutcome RunRestoreAction(const WorkFolder& work, ExchangeSession& session
     if (!session.restoreFolder.isEmpty())
         session.lastChosenFolder = session.restoreFolder;
     KeepRestorePoint(work, session, current.bytes);
-    reporter.showSuccess(QCoreApplication::translate("RestoreAction", "Restored %1 as it was before the last save.").arg(NativePath(gameIniPath)));
+    reporter.showSuccess(QCoreApplication::translate("RestoreAction", "Restored %1 as it was before the last save.")
+                             .arg(NativePath(gameIniPath)));
     return RestoreOutcome::Restored;
 }

@@ -56,8 +56,8 @@ ChangeList ListChanges(const SettingControls& controls, const ShownSettings& asL
     for (const SettingRow& row : SettingsCatalogue) {
         if (!SettingChanged(row, controls, asLoaded))
             continue;
-        const std::optional<QString> inFile =
-            document.value(QString::fromLatin1(row.section), QString::fromLatin1(row.key));
+        const std::optional<QString> inFile = document.value(QString::fromLatin1(row.section),
+                                                             QString::fromLatin1(row.key));
         changes.append({&row, BeforeValue(row, inFile), AfterValue(row, controls)});
     }
     return changes;

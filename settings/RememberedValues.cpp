@@ -75,12 +75,12 @@ ChangeList LostChanges(const RememberedValues& remembered, const SettingControls
         const RememberedValue* value = RememberedFor(row, remembered);
         if (!value || ControlShows(row, controls, value->value))
             continue;
-        const std::optional<QString> inFile =
-            document.value(QString::fromLatin1(row.section), QString::fromLatin1(row.key));
-        QString before = !inFile                           ? MissingValueWord()
+        const std::optional<QString> inFile = document.value(QString::fromLatin1(row.section),
+                                                             QString::fromLatin1(row.key));
+        QString before = !inFile                         ? MissingValueWord()
                          : row.kind == SettingKind::Flag ? FlagWord(IsFlagOn(*inFile))
-                         : inFile->isEmpty()              ? EmptyValueWord()
-                                                          : *inFile;
+                         : inFile->isEmpty()             ? EmptyValueWord()
+                                                         : *inFile;
         QString after = row.kind == SettingKind::Flag ? FlagWord(value->value == kFlagOn)
                         : value->value.isEmpty()      ? EmptyValueWord()
                                                       : value->value;

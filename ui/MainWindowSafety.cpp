@@ -88,6 +88,8 @@ void MainWindow::addUndoLink()
     QPalette palette = m_undoLink->palette();
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(kDisabledLinkColour));
     m_undoLink->setPalette(palette);
+    // Among the windowless controls, below every windowed one.
+    m_undoLink->stackUnder(m_cacheSizeEdit);
     new UndoLinkClicks(m_undoLink, [this] { startRestore(); });
     m_restorePrompt = std::make_unique<RealRestorePrompt>(this);
     updateUndoLink();
@@ -97,10 +99,10 @@ void MainWindow::updateUndoLink()
 {
     const bool restorable = HasRestorePoint(m_session);
     m_undoLink->setEnabled(restorable);
-    m_undoLink->setToolTip(restorable ? QCoreApplication::translate("RestoreAction",
-                                                                    "Puts back %1 as it was before the last save.")
-                                            .arg(NativePath(m_session.restorableGameFile))
-                                      : NothingToRestoreMessage());
+    m_undoLink->setToolTip(
+        restorable ? QCoreApplication::translate("RestoreAction", "Puts back %1 as it was before the last save.")
+                         .arg(NativePath(m_session.restorableGameFile))
+                   : NothingToRestoreMessage());
 }
 
 void MainWindow::setRestorePrompt(std::unique_ptr<RestorePrompt> prompt)

@@ -58,11 +58,11 @@ bool RealRestorePrompt::confirmRestore(const QString& gameIniPath)
                     QMessageBox::NoButton, m_owner);
     box.setObjectName(QStringLiteral("restoreQuestion"));
     box.setFont(DialogFont());
-    QPushButton* restore =
-        box.addButton(QCoreApplication::translate("RestoreAction", "Restore"), QMessageBox::AcceptRole);
+    QPushButton* restore = box.addButton(QCoreApplication::translate("RestoreAction", "Restore"),
+                                         QMessageBox::AcceptRole);
     restore->setObjectName(QStringLiteral("restoreButton"));
-    QPushButton* cancel =
-        box.addButton(QCoreApplication::translate("RestoreAction", "Cancel"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("RestoreAction", "Cancel"),
+                                        QMessageBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelRestoreButton"));
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
@@ -78,9 +78,10 @@ RememberedAnswer AskAboutLostChanges(QWidget* owner, const ChangeList& lost)
     dialog.setWindowTitle(QStringLiteral("Quellmark"));
     dialog.setFont(DialogFont());
 
-    QStringList lines{QCoreApplication::translate(
-        "RememberedChanges", "The game's settings file no longer holds some of the changes you saved (a game "
-                             "update may have replaced it):")};
+    QStringList lines{
+        QCoreApplication::translate("RememberedChanges",
+                                    "The game's settings file no longer holds some of the changes you saved (a game "
+                                    "update may have replaced it):")};
     for (const SettingChange& change : lost)
         lines << ChangeLine(change);
     lines << QString()
@@ -91,12 +92,13 @@ RememberedAnswer AskAboutLostChanges(QWidget* owner, const ChangeList& lost)
     list->setObjectName(QStringLiteral("rememberedList"));
     list->setTextFormat(Qt::PlainText);
 
-    QPushButton* setAgain =
-        NewButton(QCoreApplication::translate("RememberedChanges", "Set them again"), "setAgainButton", &dialog);
+    QPushButton* setAgain = NewButton(QCoreApplication::translate("RememberedChanges", "Set them again"),
+                                      "setAgainButton", &dialog);
     setAgain->setDefault(true);
-    QPushButton* notNow = NewButton(QCoreApplication::translate("RememberedChanges", "Not now"), "notNowButton", &dialog);
-    QPushButton* forget =
-        NewButton(QCoreApplication::translate("RememberedChanges", "Forget these changes"), "forgetButton", &dialog);
+    QPushButton* notNow = NewButton(QCoreApplication::translate("RememberedChanges", "Not now"), "notNowButton",
+                                    &dialog);
+    QPushButton* forget = NewButton(QCoreApplication::translate("RememberedChanges", "Forget these changes"),
+                                    "forgetButton", &dialog);
 
     RememberedAnswer answer = RememberedAnswer::NotNow;
     QObject::connect(setAgain, &QPushButton::clicked, &dialog, [&] {

@@ -44,7 +44,8 @@ protected:
     {
         ASSERT_TRUE(game.ok()) << "the sample game could not be made";
         original = game.gameFileBytes();
-        ASSERT_GT(original.size(), 9000);  // the realistic sample, as the game keeps it
+        // The realistic sample, as the game keeps it (encoded, it is smaller).
+        ASSERT_GT(ScratchGame::samplePlainText().size(), 9000);
         openWindow();
     }
 

@@ -74,6 +74,8 @@ const ControlRow kControls[] = {
     {"cacheSizeEditCaption", Kind::Caption, 23, 75, 90, 13, true, "Размер кеша(МБ)", Font::Form, Arrow, -1, ""},
     {"terrainRangeEditCaption", Kind::Caption, 23, 163, 33, 13, true, "Terrain", Font::Form, Arrow, -1, ""},
     {"mipBiasEditCaption", Kind::Caption, 23, 123, 89, 13, true, "DefaultTexMipBias", Font::Form, Arrow, -1, ""},
+    // Under the save link: undo the last save (greyed while there is nothing to restore).
+    {"undoLink", Kind::Label, 24, 500, 150, 16, true, "Undo the last save", Font::Link, Hand, -1, ""},
 
     {"cacheSizeEdit", Kind::Edit, 23, 91, 89, 21, false, "", Font::Form, Qt::IBeamCursor, 0,
      "Устанавливаем значение равное половине оперативки"},

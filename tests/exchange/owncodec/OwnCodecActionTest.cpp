@@ -83,6 +83,7 @@ TEST_F(OwnCodecActionTest, LoadAndSaveChangeOnlyTheEditedLine)
 TEST_F(OwnCodecActionTest, NumbersTheOwnCodecCannotEncodeAreAskedAgain)
 {
     ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
+    controls.setText("cacheSizeEdit", "96");  // a save writes only a change
     numberPrompt.script = {QStringLiteral("211"), QStringLiteral("999")};
     EXPECT_EQ(save("414"), SaveOutcome::Saved);
     EXPECT_EQ(numberPrompt.asked, QStringList({"413", "211", "999"}));   // each time as typed
@@ -92,7 +93,8 @@ TEST_F(OwnCodecActionTest, NumbersTheOwnCodecCannotEncodeAreAskedAgain)
         EXPECT_TRUE(error.contains("l2encdec.exe")) << error.toStdString();
     }
     EXPECT_EQ(EncodedNumber(ReadBytes(gameIni)).value_or("-"), "414");
-    EXPECT_EQ(Text(gameDecoded()), Text(KnownFile("realistic-crlf.plain")));
+    EXPECT_EQ(Text(gameDecoded()),
+              Text(WithValue(KnownFile("realistic-crlf.plain"), "Engine.GameEngine", "CacheSizeMegs", "96")));
 }
 
 // A file only the game's own key opens (an unmodified client's) loads as

@@ -220,7 +220,8 @@ TEST_F(SaveActionTest, UnchangedControlsWriteNothingAndSaySo)
     EXPECT_EQ(toolRuns().size(), runs);
     EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
     EXPECT_FALSE(Exists(gameIni + ".bak"));
-    EXPECT_FALSE(Exists(programFile("dec-l2.ini")));
+    EXPECT_EQ(ReadBytes(programFile("dec-l2.ini")), DecodedGameFile());  // as the load left it
+    EXPECT_FALSE(Exists(programFile("enc-dec-l2.ini")));
 }
 
 // The list the number prompt shows names what this save changes in the
@@ -398,10 +399,14 @@ TEST_F(SaveActionTest, NumberFieldValuesFromTheFileGoBackAsTheyCame)
     EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
     EXPECT_EQ(Text(gameDecoded()), Text(WithValue(odd, "WinDrv.WindowsClient", "ScreenFlashes", "False")));
 
-    // Changed, then put back as loaded: still as it came.
+    // Changed, then put back as loaded: still as it came, and not refused
+    // as a number the game cannot read.
     controls.setText("cacheSizeEdit", "x");
     controls.setText("cacheSizeEdit", "lots");
+    controls.setChecked("screenFlashesBox", true);  // as loaded, so the save has something to write
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
+    EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
+    EXPECT_EQ(Text(gameDecoded()), Text(odd));
 }
 
 // The player stops the encode: the game's file and its backup stay as they
@@ -478,6 +483,7 @@ TEST_F(SaveActionTest, KeepsTheGameFilesPermissionBits)
 {
     const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(gameIni, mode));
+    editControls();
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
     // Owner, group and other bits; the *User bits depend on who runs the test.
     EXPECT_EQ(QFileInfo(gameIni).permissions().toInt() & 0x7077, mode.toInt());
