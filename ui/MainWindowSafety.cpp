@@ -28,13 +28,14 @@ constexpr QPoint kUndoLinkPlace{24, 500};
 constexpr QRgb kDisabledLinkColour = 0xa0a0a0;
 
 // A link that runs onClick on a left press and release over it, as the
-// window's other links do (MainWindowEvents.cpp). A disabled link takes no
-// clicks.
+// window's other links do (MainWindowEvents.cpp), and onLanguageChange when
+// the program's language changes. A disabled link takes no clicks.
 class UndoLinkClicks : public QObject {
 public:
-    UndoLinkClicks(QLabel* link, std::function<void()> onClick)
+    UndoLinkClicks(QLabel* link, std::function<void()> onClick, std::function<void()> onLanguageChange)
         : QObject(link)
         , m_onClick(std::move(onClick))
+        , m_onLanguageChange(std::move(onLanguageChange))
     {
         link->installEventFilter(this);
     }
@@ -56,6 +57,9 @@ public:
                 m_onClick();
             return true;
         }
+        case QEvent::LanguageChange:
+            m_onLanguageChange();
+            return false;
         default:
             return false;
         }
@@ -63,6 +67,7 @@ public:
 
 private:
     std::function<void()> m_onClick;
+    std::function<void()> m_onLanguageChange;
     bool m_pressed = false;
 };
 
@@ -83,20 +88,22 @@ private:
 
 void MainWindow::addUndoLink()
 {
-    m_undoLink = addLink("undoLink", kUndoLinkPlace,
-                         QCoreApplication::translate("RestoreAction", "Undo the last save"));
+    m_undoLink = addLink("undoLink", kUndoLinkPlace, QString());  // its text: updateUndoLink
     QPalette palette = m_undoLink->palette();
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(kDisabledLinkColour));
     m_undoLink->setPalette(palette);
     // Among the windowless controls, below every windowed one.
     m_undoLink->stackUnder(m_cacheSizeEdit);
-    new UndoLinkClicks(m_undoLink, [this] { startRestore(); });
+    new UndoLinkClicks(
+        m_undoLink, [this] { startRestore(); }, [this] { updateUndoLink(); });
     m_restorePrompt = std::make_unique<RealRestorePrompt>(this);
     updateUndoLink();
 }
 
 void MainWindow::updateUndoLink()
 {
+    m_undoLink->setText(QCoreApplication::translate("RestoreAction", "Undo the last save"));
+    AutoSize(m_undoLink);
     const bool restorable = HasRestorePoint(m_session);
     m_undoLink->setEnabled(restorable);
     m_undoLink->setToolTip(

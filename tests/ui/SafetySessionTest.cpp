@@ -12,6 +12,7 @@
 #include "NamedChild.h"
 #include "RememberedChanges.h"
 #include "RememberedGameFolder.h"
+#include "ScopedLanguage.h"
 #include "SettingsCatalogue.h"
 #include "TestFiles.h"
 #include "UiTestSupport.h"
@@ -342,6 +343,30 @@ TEST_F(SafetySession, TheUndoLinkLiesUnderTheSaveLinkInsideTheWindow)
     undo();
     EXPECT_FALSE(anyPrompt.done());
     EXPECT_EQ(game.gameFileBytes(), original);
+}
+
+// The new texts in Russian, the other language the program speaks.
+TEST_F(SafetySession, TheListAndTheUndoLinkSpeakRussian)
+{
+    load();
+    ASSERT_EQ(cacheSize()->text(), "64");
+    typeCacheSize("512");
+    ClickOn(vsync());
+    const ScopedLanguage russian(Language::Russian);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NamedChild<QLabel>(*form, "undoLink")->text(), QString::fromUtf8("Отменить последнее сохранение"));
+    QStringList shown;
+    bool listVisible = false;
+    {
+        auto number = confirmNumberKeepingList(shown, listVisible);
+        save();
+        ASSERT_TRUE(number->done());
+    }
+    ASSERT_EQ(shown.size(), 3) << shown.join('\n').toStdString();
+    EXPECT_EQ(shown[0], QString::fromUtf8("Будет изменено:"));
+    EXPECT_TRUE(shown[1].endsWith(": 64 → 512")) << shown[1].toStdString();
+    EXPECT_TRUE(shown[2].endsWith(QString::fromUtf8(": выкл → вкл"))) << shown[2].toStdString();
+    EXPECT_TRUE(NamedChild<QLabel>(*form, "undoLink")->toolTip().startsWith(QString::fromUtf8("Возвращает ")));
 }
 
 }  // namespace
