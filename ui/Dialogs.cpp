@@ -66,10 +66,6 @@ NumberDialog::NumberDialog(const QString& defaultText, QWidget* parent)
     setModal(true);
     setFont(DialogFont());
 
-    m_changes = new QLabel(this);
-    m_changes->setObjectName(QStringLiteral("changeList"));
-    m_changes->setTextFormat(Qt::PlainText);
-    m_changes->hide();
     m_prompt = new QLabel(QString::fromUtf8(kNumberPromptText), this);
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("NumberField"));
@@ -93,7 +89,6 @@ NumberDialog::NumberDialog(const QString& defaultText, QWidget* parent)
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_changes);
     layout->addWidget(m_prompt);
     layout->addWidget(m_field);
     layout->addLayout(buttons);
@@ -103,8 +98,19 @@ NumberDialog::NumberDialog(const QString& defaultText, QWidget* parent)
 
 void NumberDialog::setChanges(const ChangeList& changes)
 {
+    // Made only for a list: without one the prompt is exactly as it was.
+    if (changes.isEmpty()) {
+        delete m_changes;
+        m_changes = nullptr;
+        return;
+    }
+    if (!m_changes) {
+        m_changes = new QLabel(this);
+        m_changes->setObjectName(QStringLiteral("changeList"));
+        m_changes->setTextFormat(Qt::PlainText);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_changes);
+    }
     m_changes->setText(ChangeListText(changes));
-    m_changes->setVisible(!changes.isEmpty());
 }
 
 QString NumberDialog::text() const

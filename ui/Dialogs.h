@@ -59,7 +59,7 @@ public:
     QLineEdit* field() const { return m_field; }
 
     // Shows the list of what the save will change above the prompt's text
-    // (the label "changeList"); an empty list shows nothing there.
+    // (the label "changeList", made only for a list that is not empty).
     void setChanges(const ChangeList& changes);
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }

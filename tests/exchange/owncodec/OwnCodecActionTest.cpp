@@ -75,9 +75,12 @@ TEST_F(OwnCodecActionTest, LoadAndSaveChangeOnlyTheEditedLine)
     EXPECT_EQ(EncodedNumber(ReadBytes(gameIni)).value_or("-"), "413");
     EXPECT_EQ(ReadBytes(gameIni + ".bak"), gameEncoded);
 
-    // No tool ran, and only the local copy is left in the work folder.
+    // No tool ran, and only the local copy and the copy for undo (the game's
+    // file before this save) are left in the work folder.
     EXPECT_TRUE(toolRuns().isEmpty());
-    EXPECT_EQ(QDir(programFolder).entryList(QDir::Files), QStringList({"fake-l2encdec.cfg", "l2.ini"}));
+    EXPECT_EQ(QDir(programFolder).entryList(QDir::Files),
+              QStringList({"before-save-l2.ini", "fake-l2encdec.cfg", "l2.ini"}));
+    EXPECT_EQ(ReadBytes(programFile("before-save-l2.ini")), gameEncoded);
 }
 
 TEST_F(OwnCodecActionTest, NumbersTheOwnCodecCannotEncodeAreAskedAgain)
