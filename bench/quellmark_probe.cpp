@@ -75,6 +75,10 @@ int main(int argc, char** argv)
             const bool loaded = seen->errors.isEmpty() && window.findChild<QLineEdit*>(QStringLiteral("cacheSizeEdit"))
                                 && !window.findChild<QLineEdit*>(QStringLiteral("cacheSizeEdit"))->text().isEmpty();
             std::printf("after_load_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));
+            // A save writes only when something changed.
+            SettingControls& controls = window.settingControls();
+            const QString cacheSize = QStringLiteral("cacheSizeEdit");
+            controls.setText(cacheSize, QString::number(controls.text(cacheSize).toInt() + 32));
             window.startSave();
             std::printf("after_save_peak_kb %ld\n", bench::ProcStatusKb("VmHWM"));
             std::printf("current_rss_kb %ld\n", bench::ProcStatusKb("VmRSS"));

@@ -2,6 +2,8 @@
 #pragma once
 // What the load and save actions ask of the window, so tests can answer.
 
+#include "ChangeList.h"
+
 #include <QString>
 #include <optional>
 
@@ -17,6 +19,13 @@ public:
     virtual ~NumberPrompt() = default;
     // The text exactly as confirmed with OK, or nothing on Cancel/Escape/close.
     virtual std::optional<QString> askNumber(const QString& defaultNumber) = 0;
+    // The same question with the list of what the save will change shown
+    // above the number; a prompt that cannot show it asks as above.
+    virtual std::optional<QString> askNumberShowingChanges(const QString& defaultNumber, const ChangeList& changes)
+    {
+        Q_UNUSED(changes);
+        return askNumber(defaultNumber);
+    }
 };
 
 class ActionReporter {

@@ -26,4 +26,9 @@ struct ExchangeSession {
     int codecTimeLimitMs = 0;                 // 0: the default limit
     CodecRunWatch* runWatch = nullptr;        // the window's: shows long runs, lets the player stop them
     const CodecKeys* ownCodecKeys = nullptr;  // the own codec's keys; nullptr for BuiltInCodecKeys()
+    ShownSettings shownAtLastSave;            // what the controls showed at this load's last save
+    QByteArray writtenAtLastSave;             // the decoded file that save wrote (valid once backupWritten)
+    QString restorableGameFile;               // the game's file the work folder's restore copy belongs to
+                                              // (RestoreAction.h); empty: nothing to restore
+    QString restoreFolder;                    // the folder loaded for it, loaded again after a restore
 };

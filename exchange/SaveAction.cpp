@@ -2,6 +2,7 @@
 #include "SaveAction.h"
 
 #include "AtomicFile.h"
+#include "ChangeList.h"
 #include "CodecChoice.h"
 #include "CodecRequests.h"
 #include "DecodedSettings.h"
@@ -12,7 +13,10 @@
 #include "IniFile.h"
 #include "NumberFields.h"
 #include "OwnCodec.h"
+#include "RestoreAction.h"
 #include "WholeFile.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -77,11 +81,11 @@ SaveOutcome Stopped(const WorkFolder& work, ActionReporter& reporter)
 // Anything else is refused before the codec runs, and the prompt opens again
 // with the text as typed.
 std::optional<QString> AskEncodingNumber(NumberPrompt& prompt, ActionReporter& reporter, const WorkFolder& work,
-                                         CodecKind codec, const QString& offered)
+                                         CodecKind codec, const QString& offered, const ChangeList& changes)
 {
     QString shown = offered;
     for (;;) {
-        const std::optional<QString> typed = prompt.askNumber(shown);
+        const std::optional<QString> typed = prompt.askNumberShowingChanges(shown, changes);
         if (!typed)
             return std::nullopt;
         shown = *typed;
@@ -223,6 +227,16 @@ SaveOutcome Succeed(const WorkFolder& work, const ExchangeSession& session, Acti
 
 }  // namespace
 
+const ShownSettings& ShownInGameFile(const ExchangeSession& session)
+{
+    return session.backupWritten ? session.shownAtLastSave : session.shownAtLoad;
+}
+
+const QByteArray& DecodedInGameFile(const ExchangeSession& session)
+{
+    return session.backupWritten ? session.writtenAtLastSave : session.decodedBase;
+}
+
 SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, NumberPrompt& prompt,
                           ActionReporter& reporter, const SettingControls& controls)
 {
@@ -231,8 +245,15 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
         reporter.showError(*refusal);
         return SaveOutcome::Refused;
     }
+    const ChangeList changes = ListChanges(controls, ShownInGameFile(session), DecodedInGameFile(session));
+    if (changes.isEmpty()) {
+        reporter.showSuccess(QCoreApplication::translate(
+            "ChangeList", "Nothing has changed since the load, so there is nothing to save. The game's file is "
+                          "unchanged."));
+        return SaveOutcome::Unchanged;
+    }
     const std::optional<QString> number = AskEncodingNumber(prompt, reporter, work, session.codec,
-                                                            EncodingNumberOf(session.GameIniPath));
+                                                            EncodingNumberOf(session.GameIniPath), changes);
     if (!number)
         return SaveOutcome::Cancelled;
 
@@ -254,7 +275,15 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
     if (verified.fault)
         return Fail(work, reporter, *verified.fault);
 
+    // The game's file right before it is replaced: what "undo" puts back.
+    const WholeFile before = ReadWholeFile(session.GameIniPath);
     if (const SaveFault fault = ReplaceGameFile(session, run))
         return Fail(work, reporter, *fault);
+    session.shownAtLastSave = TakeShownSettings(controls);
+    session.writtenAtLastSave = run.written;
+    if (before.ok())
+        KeepRestorePoint(work, session, before.bytes);
+    else
+        session.restorableGameFile.clear();
     return Succeed(work, session, reporter);
 }

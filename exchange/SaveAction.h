@@ -11,12 +11,22 @@
 
 class SettingControls;
 
-enum class SaveOutcome { Saved, Cancelled, Refused, Failed, Stopped };
+// Unchanged: no setting differs from what the load showed; the player is
+// told so and nothing is asked or written.
+enum class SaveOutcome { Saved, Cancelled, Refused, Failed, Stopped, Unchanged };
 
 // work is where the working files and the player's codec tool, if any, are.
 // Every failure is shown through reporter and ends in SaveOutcome::Failed, a
 // decoded file that cannot be written too: no EIniFileException leaves the
 // save, and the player reads the INI file's own words, "Unable to write to
-// <path>.".
+// <path>.". The number prompt shows the list of changes (ChangeList.h); a
+// successful save keeps the game's file as it was before it as the restore
+// copy (RestoreAction.h).
 SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, NumberPrompt& prompt,
                           ActionReporter& reporter, const SettingControls& controls);
+
+// What the game's file holds now, as the change list compares with it: the
+// controls as this load's last save left them and the decoded file it wrote,
+// or, before any save of this load, as the load left them.
+const ShownSettings& ShownInGameFile(const ExchangeSession& session);
+const QByteArray& DecodedInGameFile(const ExchangeSession& session);

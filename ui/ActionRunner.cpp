@@ -121,6 +121,10 @@ public:
     {
         return WithoutBusyCursor([&] { return m_number.askNumber(defaultNumber); });
     }
+    std::optional<QString> askNumberShowingChanges(const QString& defaultNumber, const ChangeList& changes) override
+    {
+        return WithoutBusyCursor([&] { return m_number.askNumberShowingChanges(defaultNumber, changes); });
+    }
     void showError(const QString& message) override
     {
         WithoutBusyCursor([&] { m_reporter.showError(message); });

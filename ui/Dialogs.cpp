@@ -98,6 +98,23 @@ NumberDialog::NumberDialog(const QString& defaultText, QWidget* parent)
     m_field->setMinimumWidth(220);
 }
 
+void NumberDialog::setChanges(const ChangeList& changes)
+{
+    // Made only for a list: without one the prompt is exactly as it was.
+    if (changes.isEmpty()) {
+        delete m_changes;
+        m_changes = nullptr;
+        return;
+    }
+    if (!m_changes) {
+        m_changes = new QLabel(this);
+        m_changes->setObjectName(QStringLiteral("changeList"));
+        m_changes->setTextFormat(Qt::PlainText);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_changes);
+    }
+    m_changes->setText(ChangeListText(changes));
+}
+
 QString NumberDialog::text() const
 {
     return m_field->text();
@@ -119,7 +136,14 @@ void NumberDialog::showEvent(QShowEvent* event)
 
 std::optional<QString> RealNumberPrompt::askNumber(const QString& defaultNumber)
 {
+    return askNumberShowingChanges(defaultNumber, {});
+}
+
+std::optional<QString> RealNumberPrompt::askNumberShowingChanges(const QString& defaultNumber,
+                                                                 const ChangeList& changes)
+{
     NumberDialog dialog(defaultNumber, m_owner);
+    dialog.setChanges(changes);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();

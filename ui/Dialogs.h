@@ -61,6 +61,10 @@ public:
 
     QString text() const;
     QLineEdit* field() const { return m_field; }
+
+    // Shows the list of what the save will change above the prompt's text
+    // (the label "changeList", made only for a list that is not empty).
+    void setChanges(const ChangeList& changes);
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
 
@@ -68,6 +72,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLabel* m_changes = nullptr;
     QLabel* m_prompt = nullptr;
     QLineEdit* m_field = nullptr;
     QPushButton* m_ok = nullptr;
@@ -79,6 +84,7 @@ public:
     using OwnedPrompt::OwnedPrompt;
     // The text confirmed with OK; nothing on Cancel, Escape or close.
     std::optional<QString> askNumber(const QString& defaultNumber) override;
+    std::optional<QString> askNumberShowingChanges(const QString& defaultNumber, const ChangeList& changes) override;
 };
 
 class TransientNote;

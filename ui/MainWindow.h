@@ -15,11 +15,14 @@
 //   MainWindowHelp.cpp     the help panel
 //   MainWindowDrag.cpp     moving and closing the frameless window
 //   MainWindowLanguage.cpp the language link: switching and remembering
+//   MainWindowSafety.cpp   the undo link and the changes remembered through updates
 // Everything a handler changes belongs to this window (`this`).
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"
 #include "MainWindowEnvironment.h"
+#include "RememberedValues.h"
+#include "RestoreAction.h"
 #include "WorkFolder.h"
 
 #include <QHash>
@@ -67,6 +70,12 @@ public:
     // The two actions as their links start them (MainWindowActions.cpp).
     void startLoad();
     void startSave();
+
+    // Undoing the last save, as the undo link starts it, and the question
+    // it asks: the real box unless a test puts its own in place
+    // (MainWindowSafety.cpp).
+    void startRestore();
+    void setRestorePrompt(std::unique_ptr<RestorePrompt> prompt);
 
     // True while a press on the background picture drags the window, and
     // the picture point that press was at (MainWindowDrag.cpp).
@@ -122,6 +131,12 @@ private:
     // link that started it (where the progress line shows). ---
     void runAction(QLabel* link, const std::function<void(FolderPrompt&, NumberPrompt&, ActionReporter&)>& action);
 
+    // --- Undo and the remembered changes (MainWindowSafety.cpp) ---
+    void addUndoLink();
+    void updateUndoLink();  // enabled only when there is something to restore
+    void rememberSavedChanges(const ShownSettings& inFileBefore);
+    void offerRememberedChanges();
+
     // --- Moving and closing (MainWindowDrag.cpp) ---
     void startDrag(Qt::MouseButton button, QPoint picturePoint);
     void dragTo(QPoint pointerOnScreen);
@@ -137,6 +152,7 @@ private:
     QLabel* m_exitLink = nullptr;
     QLabel* m_languageLink = nullptr;
     LabeledEdit* m_cacheSizeEdit = nullptr;
+    QLabel* m_undoLink = nullptr;
     TransientNote* m_saveNote = nullptr;       // confirms a save for a few seconds
     CodecProgress* m_codecProgress = nullptr;  // what the codec tool is doing, with its stop link
 
@@ -155,6 +171,7 @@ private:
     std::unique_ptr<FolderPrompt> m_folderPrompt;
     std::unique_ptr<NumberPrompt> m_numberPrompt;
     std::unique_ptr<ActionReporter> m_reporter;
+    std::unique_ptr<RestorePrompt> m_restorePrompt;
     std::unique_ptr<FormSettingControls> m_settingControls;
     std::unique_ptr<ActionRunner> m_actionRunner;
     CodecRunWatch* m_runWatch = nullptr;

@@ -28,7 +28,8 @@ void MainWindow::runAction(QLabel* link,
 
 void MainWindow::startLoad()
 {
-    runAction(m_loadLink, [this](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
+    bool loaded = false;
+    runAction(m_loadLink, [this, &loaded](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
         const LoadOutcome outcome = RunLoadAction(m_workFolder, m_session, folderPrompt, reporter, *m_settingControls,
                                                   [this](const QString& folder) {
                                                       m_shownGameFolder = folder;
@@ -38,12 +39,19 @@ void MainWindow::startLoad()
         // never where later runs start.
         if (outcome == LoadOutcome::Loaded)
             RememberGameFolder(m_session.lastChosenFolder);
+        loaded = outcome == LoadOutcome::Loaded;
     });
+    // Once the load is over: the window takes input again for the question.
+    if (loaded)
+        offerRememberedChanges();
 }
 
 void MainWindow::startSave()
 {
     runAction(m_saveLink, [this](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
-        RunSaveAction(m_workFolder, m_session, numberPrompt, reporter, *m_settingControls);
+        const ShownSettings inFileBefore = ShownInGameFile(m_session);
+        if (RunSaveAction(m_workFolder, m_session, numberPrompt, reporter, *m_settingControls) == SaveOutcome::Saved)
+            rememberSavedChanges(inFileBefore);
     });
+    updateUndoLink();
 }

@@ -374,6 +374,9 @@ void MainWindow::retranslate()
     findChild<LabeledEdit*>(QStringLiteral("terrainRangeEdit"), Qt::FindDirectChildrenOnly)
         ->setToolTip(tr(kTerrainTip));
 
+    if (m_undoLink)  // made after the other controls (MainWindowSafety.cpp)
+        updateUndoLink();
+
     // The panel keeps showing the same help, or its resting text.
     if (m_hoveredHelpSource)
         showHelpFor(m_hoveredHelpSource);

@@ -45,11 +45,17 @@ public:
             return script.takeFirst();
         return confirmOffered ? std::optional<QString>(defaultNumber) : answer;
     }
+    std::optional<QString> askNumberShowingChanges(const QString& defaultNumber, const ChangeList& changes) override
+    {
+        shownChanges << changes;
+        return askNumber(defaultNumber);
+    }
 
     QList<std::optional<QString>> script;  // answers given first, one a question
     std::optional<QString> answer;  // nothing: the player cancelled
     bool confirmOffered = false;    // true: OK on the number offered, whatever answer says
     QStringList asked;              // the number offered each time
+    QList<ChangeList> shownChanges; // the list of changes shown with each question
 };
 
 class RecordingReporter : public ActionReporter {

@@ -249,7 +249,9 @@ TEST_F(OwnCodecActions, LoadAndSaveWithoutTheToolChangeTheEditedLineOnly)
     EXPECT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
     EXPECT_EQ(ReadBytes(game.gameIniFile() + ".bak"), before);
     const QDir program(game.programFolder());
-    EXPECT_EQ(program.entryList(QDir::Files), QStringList({"l2.ini"}));   // the local copy only
+    // The local copy and the copy for undo (the game's file before the save) only.
+    EXPECT_EQ(program.entryList(QDir::Files), QStringList({"before-save-l2.ini", "l2.ini"}));
+    EXPECT_EQ(ReadBytes(program.filePath("before-save-l2.ini")), before);
     EXPECT_FALSE(form->actionRunning());
 }
 
@@ -314,6 +316,7 @@ TEST_F(OwnCodecActions, WriteFailureShowsTheErrorBoxAndLeavesTheGameAlone)
         file.write("not a folder");
     }
     const QString expectedText = "Unable to write to " + form->workFolder().decodedFile() + ".";
+    form->settingControls().setText("cacheSizeEdit", "128");  // a save writes only a change
 
     ModalAnswer box([&](QWidget* modal) {
         auto* message = qobject_cast<QMessageBox*>(modal);
@@ -365,6 +368,7 @@ TEST_F(Actions, WindowTakesNoInputButRepaintsWhileTheCodecRuns)
                         QTest::qWaitFor([&] { return counter.paints > 0 || !form->actionRunning(); }, 20000);
                         paintedDuringAction = counter.paints > 0 && form->actionRunning();
                     });
+    form->settingControls().setText("terrainRangeEdit", "6.0");  // a save writes only a change
     save();
 
     EXPECT_TRUE(ranDuringAction);

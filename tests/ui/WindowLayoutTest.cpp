@@ -78,6 +78,9 @@ const ControlRow kControls[] = {
     {"cacheSizeEditCaption", Kind::Caption, 23, 75, 90, 13, true, "Размер кеша(МБ)", Font::Form, Arrow, -1, ""},
     {"terrainRangeEditCaption", Kind::Caption, 23, 163, 33, 13, true, "Terrain", Font::Form, Arrow, -1, ""},
     {"mipBiasEditCaption", Kind::Caption, 23, 123, 89, 13, true, "DefaultTexMipBias", Font::Form, Arrow, -1, ""},
+    // Under the save link: undo the last save (greyed while there is nothing to restore).
+    {"undoLink", Kind::Label, 24, 500, 247, 16, true, "Отменить последнее сохранение", Font::Link, Hand, -1,
+     "Восстанавливать нечего: с запуска Quellmark ни одно сохранение не заменяло файл настроек игры."},
 
     {"cacheSizeEdit", Kind::Edit, 23, 91, 89, 21, false, "", Font::Form, Qt::IBeamCursor, 0,
      "Устанавливаем значение равное половине оперативки"},
@@ -204,7 +207,8 @@ TEST_F(WindowLayout, EveryControlHasItsPlaceSizeTextFontAndState)
         if (row.kind != Kind::Picture && !IsWindowed(row.kind))
             EXPECT_FALSE(widget->autoFillBackground()) << "windowless controls are see-through";
         EXPECT_EQ(widget->cursor().shape(), row.cursor);
-        EXPECT_EQ(widget->isEnabled(), row.kind != Kind::Heading);
+        // The undo link waits for a save to undo.
+        EXPECT_EQ(widget->isEnabled(), row.kind != Kind::Heading && std::string(row.name) != "undoLink");
         EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.tip));
         EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, row.tab >= 0);
     }

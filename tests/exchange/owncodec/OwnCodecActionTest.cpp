@@ -76,14 +76,18 @@ TEST_F(OwnCodecActionTest, LoadAndSaveChangeOnlyTheEditedLine)
     EXPECT_EQ(EncodedNumber(ReadBytes(gameIni)).value_or("-"), "413");
     EXPECT_EQ(ReadBytes(gameIni + ".bak"), gameEncoded);
 
-    // No tool ran, and only the local copy is left in the work folder.
+    // No tool ran, and only the local copy and the copy for undo (the game's
+    // file before this save) are left in the work folder.
     EXPECT_TRUE(toolRuns().isEmpty());
-    EXPECT_EQ(QDir(programFolder).entryList(QDir::Files), QStringList({"fake-l2encdec.cfg", "l2.ini"}));
+    EXPECT_EQ(QDir(programFolder).entryList(QDir::Files),
+              QStringList({"before-save-l2.ini", "fake-l2encdec.cfg", "l2.ini"}));
+    EXPECT_EQ(ReadBytes(programFile("before-save-l2.ini")), gameEncoded);
 }
 
 TEST_F(OwnCodecActionTest, NumbersTheOwnCodecCannotEncodeAreAskedAgain)
 {
     ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
+    controls.setText("cacheSizeEdit", "96");  // a save writes only a change
     numberPrompt.script = {QStringLiteral("211"), QStringLiteral("999")};
     EXPECT_EQ(save("414"), SaveOutcome::Saved);
     EXPECT_EQ(numberPrompt.asked, QStringList({"413", "211", "999"}));   // each time as typed
@@ -93,7 +97,8 @@ TEST_F(OwnCodecActionTest, NumbersTheOwnCodecCannotEncodeAreAskedAgain)
         EXPECT_TRUE(error.contains("l2encdec.exe")) << error.toStdString();
     }
     EXPECT_EQ(EncodedNumber(ReadBytes(gameIni)).value_or("-"), "414");
-    EXPECT_EQ(Text(gameDecoded()), Text(KnownFile("realistic-crlf.plain")));
+    EXPECT_EQ(Text(gameDecoded()),
+              Text(WithValue(KnownFile("realistic-crlf.plain"), "Engine.GameEngine", "CacheSizeMegs", "96")));
 }
 
 // A file only the game's own key opens (an unmodified client's) loads as

@@ -189,6 +189,7 @@ TEST_F(SaveActionTest, BackupKeepsTheFileAsLoadedThroughEverySaveOfThatLoad)
     controls.setText("cacheSizeEdit", "32");
     ASSERT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(gameIni + ".bak"), loadedAgain);
+    controls.setText("cacheSizeEdit", "48");
     ASSERT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(gameIni + ".bak"), loadedAgain);
 }
@@ -200,15 +201,62 @@ TEST_F(SaveActionTest, ShortDecodeCannotReachTheBackup)
     setTool({{"mode", "half"}});
     ASSERT_EQ(load(gameFolder), LoadOutcome::Loaded);
     setTool({});
+    controls.setText("cacheSizeEdit", "128");
     ASSERT_EQ(save("413"), SaveOutcome::Saved);
+    controls.setText("cacheSizeEdit", "256");
     ASSERT_EQ(save("413"), SaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(gameIni + ".bak"), gameEncoded);
 }
 
-TEST_F(SaveActionTest, UnchangedControlsGiveTheSameText)
+// Nothing changed since the load: the save says so, asks for no number,
+// runs no codec and writes nothing, not even the backup.
+TEST_F(SaveActionTest, UnchangedControlsWriteNothingAndSaySo)
 {
-    EXPECT_EQ(save("413"), SaveOutcome::Saved);
+    const auto runs = toolRuns().size();
+    EXPECT_EQ(save("413"), SaveOutcome::Unchanged);
+    EXPECT_TRUE(numberPrompt.asked.isEmpty());
+    EXPECT_TRUE(reporter.errors.isEmpty());
+    ASSERT_EQ(reporter.successes.size(), 1);
+    EXPECT_TRUE(reporter.successes[0].contains("nothing to save")) << reporter.successes[0].toStdString();
+    EXPECT_EQ(toolRuns().size(), runs);
     EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
+    EXPECT_FALSE(Exists(gameIni + ".bak"));
+    EXPECT_EQ(ReadBytes(programFile("dec-l2.ini")), DecodedGameFile());  // as the load left it
+    EXPECT_FALSE(Exists(programFile("enc-dec-l2.ini")));
+}
+
+// The list the number prompt shows names what this save changes in the
+// game's file as it is now: after a first save, a setting put back as
+// loaded is a change again, and one left as that save wrote it is not.
+TEST_F(SaveActionTest, ThePromptListsWhatTheSaveChangesInTheFileAsItIsNow)
+{
+    controls.setText("cacheSizeEdit", "128");
+    controls.setChecked("vsyncBox", true);
+    ASSERT_EQ(save("413"), SaveOutcome::Saved);
+    ASSERT_EQ(numberPrompt.shownChanges.size(), 1);
+    const ChangeList first = numberPrompt.shownChanges[0];
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_STREQ(first[0].row->control, "cacheSizeEdit");
+    EXPECT_EQ(first[0].before, "64");
+    EXPECT_EQ(first[0].after, "128");
+    EXPECT_STREQ(first[1].row->control, "vsyncBox");
+    EXPECT_EQ(first[1].before, "off");
+    EXPECT_EQ(first[1].after, "on");
+
+    controls.setText("cacheSizeEdit", "64");  // as loaded, no longer as in the file
+    ASSERT_EQ(save("413"), SaveOutcome::Saved);
+    ASSERT_EQ(numberPrompt.shownChanges.size(), 2);
+    const ChangeList second = numberPrompt.shownChanges[1];
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_STREQ(second[0].row->control, "cacheSizeEdit");
+    EXPECT_EQ(second[0].before, "128");
+    EXPECT_EQ(second[0].after, "64");
+    QByteArray expected = WithValue(DecodedGameFile(), "D3DDrv.D3DRenderDevice", "UseVSync", "True");
+    EXPECT_EQ(Text(gameDecoded()), Text(expected));
+
+    // Nothing differs from the file now.
+    EXPECT_EQ(save("413"), SaveOutcome::Unchanged);
+    EXPECT_EQ(numberPrompt.shownChanges.size(), 2);
 }
 
 TEST_F(SaveActionTest, WaitsForASlowTool)
@@ -354,10 +402,14 @@ TEST_F(SaveActionTest, NumberFieldValuesFromTheFileGoBackAsTheyCame)
     EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
     EXPECT_EQ(Text(gameDecoded()), Text(WithValue(odd, "WinDrv.WindowsClient", "ScreenFlashes", "False")));
 
-    // Changed, then put back as loaded: still as it came.
+    // Changed, then put back as loaded: still as it came, and not refused
+    // as a number the game cannot read.
     controls.setText("cacheSizeEdit", "x");
     controls.setText("cacheSizeEdit", "lots");
+    controls.setChecked("screenFlashesBox", true);  // as loaded, so the save has something to write
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
+    EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
+    EXPECT_EQ(Text(gameDecoded()), Text(odd));
 }
 
 // The player stops the encode: the game's file and its backup stay as they
@@ -447,6 +499,7 @@ TEST_F(SaveActionTest, KeepsTheGameFilesPermissionBits)
 {
     const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(gameIni, mode));
+    editControls();
     EXPECT_EQ(save("413"), SaveOutcome::Saved);
     // Owner, group and other bits; the *User bits depend on who runs the test.
     EXPECT_EQ(QFileInfo(gameIni).permissions().toInt() & 0x7077, mode.toInt());

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RestoreAction.h"
+
+#include "AtomicFile.h"
+#include "EncodedFile.h"
+#include "GameFile.h"
+#include "NativePath.h"
+#include "WholeFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+// Every refusal names the file that stays as it was.
+RestoreOutcome FailRestore(ActionReporter& reporter, const QString& gameIniPath, const QString& why)
+{
+    reporter.showError(
+        QCoreApplication::translate("RestoreAction",
+                                    "The game's settings file was not restored.\n%1\nThe file %2 is unchanged.")
+            .arg(why, NativePath(gameIniPath)));
+    return RestoreOutcome::Failed;
+}
+
+// The restore copy, if it is there, readable and an encoded settings file;
+// otherwise why not.
+struct RestoreCopy {
+    QByteArray bytes;
+    QString fault;
+};
+
+RestoreCopy ReadRestoreCopy(const QString& copyPath)
+{
+    if (!QFileInfo(copyPath).isFile())
+        return {{},
+                QCoreApplication::translate("RestoreAction", "The copy kept before the last save, %1, is missing.")
+                    .arg(NativePath(copyPath))};
+    const WholeFile copy = ReadWholeFile(copyPath);
+    if (!copy.ok())
+        return {{},
+                QCoreApplication::translate("RestoreAction", "The copy kept before the last save, %1, cannot be read.")
+                    .arg(NativePath(copyPath))};
+    if (!LooksEncoded(copy.bytes)) {
+        return {{},
+                QCoreApplication::translate(
+                    "RestoreAction", "The copy kept before the last save, %1, is not an encoded game settings file.")
+                    .arg(NativePath(copyPath))};
+    }
+    return {copy.bytes, {}};
+}
+
+}  // namespace
+
+QString RestoreCopyFile(const WorkFolder& work)
+{
+    return work.file(QString::fromLatin1(kRestoreCopyName));
+}
+
+bool KeepRestorePoint(const WorkFolder& work, ExchangeSession& session, const QByteArray& before)
+{
+    const QString copy = RestoreCopyFile(work);
+    if (copy.isEmpty() || !WriteFileAtomically(copy, before)) {
+        session.restorableGameFile.clear();
+        session.restoreFolder.clear();
+        return false;
+    }
+    session.restorableGameFile = session.GameIniPath;
+    session.restoreFolder = session.lastChosenFolder;
+    return true;
+}
+
+bool HasRestorePoint(const ExchangeSession& session)
+{
+    return !session.restorableGameFile.isEmpty();
+}
+
+QString NothingToRestoreMessage()
+{
+    return QCoreApplication::translate(
+        "RestoreAction", "There is nothing to restore: no save has replaced the game's settings file since Quellmark "
+                         "started.");
+}
+
+RestoreOutcome RunRestoreAction(const WorkFolder& work, ExchangeSession& session, RestorePrompt& prompt,
+                                ActionReporter& reporter)
+{
+    if (!HasRestorePoint(session)) {
+        reporter.showError(NothingToRestoreMessage());
+        return RestoreOutcome::NothingToRestore;
+    }
+    const QString gameIniPath = session.restorableGameFile;
+    if (!prompt.confirmRestore(gameIniPath))
+        return RestoreOutcome::Cancelled;
+
+    const RestoreCopy copy = ReadRestoreCopy(RestoreCopyFile(work));
+    if (!copy.fault.isEmpty())
+        return FailRestore(reporter, gameIniPath, copy.fault);
+    // The file the restore replaces: it becomes the backup and the next
+    // restore copy.
+    const WholeFile current = ReadWholeFile(gameIniPath);
+    if (!current.ok()) {
+        const QString why = QFileInfo::exists(gameIniPath)
+                                ? QCoreApplication::translate("RestoreAction",
+                                                              "The game's settings file %1 cannot be read.")
+                                      .arg(NativePath(gameIniPath))
+                                : QCoreApplication::translate("RestoreAction",
+                                                              "The game's settings file %1 is no longer there.")
+                                      .arg(NativePath(gameIniPath));
+        return FailRestore(reporter, gameIniPath, why);
+    }
+    const ReplaceResult replaced = ReplaceGameIniFile(gameIniPath, copy.bytes, current.bytes);
+    if (!replaced.ok)
+        return FailRestore(reporter, gameIniPath, replaced.message);
+
+    // The session's game file is the restored one from here on (the caller
+    // loads it again), and what it replaced can be put back in its turn.
+    session.GameIniPath = gameIniPath;
+    if (!session.restoreFolder.isEmpty())
+        session.lastChosenFolder = session.restoreFolder;
+    KeepRestorePoint(work, session, current.bytes);
+    reporter.showSuccess(QCoreApplication::translate("RestoreAction", "Restored %1 as it was before the last save.")
+                             .arg(NativePath(gameIniPath)));
+    return RestoreOutcome::Restored;
+}

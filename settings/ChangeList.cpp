@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChangeList.h"
+
+#include "IniDocument.h"
+#include "IniText.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// A value as the list shows it: an empty one is named, since a blank after
+// the arrow would read as a missing word.
+QString Shown(const QString& value)
+{
+    return value.isEmpty() ? EmptyValueWord() : value;
+}
+
+QString BeforeValue(const SettingRow& row, const std::optional<QString>& inFile)
+{
+    if (!inFile)
+        return MissingValueWord();
+    if (row.kind == SettingKind::Flag)
+        return FlagWord(IsFlagOn(*inFile));
+    return Shown(*inFile);
+}
+
+QString AfterValue(const SettingRow& row, const SettingControls& controls)
+{
+    const QString control = QString::fromLatin1(row.control);
+    if (row.kind == SettingKind::Flag)
+        return FlagWord(controls.isChecked(control));
+    return Shown(controls.text(control));
+}
+
+}  // namespace
+
+QString FlagWord(bool on)
+{
+    return on ? QCoreApplication::translate("ChangeList", "on") : QCoreApplication::translate("ChangeList", "off");
+}
+
+QString MissingValueWord()
+{
+    return QCoreApplication::translate("ChangeList", "(not in the file)");
+}
+
+QString EmptyValueWord()
+{
+    return QCoreApplication::translate("ChangeList", "(empty)");
+}
+
+ChangeList ListChanges(const SettingControls& controls, const ShownSettings& asLoaded, const QByteArray& decodedFile)
+{
+    IniDocument document{IniText(decodedFile)};
+    ChangeList changes;
+    for (const SettingRow& row : SettingsCatalogue) {
+        if (!SettingChanged(row, controls, asLoaded))
+            continue;
+        const std::optional<QString> inFile = document.value(QString::fromLatin1(row.section),
+                                                             QString::fromLatin1(row.key));
+        changes.append({&row, BeforeValue(row, inFile), AfterValue(row, controls)});
+    }
+    return changes;
+}
+
+QString ChangeLine(const SettingChange& change)
+{
+    //: One line of the list of changes a save will make: the setting's caption, its value in the file
+    //: and the value the save writes.
+    return QCoreApplication::translate("ChangeList", "%1: %2 → %3")
+        .arg(SettingCaption(change.row->control), change.before, change.after);
+}
+
+QString ChangeListText(const ChangeList& changes)
+{
+    if (changes.isEmpty())
+        return {};
+    QStringList lines{QCoreApplication::translate("ChangeList", "This save changes:")};
+    for (const SettingChange& change : changes)
+        lines << ChangeLine(change);
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Undoing the last save from the window, and the changes the player saved
+// kept through a game update: the undo link under the save link, the
+// restore it runs (then the restored file loaded again), the remembered
+// changes written after each save and offered again after a load whose file
+// no longer holds them.
+
+#include "MainWindow.h"
+
+#include "ActionRunner.h"
+#include "Controls.h"
+#include "FormSettingControls.h"
+#include "LoadAction.h"
+#include "NativePath.h"
+#include "RememberedChanges.h"
+#include "RememberedGameFolder.h"
+#include "SafetyDialogs.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+// Where the undo link lies: under the save link, in the same column.
+constexpr QPoint kUndoLinkPlace{24, 500};
+constexpr QRgb kDisabledLinkColour = 0xa0a0a0;
+
+// A link that runs onClick on a left press and release over it, as the
+// window's other links do (MainWindowEvents.cpp), and onLanguageChange when
+// the program's language changes. A disabled link takes no clicks.
+class UndoLinkClicks : public QObject {
+public:
+    UndoLinkClicks(QLabel* link, std::function<void()> onClick, std::function<void()> onLanguageChange)
+        : QObject(link)
+        , m_onClick(std::move(onClick))
+        , m_onLanguageChange(std::move(onLanguageChange))
+    {
+        link->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* link = static_cast<QLabel*>(watched);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+            return true;
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool click = m_pressed && mouse->button() == Qt::LeftButton
+                               && link->rect().contains(mouse->position().toPoint()) && link->isEnabled();
+            m_pressed = false;
+            if (click)
+                m_onClick();
+            return true;
+        }
+        case QEvent::LanguageChange:
+            m_onLanguageChange();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::function<void()> m_onClick;
+    std::function<void()> m_onLanguageChange;
+    bool m_pressed = false;
+};
+
+// Answers the load's folder prompt with the folder of the restored file.
+class FolderOfRestoredFile : public FolderPrompt {
+public:
+    explicit FolderOfRestoredFile(QString folder)
+        : m_folder(std::move(folder))
+    {
+    }
+    std::optional<QString> askFolder(const QString&) override { return m_folder; }
+
+private:
+    QString m_folder;
+};
+
+}  // namespace
+
+void MainWindow::addUndoLink()
+{
+    m_undoLink = addLink("undoLink", kUndoLinkPlace);  // its text: updateUndoLink
+    QPalette palette = m_undoLink->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(kDisabledLinkColour));
+    m_undoLink->setPalette(palette);
+    // Among the windowless controls, below every windowed one.
+    m_undoLink->stackUnder(m_cacheSizeEdit);
+    new UndoLinkClicks(
+        m_undoLink, [this] { startRestore(); }, [this] { updateUndoLink(); });
+    m_restorePrompt = std::make_unique<RealRestorePrompt>(this);
+    updateUndoLink();
+}
+
+void MainWindow::updateUndoLink()
+{
+    m_undoLink->setText(QCoreApplication::translate("RestoreAction", "Undo the last save"));
+    AutoSize(m_undoLink);
+    const bool restorable = HasRestorePoint(m_session);
+    m_undoLink->setEnabled(restorable);
+    m_undoLink->setToolTip(
+        restorable ? QCoreApplication::translate("RestoreAction", "Puts back %1 as it was before the last save.")
+                         .arg(NativePath(m_session.restorableGameFile))
+                   : NothingToRestoreMessage());
+}
+
+void MainWindow::setRestorePrompt(std::unique_ptr<RestorePrompt> prompt)
+{
+    m_restorePrompt = std::move(prompt);
+}
+
+void MainWindow::startRestore()
+{
+    runAction(m_undoLink, [this](FolderPrompt&, NumberPrompt&, ActionReporter& reporter) {
+        if (RunRestoreAction(m_workFolder, m_session, *m_restorePrompt, reporter) != RestoreOutcome::Restored)
+            return;
+        // The window shows what the restored file holds. The remembered
+        // changes stay: they are the player's, offered again after a later
+        // load (where the player may also forget them), not right after the
+        // player chose to undo them.
+        FolderOfRestoredFile folder(m_session.lastChosenFolder);
+        const LoadOutcome outcome = RunLoadAction(m_workFolder, m_session, folder, reporter, *m_settingControls,
+                                                  [this](const QString& loaded) {
+                                                      m_loadLink->setText(NativePath(loaded));
+                                                  });
+        if (outcome == LoadOutcome::Loaded)
+            RememberGameFolder(m_session.lastChosenFolder);
+    });
+    updateUndoLink();
+}
+
+void MainWindow::rememberSavedChanges(const ShownSettings& inFileBefore)
+{
+    const QString gameFile = m_session.GameIniPath;
+    const RememberedRead before = ReadRememberedChanges(gameFile);
+    WriteRememberedChanges(gameFile, WithSavedValues(before.values, *m_settingControls, inFileBefore));
+}
+
+void MainWindow::offerRememberedChanges()
+{
+    const QString gameFile = m_session.GameIniPath;
+    const RememberedRead read = ReadRememberedChanges(gameFile);
+    if (read.ignored) {
+        m_reporter->showSuccess(RememberedChangesIgnoredNote());
+        return;
+    }
+    const ChangeList lost = LostChanges(read.values, *m_settingControls, m_session.decodedBase);
+    if (lost.isEmpty())
+        return;
+    switch (AskAboutLostChanges(this, lost)) {
+    case RememberedAnswer::SetAgain:
+        SetAgain(lost, read.values, *m_settingControls);
+        break;
+    case RememberedAnswer::Forget:
+        WriteRememberedChanges(gameFile, {});
+        break;
+    case RememberedAnswer::NotNow:
+        break;
+    }
+}

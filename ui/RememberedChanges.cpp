@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RememberedChanges.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+// The same file as the remembered game folder (RememberedGameFolder.cpp).
+const QString kChangesOwner = QStringLiteral("Quellmark");
+const QString kChangesName = QStringLiteral("Quellmark");
+const QString kChangesGroup = QStringLiteral("rememberedChanges");
+const QString kVersionKey = QStringLiteral("version");
+const QString kGameFileKey = QStringLiteral("gameFile");
+const QString kValuesArray = QStringLiteral("values");
+const QString kSectionKey = QStringLiteral("section");
+const QString kKeyKey = QStringLiteral("key");
+const QString kValueKey = QStringLiteral("value");
+
+// The game file as one spelling: its canonical path when it exists, so
+// that two ways to the same file share an entry.
+QString GameFileName(const QString& gameIniPath)
+{
+    const QFileInfo info(gameIniPath);
+    const QString canonical = info.canonicalFilePath();
+    return QDir::fromNativeSeparators(canonical.isEmpty() ? info.absoluteFilePath() : canonical);
+}
+
+// A group name QSettings keeps as it is, whatever characters the path holds.
+QString EntryGroup(const QString& gameFile)
+{
+    const QByteArray hash = QCryptographicHash::hash(gameFile.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return kChangesGroup + QLatin1Char('/') + QString::fromLatin1(hash);
+}
+
+}  // namespace
+
+RememberedRead ReadRememberedChanges(const QString& gameIniPath)
+{
+    const QString gameFile = GameFileName(gameIniPath);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kChangesOwner, kChangesName);
+    settings.beginGroup(EntryGroup(gameFile));
+    if (settings.childKeys().isEmpty() && settings.childGroups().isEmpty())
+        return {};
+    RememberedRead read;
+    bool versionRead = false;
+    const int version = settings.value(kVersionKey).toInt(&versionRead);
+    if (!versionRead || version != kRememberedChangesVersion || settings.value(kGameFileKey).toString() != gameFile)
+        return {{}, true};
+    const int count = settings.beginReadArray(kValuesArray);
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        const QVariant section = settings.value(kSectionKey);
+        const QVariant key = settings.value(kKeyKey);
+        const QVariant value = settings.value(kValueKey);
+        const RememberedValue remembered{section.toString(), key.toString(), value.toString()};
+        if (!section.isValid() || !key.isValid() || !value.isValid() || !RowOfRemembered(remembered)) {
+            settings.endArray();
+            return {{}, true};
+        }
+        read.values.append(remembered);
+    }
+    settings.endArray();
+    return read;
+}
+
+void WriteRememberedChanges(const QString& gameIniPath, const RememberedValues& values)
+{
+    const QString gameFile = GameFileName(gameIniPath);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kChangesOwner, kChangesName);
+    settings.remove(EntryGroup(gameFile));
+    if (values.isEmpty())
+        return;
+    settings.beginGroup(EntryGroup(gameFile));
+    settings.setValue(kVersionKey, kRememberedChangesVersion);
+    settings.setValue(kGameFileKey, gameFile);
+    settings.beginWriteArray(kValuesArray, static_cast<int>(values.size()));
+    for (int i = 0; i < values.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(kSectionKey, values[i].section);
+        settings.setValue(kKeyKey, values[i].key);
+        settings.setValue(kValueKey, values[i].value);
+    }
+    settings.endArray();
+    settings.endGroup();
+}
+
+QString RememberedChangesIgnoredNote()
+{
+    return QCoreApplication::translate("RememberedChanges",
+                                       "The changes remembered for this game folder were made by another version "
+                                       "of Quellmark or are damaged, so they are ignored.");
+}
