@@ -37,6 +37,7 @@ const Room kRooms[] = {
     // Links.
     {"loadLink", 0},
     {"saveLink", 525},  // the width of the settings, as the rule above it
+    {"undoLink", 525},  // under the save link, within the same width
     {"exitLink", 0},
     {"languageLink", 0},
     // Headings, each followed by its rule.

@@ -5,7 +5,8 @@
 #   quellmark.exe, Qt's and the compiler's DLLs, libjpeg, libgcrypt and
 #   libgpg-error once the program imports them,
 #   platforms/qwindows.dll, styles/qwindowsvistastyle.dll,
-#   translations/qtbase_ru.qm, the player's guides in English and Russian,
+#   the player's guides in English and Russian (Qt's own Russian
+#   translation is built into the program with Quellmark's),
 #   the portable marker quellmark-portable.txt (it makes the program keep
 #   its working files in this folder), and in licenses/ Quellmark's own
 #   licence (GPL-3.0-or-later) and the copyright and licence of every library
@@ -31,7 +32,7 @@ runtime_dll() {
 }
 
 rm -rf "$DIR" "$ZIP"
-mkdir -p "$DIR/platforms" "$DIR/styles" "$DIR/translations"
+mkdir -p "$DIR/platforms" "$DIR/styles"
 cp "$PROGRAM" "$DIR/quellmark.exe"
 for dll in Qt6Core Qt6Gui Qt6Widgets libjpeg-62; do
   cp "$LIBS/bin/$dll.dll" "$DIR/"
@@ -41,7 +42,6 @@ for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
 done
 cp "$LIBS/plugins/platforms/qwindows.dll" "$DIR/platforms/"
 cp "$LIBS/plugins/styles/qwindowsvistastyle.dll" "$DIR/styles/"
-cp /usr/share/qt6/translations/qtbase_ru.qm "$DIR/translations/"
 # Notepad before Windows 10 reads a text file without a byte-order mark as
 # the ANSI code page, so each guide (English and Russian) carries one, and
 # Windows line ends.
