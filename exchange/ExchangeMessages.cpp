@@ -517,3 +517,50 @@ QString ExchangeMessages::gameFileUnwritten(const QString& gameFolder)
               "that this folder is writable and the disk has free space, and save again.")
         .arg(NativePath(gameFolder));
 }
+
+QString ExchangeMessages::nothingToSave()
+{
+    return tr("Nothing has changed since the load, so there is nothing to save. The game's file is unchanged.");
+}
+
+QString ExchangeMessages::notRestored(const QString& why, const QString& gameIniFile)
+{
+    return tr("The game's settings file was not restored.\n%1\nThe file %2 is unchanged.")
+        .arg(why, NativePath(gameIniFile));
+}
+
+QString ExchangeMessages::restoreCopyMissing(const QString& copyFile)
+{
+    return tr("The copy kept before the last save, %1, is missing.").arg(NativePath(copyFile));
+}
+
+QString ExchangeMessages::restoreCopyUnreadable(const QString& copyFile)
+{
+    return tr("The copy kept before the last save, %1, cannot be read.").arg(NativePath(copyFile));
+}
+
+QString ExchangeMessages::restoreCopyNotEncoded(const QString& copyFile)
+{
+    return tr("The copy kept before the last save, %1, is not an encoded game settings file.")
+        .arg(NativePath(copyFile));
+}
+
+QString ExchangeMessages::gameFileUnreadable(const QString& gameIniFile)
+{
+    return tr("The game's settings file %1 cannot be read.").arg(NativePath(gameIniFile));
+}
+
+QString ExchangeMessages::gameFileMissing(const QString& gameIniFile)
+{
+    return tr("The game's settings file %1 is no longer there.").arg(NativePath(gameIniFile));
+}
+
+QString ExchangeMessages::nothingToRestore()
+{
+    return tr("There is nothing to restore: no save has replaced the game's settings file since Quellmark started.");
+}
+
+QString ExchangeMessages::restored(const QString& gameIniFile)
+{
+    return tr("Restored %1 as it was before the last save.").arg(NativePath(gameIniFile));
+}

@@ -128,4 +128,16 @@ public:
     static QString backupUnwritten(const QString& backupFile, const QString& gameFolder);
     static QString gameFileBusy(const QString& gameIniFile);
     static QString gameFileUnwritten(const QString& gameFolder);
+
+    // -- Nothing to save; undoing the last save --
+    static QString nothingToSave();
+    // "not restored", why, and that gameIniFile is unchanged.
+    static QString notRestored(const QString& why, const QString& gameIniFile);
+    static QString restoreCopyMissing(const QString& copyFile);
+    static QString restoreCopyUnreadable(const QString& copyFile);
+    static QString restoreCopyNotEncoded(const QString& copyFile);
+    static QString gameFileUnreadable(const QString& gameIniFile);
+    static QString gameFileMissing(const QString& gameIniFile);
+    static QString nothingToRestore();
+    static QString restored(const QString& gameIniFile);
 };

@@ -3,11 +3,10 @@
 
 #include "AtomicFile.h"
 #include "EncodedFile.h"
+#include "ExchangeMessages.h"
 #include "GameFile.h"
-#include "NativePath.h"
 #include "WholeFile.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -15,10 +14,7 @@ namespace {
 // Every refusal names the file that stays as it was.
 RestoreOutcome FailRestore(ActionReporter& reporter, const QString& gameIniPath, const QString& why)
 {
-    reporter.showError(
-        QCoreApplication::translate("RestoreAction",
-                                    "The game's settings file was not restored.\n%1\nThe file %2 is unchanged.")
-            .arg(why, NativePath(gameIniPath)));
+    reporter.showError(ExchangeMessages::notRestored(why, gameIniPath));
     return RestoreOutcome::Failed;
 }
 
@@ -32,20 +28,12 @@ struct RestoreCopy {
 RestoreCopy ReadRestoreCopy(const QString& copyPath)
 {
     if (!QFileInfo(copyPath).isFile())
-        return {{},
-                QCoreApplication::translate("RestoreAction", "The copy kept before the last save, %1, is missing.")
-                    .arg(NativePath(copyPath))};
+        return {{}, ExchangeMessages::restoreCopyMissing(copyPath)};
     const WholeFile copy = ReadWholeFile(copyPath);
     if (!copy.ok())
-        return {{},
-                QCoreApplication::translate("RestoreAction", "The copy kept before the last save, %1, cannot be read.")
-                    .arg(NativePath(copyPath))};
-    if (!LooksEncoded(copy.bytes)) {
-        return {{},
-                QCoreApplication::translate(
-                    "RestoreAction", "The copy kept before the last save, %1, is not an encoded game settings file.")
-                    .arg(NativePath(copyPath))};
-    }
+        return {{}, ExchangeMessages::restoreCopyUnreadable(copyPath)};
+    if (!LooksEncoded(copy.bytes))
+        return {{}, ExchangeMessages::restoreCopyNotEncoded(copyPath)};
     return {copy.bytes, {}};
 }
 
@@ -76,9 +64,7 @@ bool HasRestorePoint(const ExchangeSession& session)
 
 QString NothingToRestoreMessage()
 {
-    return QCoreApplication::translate(
-        "RestoreAction", "There is nothing to restore: no save has replaced the game's settings file since Quellmark "
-                         "started.");
+    return ExchangeMessages::nothingToRestore();
 }
 
 RestoreOutcome RunRestoreAction(const WorkFolder& work, ExchangeSession& session, RestorePrompt& prompt,
@@ -99,13 +85,8 @@ RestoreOutcome RunRestoreAction(const WorkFolder& work, ExchangeSession& session
     // restore copy.
     const WholeFile current = ReadWholeFile(gameIniPath);
     if (!current.ok()) {
-        const QString why = QFileInfo::exists(gameIniPath)
-                                ? QCoreApplication::translate("RestoreAction",
-                                                              "The game's settings file %1 cannot be read.")
-                                      .arg(NativePath(gameIniPath))
-                                : QCoreApplication::translate("RestoreAction",
-                                                              "The game's settings file %1 is no longer there.")
-                                      .arg(NativePath(gameIniPath));
+        const QString why = QFileInfo::exists(gameIniPath) ? ExchangeMessages::gameFileUnreadable(gameIniPath)
+                                                           : ExchangeMessages::gameFileMissing(gameIniPath);
         return FailRestore(reporter, gameIniPath, why);
     }
     const ReplaceResult replaced = ReplaceGameIniFile(gameIniPath, copy.bytes, current.bytes);
@@ -118,7 +99,6 @@ RestoreOutcome RunRestoreAction(const WorkFolder& work, ExchangeSession& session
     if (!session.restoreFolder.isEmpty())
         session.lastChosenFolder = session.restoreFolder;
     KeepRestorePoint(work, session, current.bytes);
-    reporter.showSuccess(QCoreApplication::translate("RestoreAction", "Restored %1 as it was before the last save.")
-                             .arg(NativePath(gameIniPath)));
+    reporter.showSuccess(ExchangeMessages::restored(gameIniPath));
     return RestoreOutcome::Restored;
 }

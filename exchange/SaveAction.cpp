@@ -16,8 +16,6 @@
 #include "RestoreAction.h"
 #include "WholeFile.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 // Writes the decoded file for this save: the whole file of the last load, so
@@ -247,9 +245,7 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
     }
     const ChangeList changes = ListChanges(controls, ShownInGameFile(session), DecodedInGameFile(session));
     if (changes.isEmpty()) {
-        reporter.showSuccess(QCoreApplication::translate(
-            "ChangeList", "Nothing has changed since the load, so there is nothing to save. The game's file is "
-                          "unchanged."));
+        reporter.showSuccess(ExchangeMessages::nothingToSave());
         return SaveOutcome::Unchanged;
     }
     const std::optional<QString> number = AskEncodingNumber(prompt, reporter, work, session.codec,

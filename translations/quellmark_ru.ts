@@ -28,10 +28,6 @@
         <source>This save changes:</source>
         <translation>Будет изменено:</translation>
     </message>
-    <message>
-        <source>Nothing has changed since the load, so there is nothing to save. The game&apos;s file is unchanged.</source>
-        <translation>После загрузки ничего не изменено, сохранять нечего. Файл настроек игры не изменён.</translation>
-    </message>
 </context>
 <context>
     <name>CodecProgress</name>
@@ -407,6 +403,46 @@ cannot be run: it is not a Windows program and it is not marked as executable. P
         <source>Could not write the new settings file into the folder %1, so the game&apos;s file was not changed. Check that this folder is writable and the disk has free space, and save again.</source>
         <translation>Не удалось записать новый файл настроек в папку %1, поэтому файл игры не изменён. Проверьте, что в эту папку можно записывать и на диске есть место, и сохраните ещё раз.</translation>
     </message>
+    <message>
+        <source>Nothing has changed since the load, so there is nothing to save. The game&apos;s file is unchanged.</source>
+        <translation>После загрузки ничего не изменено, сохранять нечего. Файл настроек игры не изменён.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file was not restored.
+%1
+The file %2 is unchanged.</source>
+        <translation>Файл настроек игры не восстановлен.
+%1
+Файл %2 не изменён.</translation>
+    </message>
+    <message>
+        <source>The copy kept before the last save, %1, is missing.</source>
+        <translation>Копия файла игры перед последним сохранением (%1) не найдена.</translation>
+    </message>
+    <message>
+        <source>The copy kept before the last save, %1, cannot be read.</source>
+        <translation>Не удалось прочитать копию файла игры перед последним сохранением (%1).</translation>
+    </message>
+    <message>
+        <source>The copy kept before the last save, %1, is not an encoded game settings file.</source>
+        <translation>Копия файла игры перед последним сохранением (%1) не похожа на закодированный файл настроек игры.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file %1 cannot be read.</source>
+        <translation>Не удалось прочитать файл настроек игры %1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file %1 is no longer there.</source>
+        <translation>Файл настроек игры %1 больше не найден.</translation>
+    </message>
+    <message>
+        <source>There is nothing to restore: no save has replaced the game&apos;s settings file since Quellmark started.</source>
+        <translation>Восстанавливать нечего: с запуска Quellmark ни одно сохранение не заменяло файл настроек игры.</translation>
+    </message>
+    <message>
+        <source>Restored %1 as it was before the last save.</source>
+        <translation>Файл %1 восстановлен таким, каким был перед последним сохранением.</translation>
+    </message>
 </context>
 <context>
     <name>HelpPanel</name>
@@ -506,42 +542,6 @@ cannot be run: it is not a Windows program and it is not marked as executable. P
 </context>
 <context>
     <name>RestoreAction</name>
-    <message>
-        <source>The game&apos;s settings file was not restored.
-%1
-The file %2 is unchanged.</source>
-        <translation>Файл настроек игры не восстановлен.
-%1
-Файл %2 не изменён.</translation>
-    </message>
-    <message>
-        <source>The copy kept before the last save, %1, is missing.</source>
-        <translation>Копия файла игры перед последним сохранением (%1) не найдена.</translation>
-    </message>
-    <message>
-        <source>The copy kept before the last save, %1, cannot be read.</source>
-        <translation>Не удалось прочитать копию файла игры перед последним сохранением (%1).</translation>
-    </message>
-    <message>
-        <source>The copy kept before the last save, %1, is not an encoded game settings file.</source>
-        <translation>Копия файла игры перед последним сохранением (%1) не похожа на закодированный файл настроек игры.</translation>
-    </message>
-    <message>
-        <source>There is nothing to restore: no save has replaced the game&apos;s settings file since Quellmark started.</source>
-        <translation>Восстанавливать нечего: с запуска Quellmark ни одно сохранение не заменяло файл настроек игры.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s settings file %1 cannot be read.</source>
-        <translation>Не удалось прочитать файл настроек игры %1.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s settings file %1 is no longer there.</source>
-        <translation>Файл настроек игры %1 больше не найден.</translation>
-    </message>
-    <message>
-        <source>Restored %1 as it was before the last save.</source>
-        <translation>Файл %1 восстановлен таким, каким был перед последним сохранением.</translation>
-    </message>
     <message>
         <source>Undo the last save</source>
         <translation>Отменить последнее сохранение</translation>

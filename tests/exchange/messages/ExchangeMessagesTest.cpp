@@ -40,6 +40,7 @@ QString Filled(const char* text)
         {"{local}", "/games/work/l2.ini"},
         {"{dec}", "/games/work/dec-l2.ini"},
         {"{enc}", "/games/work/enc-dec-l2.ini"},
+        {"{beforesave}", "/games/work/before-save-l2.ini"},
     };
     QString filled = QString::fromUtf8(text);
     for (const auto& [name, path] : kPaths)
@@ -409,6 +410,36 @@ const std::vector<MessageCase>& Cases()
              "Check that this folder is writable and the disk has free space, and save again.",
          "Не удалось записать новый файл настроек в папку {system}, поэтому файл игры не изменён. Проверьте, "
              "что в эту папку можно записывать и на диске есть место, и сохраните ещё раз."},
+        {"nothingToSave", [] { return ExchangeMessages::nothingToSave(); },
+         "Nothing has changed since the load, so there is nothing to save. The game's file is unchanged.",
+         "После загрузки ничего не изменено, сохранять нечего. Файл настроек игры не изменён."},
+        {"notRestored", [] { return ExchangeMessages::notRestored("Why.", Path("/games/L2/system/l2.ini")); },
+         "The game's settings file was not restored.\nWhy.\nThe file {ini} is unchanged.",
+         "Файл настроек игры не восстановлен.\nWhy.\nФайл {ini} не изменён."},
+        {"restoreCopyMissing", [] { return ExchangeMessages::restoreCopyMissing(Path("/games/work/before-save-l2.ini")); },
+         "The copy kept before the last save, {beforesave}, is missing.",
+         "Копия файла игры перед последним сохранением ({beforesave}) не найдена."},
+        {"restoreCopyUnreadable",
+         [] { return ExchangeMessages::restoreCopyUnreadable(Path("/games/work/before-save-l2.ini")); },
+         "The copy kept before the last save, {beforesave}, cannot be read.",
+         "Не удалось прочитать копию файла игры перед последним сохранением ({beforesave})."},
+        {"restoreCopyNotEncoded",
+         [] { return ExchangeMessages::restoreCopyNotEncoded(Path("/games/work/before-save-l2.ini")); },
+         "The copy kept before the last save, {beforesave}, is not an encoded game settings file.",
+         "Копия файла игры перед последним сохранением ({beforesave}) не похожа на закодированный файл настроек "
+             "игры."},
+        {"gameFileUnreadable", [] { return ExchangeMessages::gameFileUnreadable(Path("/games/L2/system/l2.ini")); },
+         "The game's settings file {ini} cannot be read.",
+         "Не удалось прочитать файл настроек игры {ini}."},
+        {"gameFileMissing", [] { return ExchangeMessages::gameFileMissing(Path("/games/L2/system/l2.ini")); },
+         "The game's settings file {ini} is no longer there.",
+         "Файл настроек игры {ini} больше не найден."},
+        {"nothingToRestore", [] { return ExchangeMessages::nothingToRestore(); },
+         "There is nothing to restore: no save has replaced the game's settings file since Quellmark started.",
+         "Восстанавливать нечего: с запуска Quellmark ни одно сохранение не заменяло файл настроек игры."},
+        {"restored", [] { return ExchangeMessages::restored(Path("/games/L2/system/l2.ini")); },
+         "Restored {ini} as it was before the last save.",
+         "Файл {ini} восстановлен таким, каким был перед последним сохранением."},
     };
     return cases;
 }
