@@ -485,6 +485,7 @@ TEST_F(RealWineWindow, HangingToolIsStoppedWithEscape)
     ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     ASSERT_EQ(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text(), "64");
     const QByteArray before = game.gameFileBytes();
+    form->settingControls().setText("cacheSizeEdit", "128");  // a save writes only a change
 
     qputenv("FAKE_L2ENCDEC_MODE", "hang");
     QString shownText;
