@@ -14,7 +14,8 @@
 # oracle kept with the codec's tests) must then decode to the loaded file
 # with that one value changed, nothing may be left beside it or in the folder
 # the program was started from, the work folder holds only the copy of the
-# game's file, and the game folder is remembered in ~/.config/Quellmark for
+# game's file and the game's file as it was before the save (for undo), and
+# the game folder is remembered in ~/.config/Quellmark for
 # the next run. Before that it chooses a folder without the game's file,
 # whose error box must say so. The session runs in Russian, the system's
 # language here (QUELLMARK_E2E_LANGUAGE=en runs it in English): the
@@ -92,9 +93,11 @@ close_with_exit_link
 listing() { (cd "$1" && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' '); }
 [ "$(listing "$GAME")" = "./system ./system/l2.ini ./system/l2.ini.bak " ] \
   || fail "the game folder holds more than its file and the backup: $(listing "$GAME")"
-[ "$(listing "$APP")" = "./l2.ini " ] \
-  || fail "the work folder holds $(listing "$APP"), not only ./l2.ini"
+[ "$(listing "$APP")" = "./before-save-l2.ini ./l2.ini " ] \
+  || fail "the work folder holds $(listing "$APP"), not only ./l2.ini and ./before-save-l2.ini"
 cmp -s "$APP/l2.ini" "$WORK/original-encoded.ini" || fail "the work folder's l2.ini is not the copy of the game's file"
+cmp -s "$APP/before-save-l2.ini" "$WORK/original-encoded.ini" \
+  || fail "the work folder's before-save-l2.ini (kept for undo) is not the game's file as it was before the save"
 grep -rqF "$GAME" "$HOME/.config/Quellmark" 2>/dev/null \
   || fail "the game folder was not remembered in $HOME/.config/Quellmark"
 
