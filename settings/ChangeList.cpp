@@ -6,33 +6,16 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-// A value as the list shows it: an empty one is named, since a blank after
-// the arrow would read as a missing word.
-QString Shown(const QString& value)
+QString ListedValue(const SettingRow& row, const std::optional<QString>& value)
 {
-    return value.isEmpty() ? EmptyValueWord() : value;
-}
-
-QString BeforeValue(const SettingRow& row, const std::optional<QString>& inFile)
-{
-    if (!inFile)
+    if (!value)
         return MissingValueWord();
     if (row.kind == SettingKind::Flag)
-        return FlagWord(IsFlagOn(*inFile));
-    return Shown(*inFile);
+        return FlagWord(IsFlagOn(*value));
+    // An empty value is named: a blank after the arrow would read as a
+    // missing word.
+    return value->isEmpty() ? EmptyValueWord() : *value;
 }
-
-QString AfterValue(const SettingRow& row, const SettingControls& controls)
-{
-    const QString control = QString::fromLatin1(row.control);
-    if (row.kind == SettingKind::Flag)
-        return FlagWord(controls.isChecked(control));
-    return Shown(controls.text(control));
-}
-
-}  // namespace
 
 QString FlagWord(bool on)
 {
@@ -58,7 +41,7 @@ ChangeList ListChanges(const SettingControls& controls, const ShownSettings& asL
             continue;
         const std::optional<QString> inFile = document.value(QString::fromLatin1(row.section),
                                                              QString::fromLatin1(row.key));
-        changes.append({&row, BeforeValue(row, inFile), AfterValue(row, controls)});
+        changes.append({&row, ListedValue(row, inFile), ListedValue(row, WrittenValue(row, controls))});
     }
     return changes;
 }

@@ -27,6 +27,10 @@ ChangeList ListChanges(const SettingControls& controls, const ShownSettings& asL
 // "Caption: before → after", the caption as the window shows it.
 QString ChangeLine(const SettingChange& change);
 
+// A value as the list shows it, given as a file spells it: "on"/"off" for a
+// flag (as IsFlagOn reads it), a missing or an empty value named.
+QString ListedValue(const SettingRow& row, const std::optional<QString>& value);
+
 // How a flag reads in the list: "on" or "off" in the player's language.
 QString FlagWord(bool on);
 

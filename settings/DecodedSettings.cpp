@@ -5,15 +5,6 @@
 
 namespace {
 
-QString FlagOn()
-{
-    return QStringLiteral("True");
-}
-QString FlagOff()
-{
-    return QStringLiteral("False");
-}
-
 ShownValue ShownBy(const SettingRow& row, const SettingControls& controls)
 {
     const QString control = QString::fromLatin1(row.control);
@@ -28,6 +19,26 @@ std::size_t IndexOf(const SettingRow& row)
 }
 
 }  // namespace
+
+QString FlagValue(bool on)
+{
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString WrittenValue(const SettingRow& row, const SettingControls& controls)
+{
+    const QString control = QString::fromLatin1(row.control);
+    return row.kind == SettingKind::Flag ? FlagValue(controls.isChecked(control)) : controls.text(control);
+}
+
+void ShowFileValue(const SettingRow& row, SettingControls& controls, const QString& value)
+{
+    const QString control = QString::fromLatin1(row.control);
+    if (row.kind == SettingKind::Flag)
+        controls.setChecked(control, IsFlagOn(value));
+    else
+        controls.setText(control, value);
+}
 
 ShownSettings TakeShownSettings(const SettingControls& controls)
 {
@@ -46,13 +57,9 @@ ShownSettings ReadDecodedSettings(SettingControls& controls, const QString& deco
 {
     IniFile ini(decodedFile);
     for (const SettingRow& row : SettingsCatalogue) {
-        const QString control = QString::fromLatin1(row.control);
-        const QString value = ini.readString(QString::fromLatin1(row.section), QString::fromLatin1(row.key),
-                                             DefaultValueFor(row.kind));
-        if (row.kind == SettingKind::Flag)
-            controls.setChecked(control, IsFlagOn(value));
-        else
-            controls.setText(control, value);
+        ShowFileValue(row, controls,
+                      ini.readString(QString::fromLatin1(row.section), QString::fromLatin1(row.key),
+                                     DefaultValueFor(row.kind)));
     }
     ini.release();  // reading changes nothing, so this never writes
     // What the controls show, not what was read: a control may show a value
@@ -67,10 +74,7 @@ void WriteDecodedSettings(const SettingControls& controls, const QString& decode
     for (const SettingRow& row : SettingsInWriteOrder()) {
         if (!SettingChanged(row, controls, asLoaded))
             continue;  // stays in the file exactly as it was
-        const QString control = QString::fromLatin1(row.control);
-        const QString value = row.kind == SettingKind::Flag ? (controls.isChecked(control) ? FlagOn() : FlagOff())
-                                                            : controls.text(control);
-        ini.writeString(QString::fromLatin1(row.section), QString::fromLatin1(row.key), value);
+        ini.writeString(QString::fromLatin1(row.section), QString::fromLatin1(row.key), WrittenValue(row, controls));
     }
     ini.release();
 }

@@ -37,6 +37,17 @@ bool SettingChanged(const SettingRow& row, const SettingControls& controls, cons
 // Never fails: a missing file, section or key gives the kind's default.
 ShownSettings ReadDecodedSettings(SettingControls& controls, const QString& decodedFile);
 
+// The text a save writes for a flag: "True" or "False".
+QString FlagValue(bool on);
+
+// What a save writes for the setting as its control shows it now: a flag as
+// FlagValue, a text as it stands.
+QString WrittenValue(const SettingRow& row, const SettingControls& controls);
+
+// Puts a value as a file spells it into the setting's control: a flag is on
+// as IsFlagOn reads it, a text shows as it stands.
+void ShowFileValue(const SettingRow& row, SettingControls& controls, const QString& value);
+
 // Writes the settings changed since asLoaded into the decoded file, in write
 // order, in one atomic replacement: a changed flag as "True" or "False", a
 // changed text as it stands, a missing key added at the end of its section

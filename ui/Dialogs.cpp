@@ -101,11 +101,8 @@ NumberDialog::NumberDialog(const QString& defaultText, QWidget* parent)
 void NumberDialog::setChanges(const ChangeList& changes)
 {
     // Made only for a list: without one the prompt is exactly as it was.
-    if (changes.isEmpty()) {
-        delete m_changes;
-        m_changes = nullptr;
+    if (changes.isEmpty())
         return;
-    }
     if (!m_changes) {
         m_changes = new QLabel(this);
         m_changes->setObjectName(QStringLiteral("changeList"));

@@ -29,7 +29,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 // A click is a left press and a left release over the same link.
 bool MainWindow::linkEvent(QObject* watched, QEvent* event)
 {
-    if (watched != m_loadLink && watched != m_saveLink && watched != m_exitLink && watched != m_languageLink)
+    if (watched != m_loadLink && watched != m_saveLink && watched != m_exitLink && watched != m_languageLink
+        && watched != m_undoLink)
         return false;
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick
         && event->type() != QEvent::MouseButtonRelease)
@@ -57,6 +58,8 @@ void MainWindow::linkClicked(const QObject* link)
         startSave();
     else if (link == m_languageLink)
         switchLanguage();
+    else if (link == m_undoLink)
+        startRestore();
     else
         exitProgram();
 }

@@ -17,59 +17,13 @@
 #include "SafetyDialogs.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace {
 
 // Where the undo link lies: under the save link, in the same column.
 constexpr QPoint kUndoLinkPlace{24, 500};
 constexpr QRgb kDisabledLinkColour = 0xa0a0a0;
-
-// A link that runs onClick on a left press and release over it, as the
-// window's other links do (MainWindowEvents.cpp), and onLanguageChange when
-// the program's language changes. A disabled link takes no clicks.
-class UndoLinkClicks : public QObject {
-public:
-    UndoLinkClicks(QLabel* link, std::function<void()> onClick, std::function<void()> onLanguageChange)
-        : QObject(link)
-        , m_onClick(std::move(onClick))
-        , m_onLanguageChange(std::move(onLanguageChange))
-    {
-        link->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* link = static_cast<QLabel*>(watched);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            m_pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-            return true;
-        case QEvent::MouseButtonRelease: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const bool click = m_pressed && mouse->button() == Qt::LeftButton
-                               && link->rect().contains(mouse->position().toPoint()) && link->isEnabled();
-            m_pressed = false;
-            if (click)
-                m_onClick();
-            return true;
-        }
-        case QEvent::LanguageChange:
-            m_onLanguageChange();
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    std::function<void()> m_onClick;
-    std::function<void()> m_onLanguageChange;
-    bool m_pressed = false;
-};
 
 // Answers the load's folder prompt with the folder of the restored file.
 class FolderOfRestoredFile : public FolderPrompt {
@@ -94,8 +48,9 @@ void MainWindow::addUndoLink()
     m_undoLink->setPalette(palette);
     // Among the windowless controls, below every windowed one.
     m_undoLink->stackUnder(m_cacheSizeEdit);
-    new UndoLinkClicks(
-        m_undoLink, [this] { startRestore(); }, [this] { updateUndoLink(); });
+    // Clicked as the other links are (MainWindowEvents.cpp); a disabled
+    // label takes no press. Its text follows the language in retranslate().
+    m_undoLink->installEventFilter(this);
     m_restorePrompt = std::make_unique<RealRestorePrompt>(this);
     updateUndoLink();
 }

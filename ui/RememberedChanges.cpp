@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RememberedChanges.h"
 
+#include "PlayerSettings.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,9 +11,8 @@
 
 namespace {
 
-// The same file as the remembered game folder (RememberedGameFolder.cpp).
-const QString kChangesOwner = QStringLiteral("Quellmark");
-const QString kChangesName = QStringLiteral("Quellmark");
+// In the player's settings (PlayerSettings.h), beside the remembered game
+// folder and language.
 const QString kChangesGroup = QStringLiteral("rememberedChanges");
 const QString kVersionKey = QStringLiteral("version");
 const QString kGameFileKey = QStringLiteral("gameFile");
@@ -41,7 +42,7 @@ QString EntryGroup(const QString& gameFile)
 RememberedRead ReadRememberedChanges(const QString& gameIniPath)
 {
     const QString gameFile = GameFileName(gameIniPath);
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kChangesOwner, kChangesName);
+    QSettings settings = PlayerSettings();
     settings.beginGroup(EntryGroup(gameFile));
     if (settings.childKeys().isEmpty() && settings.childGroups().isEmpty())
         return {};
@@ -70,7 +71,7 @@ RememberedRead ReadRememberedChanges(const QString& gameIniPath)
 void WriteRememberedChanges(const QString& gameIniPath, const RememberedValues& values)
 {
     const QString gameFile = GameFileName(gameIniPath);
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kChangesOwner, kChangesName);
+    QSettings settings = PlayerSettings();
     settings.remove(EntryGroup(gameFile));
     if (values.isEmpty())
         return;

@@ -122,3 +122,18 @@ QString CodecDoublePath()
     const QString copied = qEnvironmentVariable(kDoubleCopy);
     return copied.isEmpty() ? fakecodec::DoublePath() : copied;
 }
+
+bool HandTestToNobody()
+{
+    std::string whyNot;
+    switch (RunThisTestAsNobody(&whyNot)) {
+    case Privilege::RunHere:
+        return false;
+    case Privilege::RanInChild:
+        return true;
+    case Privilege::CannotDrop:
+        [&] { GTEST_SKIP() << whyNot; }();
+        return true;
+    }
+    return true;
+}

@@ -44,6 +44,12 @@ Privilege RunThisTestAsNobody(std::string* whyNot);
         }                                                                   \
     } while (false)
 
+// The same for a fixture's SetUp, whose test body runs after it: true when
+// the test must not go on in this process (it ran and was checked as nobody,
+// or it is skipped because it cannot drop root); the fixture keeps the
+// answer and its test returns at once.
+bool HandTestToNobody();
+
 // True in the copy that RunThisTestAsNobody started.
 bool RunningAsNobodyChild();
 

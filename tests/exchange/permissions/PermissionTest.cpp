@@ -26,18 +26,9 @@ class UnprivilegedTest : public ActionTest {
 protected:
     void SetUp() override
     {
-        std::string whyNot;
-        switch (RunThisTestAsNobody(&whyNot)) {
-        case Privilege::RanInChild:
-            delegated = true;
-            return;
-        case Privilege::CannotDrop:
-            delegated = true;
-            GTEST_SKIP() << whyNot;
-        case Privilege::RunHere:
-            break;
-        }
-        ActionTest::SetUp();
+        delegated = HandTestToNobody();
+        if (!delegated)
+            ActionTest::SetUp();
     }
 
     void loadAndEdit()

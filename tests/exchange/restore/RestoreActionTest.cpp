@@ -156,20 +156,9 @@ class RestoreFaultTest : public RestoreTest, public ::testing::WithParamInterfac
 protected:
     void SetUp() override
     {
-        if (GetParam().asNobody) {
-            std::string whyNot;
-            switch (RunThisTestAsNobody(&whyNot)) {
-            case Privilege::RanInChild:
-                delegated = true;
-                return;
-            case Privilege::CannotDrop:
-                delegated = true;
-                GTEST_SKIP() << whyNot;
-            case Privilege::RunHere:
-                break;
-            }
-        }
-        RestoreTest::SetUp();
+        delegated = GetParam().asNobody && HandTestToNobody();
+        if (!delegated)
+            RestoreTest::SetUp();
     }
     bool delegated = false;
 };
