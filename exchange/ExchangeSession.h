@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class AllSettingsModel;
+
 struct ExchangeSession {
     QString GameIniPath;                    // the game's settings file after a completed load
     QString LocalIniPath;                   // the work folder's "l2.ini"
@@ -31,4 +33,6 @@ struct ExchangeSession {
     QString restorableGameFile;               // the game's file the work folder's restore copy belongs to
                                               // (RestoreAction.h); empty: nothing to restore
     QString restoreFolder;                    // the folder loaded for it, loaded again after a restore
+    AllSettingsModel* allSettings = nullptr;  // the all-settings window's edits of the other keys, saved
+                                              // with the sixteen; nullptr: none
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveAction.h"
 
+#include "AllSettingsModel.h"
 #include "AtomicFile.h"
 #include "ChangeList.h"
 #include "CodecChoice.h"
@@ -28,7 +29,10 @@ std::optional<QString> WriteDecodedFile(const QString& decodedFile, const Exchan
                                         const SettingControls& controls)
 {
     try {
-        if (!WriteFileAtomically(decodedFile, session.decodedBase))
+        // The edits of the all-settings window are made on the loaded text
+        // first; the sixteen keys are written over it as before.
+        const QByteArray base = session.allSettings ? session.allSettings->editedText() : session.decodedBase;
+        if (!WriteFileAtomically(decodedFile, base))
             throw EIniFileException(decodedFile);
         WriteDecodedSettings(controls, decodedFile, session.shownAtLoad);
     } catch (const EIniFileException& error) {
@@ -243,7 +247,9 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
         reporter.showError(*refusal);
         return SaveOutcome::Refused;
     }
-    const ChangeList changes = ListChanges(controls, ShownInGameFile(session), DecodedInGameFile(session));
+    ChangeList changes = ListChanges(controls, ShownInGameFile(session), DecodedInGameFile(session));
+    if (session.allSettings)
+        changes.append(session.allSettings->changes());
     if (changes.isEmpty()) {
         reporter.showSuccess(ExchangeMessages::nothingToSave());
         return SaveOutcome::Unchanged;
@@ -277,6 +283,8 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
         return Fail(work, reporter, *fault);
     session.shownAtLastSave = TakeShownSettings(controls);
     session.writtenAtLastSave = run.written;
+    if (session.allSettings)
+        session.allSettings->markSaved();
     if (before.ok())
         KeepRestorePoint(work, session, before.bytes);
     else

@@ -48,6 +48,12 @@ ChangeList ListChanges(const SettingControls& controls, const ShownSettings& asL
 
 QString ChangeLine(const SettingChange& change)
 {
+    if (!change.row) {
+        //: One line of the list of changes a save will make, for a key the main window does not show: its
+        //: section, its key, its value in the file and the value the save writes.
+        return QCoreApplication::translate("ChangeList", "%1 / %2: %3 → %4")
+            .arg(change.section, change.key, change.before, change.after);
+    }
     //: One line of the list of changes a save will make: the setting's caption, its value in the file
     //: and the value the save writes.
     return QCoreApplication::translate("ChangeList", "%1: %2 → %3")

@@ -13,9 +13,11 @@
 #include <QString>
 
 struct SettingChange {
-    const SettingRow* row = nullptr;
-    QString before;  // the value in the file: as written, "on"/"off" for a flag, or a note that it is missing
-    QString after;   // the value the save writes: as shown, "on"/"off" for a flag
+    const SettingRow* row = nullptr;  // nullptr: a key of the file the main window does not show
+    QString before;   // the value in the file: as written, "on"/"off" for a flag, or a note that it is missing
+    QString after;    // the value the save writes: as shown, "on"/"off" for a flag
+    QString section;  // for a key without a caption: its section and key as the file spells them
+    QString key;
 };
 
 using ChangeList = QList<SettingChange>;
@@ -24,7 +26,8 @@ using ChangeList = QList<SettingChange>;
 // is the decoded file as the load left it, where the values "before" are read.
 ChangeList ListChanges(const SettingControls& controls, const ShownSettings& asLoaded, const QByteArray& decodedFile);
 
-// "Caption: before → after", the caption as the window shows it.
+// "Caption: before → after", the caption as the window shows it; for a key
+// without one, "Section / Key: before → after".
 QString ChangeLine(const SettingChange& change);
 
 // A value as the list shows it, given as a file spells it: "on"/"off" for a

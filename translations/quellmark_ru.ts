@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AllSettings</name>
+    <message>
+        <source>Section</source>
+        <translation>Секция</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Ключ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>AllSettingsWindow</name>
+    <message>
+        <source>All settings of l2.ini</source>
+        <translation>Все настройки l2.ini</translation>
+    </message>
+    <message>
+        <source>Find a setting by section, key, value or description</source>
+        <translation>Найти настройку по секции, ключу, значению или описанию</translation>
+    </message>
+    <message>
+        <source>Enter or F2 edits the value, Enter confirms, Escape cancels, Ctrl+F finds. Changes are saved with &quot;Save and encode&quot; in the main window.</source>
+        <translation>Enter или F2 — изменить значение, Enter — принять, Escape — отменить, Ctrl+F — поиск. Изменения сохраняет «Сохранить и закодировать» в главном окне.</translation>
+    </message>
+    <message>
+        <source>Put back the file&apos;s value</source>
+        <translation>Вернуть значение из файла</translation>
+    </message>
+    <message>
+        <source>Add a line</source>
+        <translation>Добавить строку</translation>
+    </message>
+    <message>
+        <source>Remove the line</source>
+        <translation>Удалить строку</translation>
+    </message>
+</context>
+<context>
     <name>ChangeList</name>
     <message>
         <source>on</source>
@@ -27,6 +73,11 @@
     <message>
         <source>This save changes:</source>
         <translation>Будет изменено:</translation>
+    </message>
+    <message>
+        <source>%1 / %2: %3 → %4</source>
+        <extracomment>One line of the list of changes a save will make, for a key the main window does not show: its section, its key, its value in the file and the value the save writes.</extracomment>
+        <translation>%1 / %2: %3 → %4</translation>
     </message>
 </context>
 <context>
@@ -452,6 +503,277 @@ The file %2 is unchanged.</source>
     </message>
 </context>
 <context>
+    <name>KeyDescriptions</name>
+    <message>
+        <source>Memory the game keeps for zones already seen, in MB.</source>
+        <translation>Память для уже виденных зон, в МБ.</translation>
+    </message>
+    <message>
+        <source>How far the land is drawn; less is faster.</source>
+        <translation>Дальность прорисовки земли; меньше — быстрее.</translation>
+    </message>
+    <message>
+        <source>Extra fine textures up close.</source>
+        <translation>Дополнительные мелкие текстуры вблизи.</translation>
+    </message>
+    <message>
+        <source>Texture quality of the land.</source>
+        <translation>Качество текстур земли.</translation>
+    </message>
+    <message>
+        <source>Texture quality of weapons.</source>
+        <translation>Качество текстур оружия.</translation>
+    </message>
+    <message>
+        <source>Smoother texture filtering; slower on weak cards.</source>
+        <translation>Более гладкая фильтрация текстур; медленнее на слабых картах.</translation>
+    </message>
+    <message>
+        <source>Texture quality of characters.</source>
+        <translation>Качество текстур персонажей.</translation>
+    </message>
+    <message>
+        <source>Three frame buffers: smoother with enough video memory.</source>
+        <translation>Три буфера кадра: плавнее при достатке видеопамяти.</translation>
+    </message>
+    <message>
+        <source>Texture quality of buildings and objects.</source>
+        <translation>Качество текстур зданий и предметов.</translation>
+    </message>
+    <message>
+        <source>Texture quality of the map.</source>
+        <translation>Качество текстур карты.</translation>
+    </message>
+    <message>
+        <source>Quality of the light maps.</source>
+        <translation>Качество карт освещения.</translation>
+    </message>
+    <message>
+        <source>Waits for the screen&apos;s refresh before each frame.</source>
+        <translation>Ждать обновления экрана перед каждым кадром.</translation>
+    </message>
+    <message>
+        <source>Negative: sharper distant textures; positive: blurrier, faster.</source>
+        <translation>Меньше нуля — чётче дальние текстуры; больше — размытее и быстрее.</translation>
+    </message>
+    <message>
+        <source>Starts the game in full screen.</source>
+        <translation>Запускать игру в полный экран.</translation>
+    </message>
+    <message>
+        <source>Draws a frame around the game&apos;s window.</source>
+        <translation>Рамка вокруг окна игры.</translation>
+    </message>
+    <message>
+        <source>Flashes the window on events while in the background.</source>
+        <translation>Мигание окна при событиях, пока оно в фоне.</translation>
+    </message>
+    <message>
+        <source>Address of the login server the client connects to.</source>
+        <translation>Адрес сервера входа, к которому подключается клиент.</translation>
+    </message>
+    <message>
+        <source>Address of the login server (newer clients).</source>
+        <translation>Адрес сервера входа (новые клиенты).</translation>
+    </message>
+    <message>
+        <source>Key encryption at login; often turned off under Wine.</source>
+        <translation>Шифрование ключа при входе; под Wine часто выключают.</translation>
+    </message>
+    <message>
+        <source>Port of the server the client connects to.</source>
+        <translation>Порт сервера, к которому подключается клиент.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s name the engine uses.</source>
+        <translation>Имя игрока для движка.</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s network protocol.</source>
+        <translation>Сетевой протокол движка.</translation>
+    </message>
+    <message>
+        <source>Hardware transform and lighting; turn off under Wine if the game fails.</source>
+        <translation>Аппаратные трансформация и освещение; выключите под Wine при сбоях.</translation>
+    </message>
+    <message>
+        <source>Hardware vertex shaders; turn off under Wine if the game fails.</source>
+        <translation>Аппаратные вершинные шейдеры; выключите под Wine при сбоях.</translation>
+    </message>
+    <message>
+        <source>Screen refresh rate in full screen, in Hz.</source>
+        <translation>Частота обновления экрана в полноэкранном режиме, Гц.</translation>
+    </message>
+    <message>
+        <source>Anisotropic filtering level: sharper textures at an angle.</source>
+        <translation>Уровень анизотропной фильтрации: чётче текстуры под углом.</translation>
+    </message>
+    <message>
+        <source>Less delay between the mouse and the picture.</source>
+        <translation>Меньше задержка между мышью и картинкой.</translation>
+    </message>
+    <message>
+        <source>Loads textures ahead of time.</source>
+        <translation>Заранее загружать текстуры.</translation>
+    </message>
+    <message>
+        <source>Which graphics card to use (-1: the default).</source>
+        <translation>Какую видеокарту использовать (-1 — основную).</translation>
+    </message>
+    <message>
+        <source>Uses DesiredRefreshRate instead of the desktop&apos;s rate.</source>
+        <translation>Использовать DesiredRefreshRate вместо частоты рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Cube-map reflections.</source>
+        <translation>Отражения кубическими картами.</translation>
+    </message>
+    <message>
+        <source>Highest pixel shader version used.</source>
+        <translation>Наибольшая используемая версия пиксельных шейдеров.</translation>
+    </message>
+    <message>
+        <source>Highest vertex shader version used.</source>
+        <translation>Наибольшая используемая версия вершинных шейдеров.</translation>
+    </message>
+    <message>
+        <source>Anisotropic filtering level of the OpenGL renderer.</source>
+        <translation>Уровень анизотропной фильтрации для OpenGL.</translation>
+    </message>
+    <message>
+        <source>Less mouse delay with the OpenGL renderer.</source>
+        <translation>Меньше задержка мыши с OpenGL.</translation>
+    </message>
+    <message>
+        <source>How many sounds play at once.</source>
+        <translation>Сколько звуков звучит одновременно.</translation>
+    </message>
+    <message>
+        <source>Music volume, 0 to 1.</source>
+        <translation>Громкость музыки, от 0 до 1.</translation>
+    </message>
+    <message>
+        <source>Sound effects volume, 0 to 1.</source>
+        <translation>Громкость звуковых эффектов, от 0 до 1.</translation>
+    </message>
+    <message>
+        <source>Ambient sound volume, 0 to 1.</source>
+        <translation>Громкость звуков окружения, от 0 до 1.</translation>
+    </message>
+    <message>
+        <source>EAX sound effects of the sound card.</source>
+        <translation>Эффекты EAX звуковой карты.</translation>
+    </message>
+    <message>
+        <source>Positional 3D sound.</source>
+        <translation>Объёмный 3D-звук.</translation>
+    </message>
+    <message>
+        <source>Lower sound quality, less work for the computer.</source>
+        <translation>Звук похуже, меньше нагрузка на компьютер.</translation>
+    </message>
+    <message>
+        <source>Width of the game&apos;s window, in pixels.</source>
+        <translation>Ширина окна игры, в пикселях.</translation>
+    </message>
+    <message>
+        <source>Height of the game&apos;s window, in pixels.</source>
+        <translation>Высота окна игры, в пикселях.</translation>
+    </message>
+    <message>
+        <source>Screen width in full screen, in pixels.</source>
+        <translation>Ширина экрана в полноэкранном режиме, в пикселях.</translation>
+    </message>
+    <message>
+        <source>Screen height in full screen, in pixels.</source>
+        <translation>Высота экрана в полноэкранном режиме, в пикселях.</translation>
+    </message>
+    <message>
+        <source>Colour depth in a window, in bits.</source>
+        <translation>Глубина цвета в окне, в битах.</translation>
+    </message>
+    <message>
+        <source>Colour depth in full screen, in bits.</source>
+        <translation>Глубина цвета в полноэкранном режиме, в битах.</translation>
+    </message>
+    <message>
+        <source>Width of the start menu&apos;s screen, in pixels.</source>
+        <translation>Ширина экрана стартового меню, в пикселях.</translation>
+    </message>
+    <message>
+        <source>Height of the start menu&apos;s screen, in pixels.</source>
+        <translation>Высота экрана стартового меню, в пикселях.</translation>
+    </message>
+    <message>
+        <source>Screen brightness, 0 to 1.</source>
+        <translation>Яркость экрана, от 0 до 1.</translation>
+    </message>
+    <message>
+        <source>Screen contrast, 0 to 1.</source>
+        <translation>Контраст экрана, от 0 до 1.</translation>
+    </message>
+    <message>
+        <source>Screen gamma.</source>
+        <translation>Гамма экрана.</translation>
+    </message>
+    <message>
+        <source>Texture quality of the interface.</source>
+        <translation>Качество текстур интерфейса.</translation>
+    </message>
+    <message>
+        <source>Frame rate below which the game lowers detail.</source>
+        <translation>Частота кадров, ниже которой игра снижает детализацию.</translation>
+    </message>
+    <message>
+        <source>Reads a joystick.</source>
+        <translation>Использовать джойстик.</translation>
+    </message>
+    <message>
+        <source>Most data per second the client takes from a server.</source>
+        <translation>Наибольший поток данных от сервера к клиенту в секунду.</translation>
+    </message>
+    <message>
+        <source>Seconds before a silent connection is given up.</source>
+        <translation>Секунд до разрыва молчащего соединения.</translation>
+    </message>
+    <message>
+        <source>Seconds to wait for the first answer of a server.</source>
+        <translation>Секунд ожидания первого ответа сервера.</translation>
+    </message>
+    <message>
+        <source>Updates a second a server sends.</source>
+        <translation>Обновлений в секунду от сервера.</translation>
+    </message>
+    <message>
+        <source>Connection speed the game assumes, in bytes a second.</source>
+        <translation>Скорость соединения, на которую рассчитывает игра, байт в секунду.</translation>
+    </message>
+    <message>
+        <source>Local network speed the game assumes, in bytes a second.</source>
+        <translation>Скорость локальной сети, на которую рассчитывает игра, байт в секунду.</translation>
+    </message>
+    <message>
+        <source>Turns the sound on.</source>
+        <translation>Включает звук.</translation>
+    </message>
+    <message>
+        <source>A folder the engine looks in for its packages (one a line).</source>
+        <translation>Папка, где движок ищет пакеты (по одной в строке).</translation>
+    </message>
+    <message>
+        <source>A kind of log message left out (one a line).</source>
+        <translation>Вид сообщений журнала, которые не пишутся (по одному в строке).</translation>
+    </message>
+    <message>
+        <source>A package the server sends to clients (one a line).</source>
+        <translation>Пакет, который сервер отдаёт клиентам (по одному в строке).</translation>
+    </message>
+    <message>
+        <source>A package the editor loads (one a line).</source>
+        <translation>Пакет, который загружает редактор (по одному в строке).</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -492,6 +814,14 @@ The file %2 is unchanged.</source>
     <message>
         <source>Other</source>
         <translation>Разное</translation>
+    </message>
+    <message>
+        <source>All settings...</source>
+        <translation>Все настройки...</translation>
+    </message>
+    <message>
+        <source>Every key of the loaded file: find one by name, change it; the save link saves it.</source>
+        <translation>Все ключи загруженного файла: найдите по имени и измените; сохраняет ссылка сохранения.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include "MainWindow.h"
 
 #include "ActionRunner.h"
+#include "AllSettingsModel.h"
+#include "AllSettingsWindow.h"
 #include "Codec.h"
 #include "CodecProgress.h"
 #include "Controls.h"
@@ -11,6 +13,7 @@
 #include "FormSettingControls.h"
 #include "Language.h"
 #include "NativePath.h"
+#include "SafetyDialogs.h"
 #include "WindowPlacement.h"
 #include "WineServer.h"
 
@@ -35,13 +38,14 @@ MainWindow::MainWindow(const MainWindowEnvironment& environment, QWidget* parent
     wireEvents();
 
     m_settingControls = std::make_unique<FormSettingControls>(this);
+    makeAllSettingsModel();
     m_folderPrompt = std::make_unique<RealFolderPrompt>(this);
     m_numberPrompt = std::make_unique<RealNumberPrompt>(this);
     m_reporter = std::make_unique<MessageReporter>(this, m_saveNote);
     m_runWatch = new CodecRunWatch(this);
     m_codecProgress = new CodecProgress(m_runWatch, this);
     m_actionRunner = std::make_unique<ActionRunner>(this, m_codecProgress, m_runWatch);
-    addUndoLink();
+    m_restorePrompt = std::make_unique<RealRestorePrompt>(this);
 
     // The first folder prompt starts where the last successful load of an
     // earlier run was (or at home, when that folder has gone).

@@ -10,6 +10,7 @@
 // The class is spread over files with one job each:
 //   MainWindow.cpp         making the window, its first showing and its closing
 //   MainWindowLayout.cpp   the controls, their places and their texts
+//   MainWindowLinks.cpp    the links: one row each (place, text, help, action)
 //   MainWindowEvents.cpp   routing Qt's events to the handlers below
 //   MainWindowActions.cpp  the two action links, run through the ActionRunner
 //   MainWindowHelp.cpp     the help panel
@@ -20,6 +21,7 @@
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"
+#include "LoadAction.h"
 #include "MainWindowEnvironment.h"
 #include "RememberedValues.h"
 #include "RestoreAction.h"
@@ -27,13 +29,18 @@
 
 #include <QHash>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
+class AllSettingsModel;
+class AllSettingsWindow;
+class BoundSettings;
 class QStyle;
 class ActionRunner;
 class CodecProgress;
@@ -86,6 +93,11 @@ public:
     // (MainWindowLanguage.cpp), as a click on the language link does.
     void switchLanguage();
 
+    // The all-settings window, as its link opens it, and the one model of
+    // the loaded file it shows (MainWindowAllSettings.cpp).
+    void openAllSettings();
+    AllSettingsModel& allSettingsModel();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -99,7 +111,6 @@ private:
     void buildControls();
     void addWindowlessControls();
     QLabel* addLabel(const char* name, QPoint place, const QString& text, const QFont& font);
-    QLabel* addLink(const char* name, QPoint place);
     QLabel* addMark(const char* name, QPoint place);
     QLabel* addHeading(const char* name, QPoint place);
     void addRule(const char* name, const QRect& place);
@@ -114,12 +125,30 @@ private:
     void finishWindowedControls(const QList<QWidget*>& tabOrder, QStyle* style);
     void addSaveNote();
 
+    // --- The links (MainWindowLinks.cpp) ---
+    struct WindowLink {
+        const char* name;
+        QPoint place;
+        const char* drawnAbove;  // the windowless control right below it; nullptr: above them all
+        QSize fixedSize;         // empty: the link follows its text
+        Qt::Alignment alignment;
+        QString (*text)(const MainWindow&);  // in the player's language
+        QString (*help)();                   // what the help panel shows over it; nullptr: none
+        QLabel* MainWindow::*member;         // where the window keeps it; nullptr: found by name
+        void (MainWindow::*action)();        // what a click does
+    };
+    static const std::vector<WindowLink>& windowLinks();
+    void addLinks();
+    void stackLinks(QWidget* firstWindowed);
+    void retranslateLinks();
+    QString linkHelp(const QObject* link) const;  // empty: the link has none
+    void linkClicked(const QObject* link);
+
     // --- Event routing (MainWindowEvents.cpp) ---
     void wireEvents();
     bool linkEvent(QObject* watched, QEvent* event);
     bool hoverEvent(QObject* watched, QEvent* event);
     bool pictureEvent(QEvent* event);
-    void linkClicked(const QObject* link);
 
     // --- The help panel (MainWindowHelp.cpp) ---
     void wireHelpSources();
@@ -130,12 +159,18 @@ private:
     // --- The actions (MainWindowActions.cpp): runs one of them under the
     // link that started it (where the progress line shows). ---
     void runAction(QLabel* link, const std::function<void(FolderPrompt&, NumberPrompt&, ActionReporter&)>& action);
+    // Loads the folder prompt's answer and shows it: the values in the
+    // controls, the folder on the load link (kept through a language
+    // switch), remembered for later runs. Every load goes through here.
+    LoadOutcome loadAndShowFolder(FolderPrompt& folderPrompt, ActionReporter& reporter);
 
     // --- Undo and the remembered changes (MainWindowSafety.cpp) ---
-    void addUndoLink();
     void updateUndoLink();  // enabled only when there is something to restore
     void rememberSavedChanges(const ShownSettings& inFileBefore);
     void offerRememberedChanges();
+
+    // --- The all-settings window (MainWindowAllSettings.cpp) ---
+    void makeAllSettingsModel();
 
     // --- Moving and closing (MainWindowDrag.cpp) ---
     void startDrag(Qt::MouseButton button, QPoint picturePoint);
@@ -156,8 +191,9 @@ private:
     TransientNote* m_saveNote = nullptr;       // confirms a save for a few seconds
     CodecProgress* m_codecProgress = nullptr;  // what the codec tool is doing, with its stop link
 
-    // The help sources (marks and action links), each with its row of the
-    // help table (MainWindowHelp.cpp).
+    // The links, each with its row of the link table.
+    QHash<const QObject*, const WindowLink*> m_links;
+    // The help marks, each with its row of the help table (MainWindowHelp.cpp).
     QHash<const QObject*, qsizetype> m_helpSources;
     // The help source under the pointer, whose help the panel shows; null
     // while the panel shows its resting text.
@@ -174,6 +210,9 @@ private:
     std::unique_ptr<RestorePrompt> m_restorePrompt;
     std::unique_ptr<FormSettingControls> m_settingControls;
     std::unique_ptr<ActionRunner> m_actionRunner;
+    std::unique_ptr<AllSettingsModel> m_allSettingsModel;
+    std::unique_ptr<BoundSettings> m_boundSettings;
+    QPointer<AllSettingsWindow> m_allSettingsWindow;
     CodecRunWatch* m_runWatch = nullptr;
     QObject* m_pressedLink = nullptr;  // link under a left press, for clicks
     bool m_dragging = false;

@@ -6,10 +6,10 @@
 #include "MainWindow.h"
 
 #include "ActionRunner.h"
+#include "AllSettingsModel.h"
 #include "CodecProgress.h"
 #include "FormSettingControls.h"
 #include "LoadAction.h"
-#include "NativePath.h"
 #include "RememberedGameFolder.h"
 #include "SaveAction.h"
 
@@ -26,20 +26,28 @@ void MainWindow::runAction(QLabel* link,
     m_actionRunner->run(*m_folderPrompt, *m_numberPrompt, *m_reporter, action);
 }
 
+LoadOutcome MainWindow::loadAndShowFolder(FolderPrompt& folderPrompt, ActionReporter& reporter)
+{
+    const LoadOutcome outcome = RunLoadAction(m_workFolder, m_session, folderPrompt, reporter, *m_settingControls,
+                                              [this](const QString& folder) {
+                                                  m_shownGameFolder = folder;
+                                                  retranslateLinks();
+                                              });
+    // A failed load moves only this run's next prompt (LoadAction.cpp),
+    // never where later runs start.
+    if (outcome == LoadOutcome::Loaded)
+        RememberGameFolder(m_session.lastChosenFolder);
+    // The all-settings window lists what is loaded now (a failed load leaves nothing).
+    if (outcome == LoadOutcome::Loaded || outcome == LoadOutcome::Failed)
+        m_allSettingsModel->load(m_session.decodedBase);
+    return outcome;
+}
+
 void MainWindow::startLoad()
 {
     bool loaded = false;
     runAction(m_loadLink, [this, &loaded](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
-        const LoadOutcome outcome = RunLoadAction(m_workFolder, m_session, folderPrompt, reporter, *m_settingControls,
-                                                  [this](const QString& folder) {
-                                                      m_shownGameFolder = folder;
-                                                      m_loadLink->setText(NativePath(folder));
-                                                  });
-        // A failed load moves only this run's next prompt (LoadAction.cpp),
-        // never where later runs start.
-        if (outcome == LoadOutcome::Loaded)
-            RememberGameFolder(m_session.lastChosenFolder);
-        loaded = outcome == LoadOutcome::Loaded;
+        loaded = loadAndShowFolder(folderPrompt, reporter) == LoadOutcome::Loaded;
     });
     // Once the load is over: the window takes input again for the question.
     if (loaded)

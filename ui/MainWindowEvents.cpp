@@ -11,9 +11,7 @@
 
 void MainWindow::wireEvents()
 {
-    wireHelpSources();
-    m_exitLink->installEventFilter(this);
-    m_languageLink->installEventFilter(this);
+    wireHelpSources();  // the links watch themselves (MainWindowLinks.cpp)
     m_backgroundPicture->installEventFilter(this);
 }
 
@@ -29,8 +27,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 // A click is a left press and a left release over the same link.
 bool MainWindow::linkEvent(QObject* watched, QEvent* event)
 {
-    if (watched != m_loadLink && watched != m_saveLink && watched != m_exitLink && watched != m_languageLink
-        && watched != m_undoLink)
+    if (!m_links.contains(watched))
         return false;
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick
         && event->type() != QEvent::MouseButtonRelease)
@@ -50,20 +47,6 @@ bool MainWindow::linkEvent(QObject* watched, QEvent* event)
     return true;
 }
 
-void MainWindow::linkClicked(const QObject* link)
-{
-    if (link == m_loadLink)
-        startLoad();
-    else if (link == m_saveLink)
-        startSave();
-    else if (link == m_languageLink)
-        switchLanguage();
-    else if (link == m_undoLink)
-        startRestore();
-    else
-        exitProgram();
-}
-
 // Leaving any watched control (a help source, the exit or the language link)
 // brings the resting text back; moving over a help source shows its help.
 bool MainWindow::hoverEvent(QObject* watched, QEvent* event)
@@ -72,7 +55,7 @@ bool MainWindow::hoverEvent(QObject* watched, QEvent* event)
         m_hoveredHelpSource = nullptr;
         showRestingText();
     } else if (event->type() == QEvent::MouseMove) {
-        m_hoveredHelpSource = m_helpSources.contains(watched) ? watched : nullptr;
+        m_hoveredHelpSource = m_helpSources.contains(watched) || !linkHelp(watched).isEmpty() ? watched : nullptr;
         showHelpFor(watched);
     }
     return false;

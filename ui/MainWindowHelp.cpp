@@ -15,16 +15,14 @@
 
 namespace {
 
-// Each help source, by object name, and the setting whose help text its mark
-// shows; an action link (no setting) shows its own (SettingsCatalogue.h).
+// Each mark, by object name, and the setting whose help text it shows. The
+// links' help texts are in the link table (MainWindowLinks.cpp).
 struct HelpSource {
     const char* name;
-    const char* setting;  // object name of the setting's control, or nullptr
+    const char* setting;  // object name of the setting's control
 };
 
 const HelpSource kHelpSources[] = {
-    {"loadLink", nullptr},
-    {"saveLink", nullptr},
     {"cacheSizeHelpMark", "cacheSizeEdit"},
     {"mipBiasHelpMark", "mipBiasEdit"},
     {"terrainHelpMark", "terrainRangeEdit"},
@@ -38,7 +36,7 @@ const HelpSource kHelpSources[] = {
 // is shown so that it follows the language the player chose last.
 QString HelpTextOf(const HelpSource& source)
 {
-    return source.setting ? SettingHelp(source.setting) : ActionLinkHelp(source.name);
+    return SettingHelp(source.setting);
 }
 
 }  // namespace
@@ -72,6 +70,8 @@ void MainWindow::showHelpFor(const QObject* source)
     const auto help = m_helpSources.constFind(source);
     if (help != m_helpSources.constEnd())
         setPanelText(HelpTextOf(kHelpSources[*help]));
+    else if (const QString linkText = linkHelp(source); !linkText.isEmpty())
+        setPanelText(linkText);
 }
 
 void MainWindow::showRestingText()

@@ -6,8 +6,6 @@
 
 #include "CodecProgress.h"
 #include "Controls.h"
-#include "Language.h"
-#include "NativePath.h"
 #include "SettingsCatalogue.h"
 
 #include <QCheckBox>
@@ -24,32 +22,19 @@ namespace {
 
 // The window's own texts, in the context "MainWindow"; their Russian is in
 // translations/quellmark_ru.ts. The setting captions come from the settings
-// table, the help texts from MainWindowHelp.cpp.
-const char* const kLoadLinkText = QT_TRANSLATE_NOOP("MainWindow", "1. Choose the game folder...");
-const char* const kSaveLinkText = QT_TRANSLATE_NOOP("MainWindow", "2. Save and encode");
-const char* const kExitLinkText = QT_TRANSLATE_NOOP("MainWindow", "Exit");
+// table, the help texts from MainWindowHelp.cpp, the links' texts from
+// MainWindowLinks.cpp.
 const char* const kCacheTip = QT_TRANSLATE_NOOP("MainWindow", "Set it to half of your RAM");
 const char* const kTerrainTip = QT_TRANSLATE_NOOP("MainWindow", "Less lag when turning the camera; I use 6.0");
 
-// The language link names the other language in that language's own words,
-// so a player who cannot read the window's language still finds their own.
-QString OtherLanguageName()
-{
-    return LanguageOwnName(CurrentLanguage() == Language::Russian ? Language::English : Language::Russian);
-}
-
 // What a windowless control is: how it looks and what it shows.
 enum class Look {
-    LoadLink,
     FolderLine,  // the work folder, set at the first showing
     Caption,     // text: the object name of the setting control it names
     Rule,        // an etched line; size: its own
-    SaveLink,
-    HelpPanel,  // the welcome text
-    Mark,       // a "?" beside the setting it explains
-    ExitLink,
-    LanguageLink,  // the other language's name, beside the exit link
-    Heading,       // text: the heading's source text
+    HelpPanel,   // the welcome text
+    Mark,        // a "?" beside the setting it explains
+    Heading,     // text: the heading's source text
 };
 
 struct Piece {
@@ -61,16 +46,14 @@ struct Piece {
 };
 
 // The windowless controls, bottom of the stack first: each is drawn over
-// the ones before it.
+// the ones before it. The links lie among them (MainWindowLinks.cpp).
 const Piece kWindowless[] = {
-    {Look::LoadLink, "loadLink", {16, 24}},
     {Look::FolderLine, "workFolderLine", {16, 40}},
     {Look::Caption, "weaponSkinCaption", {117, 269}, "weaponSkinDetailBox"},
     {Look::Caption, "playerSkinCaption", {212, 268}, "playerSkinDetailBox"},
     {Look::Caption, "terrainTextureCaption", {20, 268}, "terrainDetailBox"},
     {Look::Rule, "saveLinkRule", {20, 439}, "", {505, 9}},  // between the settings and the save link
     {Look::Rule, "miscRule", {67, 66}, "", {302, 9}},       // after the heading "Other"
-    {Look::SaveLink, "saveLink", {24, 475}},
     {Look::HelpPanel, "helpPanel", {531, 32}},
     {Look::Mark, "cacheSizeHelpMark", {118, 88}},
     {Look::Mark, "mipBiasHelpMark", {118, 136}},
@@ -79,8 +62,6 @@ const Piece kWindowless[] = {
     {Look::Mark, "tripleBufferingHelpMark", {248, 136}},
     {Look::Mark, "trilinearHelpMark", {248, 176}},
     {Look::Mark, "vsyncHelpMark", {247, 218}},
-    {Look::ExitLink, "exitLink", {724, 6}},
-    {Look::LanguageLink, "languageLink", {651, 6}},
     {Look::Caption, "worldCaption", {299, 268}, "worldDetailBox"},
     {Look::Heading, "textureQualityHeading", {19, 252}, QT_TRANSLATE_NOOP("MainWindow", "Texture quality")},
     {Look::Rule, "textureQualityRule", {127, 262}, "", {297, 9}},
@@ -130,8 +111,10 @@ void MainWindow::buildControls()
     m_backgroundPicture->move(-kBackgroundPictureOffset, -kBackgroundPictureOffset);
 
     addWindowlessControls();
+    addLinks();
     fixLinkAndPanelSizes();
     addWindowedControls();
+    stackLinks(m_cacheSizeEdit);
     addSaveNote();
     retranslate();
 }
@@ -140,18 +123,6 @@ void MainWindow::addWindowlessControls()
 {
     for (const Piece& piece : kWindowless) {
         switch (piece.look) {
-        case Look::LoadLink:
-            m_loadLink = addLink(piece.name, piece.place);
-            break;
-        case Look::SaveLink:
-            m_saveLink = addLink(piece.name, piece.place);
-            break;
-        case Look::ExitLink:
-            m_exitLink = addLink(piece.name, piece.place);
-            break;
-        case Look::LanguageLink:
-            m_languageLink = addLink(piece.name, piece.place);
-            break;
         case Look::FolderLine:
             m_workFolderLine = addLabel(piece.name, piece.place, QString(), FolderFont());
             SetTextColour(m_workFolderLine, QColor::fromRgb(kFolderColour));
@@ -186,14 +157,6 @@ QLabel* MainWindow::addLabel(const char* name, QPoint place, const QString& text
     return control;
 }
 
-QLabel* MainWindow::addLink(const char* name, QPoint place)
-{
-    QLabel* control = addLabel(name, place, QString(), LinkFont());
-    SetTextColour(control, QColor::fromRgb(kLinkColour));
-    control->setCursor(Qt::PointingHandCursor);
-    return control;
-}
-
 QLabel* MainWindow::addMark(const char* name, QPoint place)
 {
     QLabel* control = addLabel(name, place, QStringLiteral("?"), MarkFont());
@@ -219,21 +182,13 @@ void MainWindow::addRule(const char* name, const QRect& place)
     control->setGeometry(place);
 }
 
-// The controls whose size does not follow their text.
+// The controls whose size does not follow their text (the links say so in
+// their table).
 void MainWindow::fixLinkAndPanelSizes()
 {
-    m_loadLink->resize(353, 17);  // a long folder is cut at the right edge
-    m_loadLink->setWordWrap(false);
-
     m_helpPanel->setGeometry(531, 32, 235, 105);  // text below is cut
     m_helpPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_helpPanel->setWordWrap(true);
-
-    // The language link is the exit link's twin, just left of it.
-    for (QLabel* link : {m_exitLink, m_languageLink}) {
-        link->resize(73, 19);
-        link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    }
 }
 
 // Each labelled edit brings its caption, which joins the top of the
@@ -349,10 +304,7 @@ void MainWindow::retranslate()
         label->setText(text);
         AutoSize(label);
     };
-    m_loadLink->setText(m_shownGameFolder.isEmpty() ? tr(kLoadLinkText) : NativePath(m_shownGameFolder));
-    setSized(m_saveLink, tr(kSaveLinkText));
-    m_exitLink->setText(tr(kExitLinkText));
-    m_languageLink->setText(OtherLanguageName());
+    retranslateLinks();
     m_saveNote->move(m_saveLink->x() + m_saveLink->width() + 12, m_saveLink->y() - 2);
 
     for (const Piece& piece : kWindowless) {
@@ -374,8 +326,7 @@ void MainWindow::retranslate()
     findChild<LabeledEdit*>(QStringLiteral("terrainRangeEdit"), Qt::FindDirectChildrenOnly)
         ->setToolTip(tr(kTerrainTip));
 
-    if (m_undoLink)  // made after the other controls (MainWindowSafety.cpp)
-        updateUndoLink();
+    updateUndoLink();
 
     // The panel keeps showing the same help, or its resting text.
     if (m_hoveredHelpSource)

@@ -8,22 +8,16 @@
 #include "MainWindow.h"
 
 #include "ActionRunner.h"
-#include "Controls.h"
 #include "FormSettingControls.h"
 #include "LoadAction.h"
 #include "NativePath.h"
 #include "RememberedChanges.h"
-#include "RememberedGameFolder.h"
 #include "SafetyDialogs.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 
 namespace {
-
-// Where the undo link lies: under the save link, in the same column.
-constexpr QPoint kUndoLinkPlace{24, 500};
-constexpr QRgb kDisabledLinkColour = 0xa0a0a0;
 
 // Answers the load's folder prompt with the folder of the restored file.
 class FolderOfRestoredFile : public FolderPrompt {
@@ -40,25 +34,9 @@ private:
 
 }  // namespace
 
-void MainWindow::addUndoLink()
-{
-    m_undoLink = addLink("undoLink", kUndoLinkPlace);  // its text: updateUndoLink
-    QPalette palette = m_undoLink->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(kDisabledLinkColour));
-    m_undoLink->setPalette(palette);
-    // Among the windowless controls, below every windowed one.
-    m_undoLink->stackUnder(m_cacheSizeEdit);
-    // Clicked as the other links are (MainWindowEvents.cpp); a disabled
-    // label takes no press. Its text follows the language in retranslate().
-    m_undoLink->installEventFilter(this);
-    m_restorePrompt = std::make_unique<RealRestorePrompt>(this);
-    updateUndoLink();
-}
-
+// The undo link's text and place are in the link table (MainWindowLinks.cpp).
 void MainWindow::updateUndoLink()
 {
-    m_undoLink->setText(QCoreApplication::translate("RestoreAction", "Undo the last save"));
-    AutoSize(m_undoLink);
     const bool restorable = HasRestorePoint(m_session);
     m_undoLink->setEnabled(restorable);
     m_undoLink->setToolTip(
@@ -82,12 +60,7 @@ void MainWindow::startRestore()
         // load (where the player may also forget them), not right after the
         // player chose to undo them.
         FolderOfRestoredFile folder(m_session.lastChosenFolder);
-        const LoadOutcome outcome = RunLoadAction(m_workFolder, m_session, folder, reporter, *m_settingControls,
-                                                  [this](const QString& loaded) {
-                                                      m_loadLink->setText(NativePath(loaded));
-                                                  });
-        if (outcome == LoadOutcome::Loaded)
-            RememberGameFolder(m_session.lastChosenFolder);
+        loadAndShowFolder(folder, reporter);
     });
     updateUndoLink();
 }

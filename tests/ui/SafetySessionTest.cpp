@@ -370,3 +370,47 @@ TEST_F(SafetySession, TheListAndTheUndoLinkSpeakRussian)
 }
 
 }  // namespace
+
+// The undo loads again the folder whose file it put back, and the window
+// shows that folder: on the load link, and still after a language switch.
+TEST_F(SafetySession, TheLoadLinkNamesTheFolderTheUndoLoaded)
+{
+    // A second game folder, a copy of the first.
+    const QString otherGame = game.scratchPath(QStringLiteral("otherGame"));
+    ASSERT_TRUE(QDir().mkpath(otherGame + "/system"));
+    ASSERT_TRUE(QFile::copy(game.gameIniFile(), otherGame + "/system/l2.ini"));
+
+    load();
+    ASSERT_EQ(cacheSize()->text(), "64");
+    typeCacheSize("512");
+    {
+        QStringList shown;
+        bool listVisible = false;
+        auto number = confirmNumberKeepingList(shown, listVisible);
+        save();
+        ASSERT_TRUE(number->done());
+    }
+    form->setFolderPrompt(std::make_unique<ScriptedFolderPrompt>(otherGame));
+    load();
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    auto* loadLink = NamedChild<QLabel>(*form, "loadLink");
+    ASSERT_EQ(loadLink->text(), QDir::toNativeSeparators(otherGame));
+    {
+        ModalAnswer confirm([](QWidget* modal) {
+            auto* restore = modal->findChild<QPushButton*>("restoreButton");
+            ASSERT_NE(restore, nullptr);
+            restore->click();
+        });
+        undo();
+        ASSERT_TRUE(confirm.done());
+    }
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_EQ(game.gameFileBytes(), original);
+    EXPECT_EQ(cacheSize()->text(), "64");
+    EXPECT_EQ(loadLink->text(), QDir::toNativeSeparators(game.gameFolder()));
+
+    form->switchLanguage();
+    EXPECT_EQ(loadLink->text(), QDir::toNativeSeparators(game.gameFolder()));
+    form->switchLanguage();
+    EXPECT_EQ(loadLink->text(), QDir::toNativeSeparators(game.gameFolder()));
+}

@@ -37,7 +37,8 @@ const Room kRooms[] = {
     // Links.
     {"loadLink", 0},
     {"saveLink", 525},  // the width of the settings, as the rule above it
-    {"undoLink", 525},  // under the save link, within the same width
+    {"undoLink", 335},         // under the save link, left of the all-settings link
+    {"allSettingsLink", 525},  // right of it, within the width of the settings
     {"exitLink", 0},
     {"languageLink", 0},
     // Headings, each followed by its rule.
@@ -67,7 +68,7 @@ const Room kRooms[] = {
 
 // What shows help in the panel when the pointer is over it.
 const char* const kHelpSources[] = {
-    "loadLink",        "saveLink",          "cacheSizeHelpMark",       "mipBiasHelpMark", "terrainHelpMark",
+    "loadLink", "saveLink", "allSettingsLink", "cacheSizeHelpMark",       "mipBiasHelpMark", "terrainHelpMark",
     "detailTexturesHelpMark", "tripleBufferingHelpMark", "trilinearHelpMark", "vsyncHelpMark",
 };
 

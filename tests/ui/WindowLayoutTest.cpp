@@ -81,6 +81,8 @@ const ControlRow kControls[] = {
     // Under the save link: undo the last save (greyed while there is nothing to restore).
     {"undoLink", Kind::Label, 24, 500, 247, 16, true, "Отменить последнее сохранение", Font::Link, Hand, -1,
      "Восстанавливать нечего: с запуска Quellmark ни одно сохранение не заменяло файл настроек игры."},
+    // Right of it: every key of the loaded file in a window of its own.
+    {"allSettingsLink", Kind::Label, 340, 500, 0, 16, true, "Все настройки...", Font::Link, Hand, -1, ""},
 
     {"cacheSizeEdit", Kind::Edit, 23, 91, 89, 21, false, "", Font::Form, Qt::IBeamCursor, 0,
      "Устанавливаем значение равное половине оперативки"},

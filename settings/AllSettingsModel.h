@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every key line and comment line of the loaded file, one row each in file
+// order (section, key, value, description), for the all-settings window.
+// It reads the loaded text itself (IniLines) and keeps only the player's
+// edits beside it, so what it shows cannot drift from the file:
+// - a key of the main window (the line a read of its section and key gives)
+//   is shown and edited through that window's controls (BoundSettings), so
+//   both windows edit one value;
+// - any other key line's value, and lines of a key written several times in
+//   one section (a list), added after one of them or removed, are kept here
+//   and written by editedText();
+// - comment lines are listed, greyed by the view, and never change.
+// Values are edited by kind, taken from the value the file holds: a flag
+// (True/False in any case) as a check state, written back in the file's
+// own spelling; a whole or a decimal number only as one; anything else as
+// text. A value must be one line.
+
+#include "ChangeList.h"
+#include "IniLines.h"
+#include "SettingsCatalogue.h"
+
+#include <QAbstractTableModel>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The main window's settings as it shows them now.
+class BoundSettings {
+public:
+    virtual ~BoundSettings() = default;
+    // The value a save would write, or nothing while it shows what the load put there.
+    virtual std::optional<QString> changedValue(const SettingRow& row) const = 0;
+    // Shows value, spelled as a file spells it.
+    virtual void setValue(const SettingRow& row, const QString& value) = 0;
+};
+
+class AllSettingsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { SectionColumn, KeyColumn, ValueColumn, DescriptionColumn, ColumnCount };
+    enum Role {
+        ValueKindRole = Qt::UserRole,  // a ValueKind
+        ChangedRole,                   // bool: differs from the loaded file
+        RemovedRole,                   // bool: a list line the save removes
+        ListRole,                      // bool: a line of a key written several times in its section
+        FileValueRole,                 // the loaded file's value
+    };
+    enum class ValueKind { Flag, Whole, Decimal, Text, Comment };
+
+    explicit AllSettingsModel(QObject* parent = nullptr);
+    ~AllSettingsModel() override;
+
+    // Lists a newly loaded decoded file; every edit is forgotten.
+    void load(const QByteArray& decoded);
+    void bind(BoundSettings* bound);
+    // The main window's controls changed: their rows show it.
+    void boundSettingsChanged();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Refuses a value that is not one line, or not of the row's kind.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // The row's value as the loaded file has it (a list line added here goes).
+    void putBack(int row);
+    // A line of a list (ListRole): another line of the same key right after
+    // it, or the line taken out; the other lines stay where they are.
+    bool addListLine(int row, const QString& value);
+    bool removeListLine(int row);
+
+    // Whether value is acceptable for a row of kind.
+    static bool Accepts(ValueKind kind, const QString& value);
+
+    // The loaded text with the edits kept here made (the main window's keys
+    // are not: the save writes them).
+    QByteArray editedText() const;
+    bool hasEdits() const;
+    // The edits kept here that the game's file does not hold yet, as the
+    // change list shows them; markSaved() says a save wrote them.
+    ChangeList changes() const;
+    void markSaved();
+
+private:
+    struct Row {
+        int line = -1;    // into m_lines->lines(); for an added line, the line it follows
+        bool added = false;
+        const SettingRow* bound = nullptr;
+        ValueKind kind = ValueKind::Text;
+        std::optional<QString> value;  // the player's value; nothing: the file's
+        bool removed = false;
+        std::optional<QString> inGameFile;  // what the game's file holds for it; nothing: no such line
+    };
+    const IniLines::Line& lineOf(const Row& row) const;
+    QString fileValue(const Row& row) const;
+    QString currentValue(const Row& row) const;
+    bool isChanged(const Row& row) const;
+    bool isList(const Row& row) const;
+    void rowChanged(int row);
+
+    std::unique_ptr<IniLines> m_lines;
+    std::vector<Row> m_rows;
+    BoundSettings* m_bound = nullptr;
+};
+
+// The kind of a value as a file spells it.
+AllSettingsModel::ValueKind KindOfValue(const QString& value);
+// A flag written in the spelling of spelledLike ("true", "TRUE", "True").
+QString FlagSpelledLike(bool on, const QString& spelledLike);

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The all-settings model over a small file shaped like the game's: each
+// edit by kind gives exactly the expected text, byte for byte, every other
+// line staying as it was; the filter finds rows in any letter case; the
+// model keeps Qt's rules (QAbstractItemModelTester).
+
+#include "AllSettingsModel.h"
+#include "KeyDescriptions.h"
+
+#include <QAbstractItemModelTester>
+#include <QSortFilterProxyModel>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// CRLF, a lower-case flag, numbers, a list, a key twice in a section, a key
+// in two sections, a comment, and a last line without a line ending.
+const QByteArray kFile = "[URL]\r\n"
+                         "ServerAddr=127.0.0.1\r\n"
+                         "L2UseKeyCrypt=true\r\n"
+                         "Port=7777\r\n"
+                         "\r\n"
+                         "[Core.System]\r\n"
+                         "; where the packages are\r\n"
+                         "Paths=..\\System\\*.u\r\n"
+                         "Paths=..\\Maps\\*.unr\r\n"
+                         "Paths=..\\Textures\\*.utx\r\n"
+                         "\r\n"
+                         "[ALAudio.ALAudioSubsystem]\r\n"
+                         "MusicVolume=0.500000\r\n"
+                         "Channels=32\r\n"
+                         "Channels=16\r\n"
+                         "\r\n"
+                         "[D3DDrv.D3DRenderDevice]\r\n"
+                         "LevelOfAnisotropy=4\r\n"
+                         "\r\n"
+                         "[OpenGLDrv.OpenGLRenderDevice]\r\n"
+                         "LevelOfAnisotropy=1";
+
+struct Fixture {
+    AllSettingsModel model;
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    Fixture() { model.load(kFile); }
+
+    int rowOf(const QString& section, const QString& key, int occurrence = 0)
+    {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.index(row, AllSettingsModel::SectionColumn).data().toString() == section
+                && model.index(row, AllSettingsModel::KeyColumn).data().toString() == key && occurrence-- == 0)
+                return row;
+        }
+        return -1;
+    }
+    bool set(const QString& section, const QString& key, const QVariant& value, int occurrence = 0,
+             int role = Qt::EditRole)
+    {
+        return model.setData(model.index(rowOf(section, key, occurrence), AllSettingsModel::ValueColumn), value, role);
+    }
+};
+
+struct EditCase {
+    const char* name;
+    std::function<void(Fixture&)> edit;
+    QByteArray from;  // the one part of the file that changes...
+    QByteArray to;    // ...and what it becomes
+};
+
+class AllSettingsEdits : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(AllSettingsEdits, ChangeExactlyTheirLines)
+{
+    Fixture f;
+    GetParam().edit(f);
+    QByteArray expected = kFile;
+    ASSERT_EQ(expected.count(GetParam().from), 1) << GetParam().from.toStdString();
+    expected.replace(GetParam().from, GetParam().to);
+    EXPECT_EQ(f.model.editedText().toStdString(), expected.toStdString());
+    EXPECT_TRUE(f.model.hasEdits());
+    // Putting every row back gives the file itself.
+    for (int row = f.model.rowCount() - 1; row >= 0; --row)
+        f.model.putBack(row);
+    EXPECT_EQ(f.model.editedText(), kFile);
+    EXPECT_FALSE(f.model.hasEdits());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByKind, AllSettingsEdits,
+    ::testing::Values(
+        EditCase{"FlagInLowerCase",
+                 [](Fixture& f) { ASSERT_TRUE(f.set("URL", "L2UseKeyCrypt", Qt::Unchecked, 0, Qt::CheckStateRole)); },
+                 "L2UseKeyCrypt=true\r\n", "L2UseKeyCrypt=false\r\n"},
+        EditCase{"Address", [](Fixture& f) { ASSERT_TRUE(f.set("URL", "ServerAddr", "login.example.net")); },
+                 "ServerAddr=127.0.0.1\r\n", "ServerAddr=login.example.net\r\n"},
+        EditCase{"WholeNumber", [](Fixture& f) { ASSERT_TRUE(f.set("URL", "Port", "2106")); }, "Port=7777\r\n",
+                 "Port=2106\r\n"},
+        EditCase{"Decimal",
+                 [](Fixture& f) { ASSERT_TRUE(f.set("ALAudio.ALAudioSubsystem", "MusicVolume", "0.250000")); },
+                 "MusicVolume=0.500000\r\n", "MusicVolume=0.250000\r\n"},
+        EditCase{"ListLineChanged",
+                 [](Fixture& f) { ASSERT_TRUE(f.set("Core.System", "Paths", "..\\Maps\\*.l2m", 1)); },
+                 "Paths=..\\Maps\\*.unr\r\n", "Paths=..\\Maps\\*.l2m\r\n"},
+        EditCase{"ListLineAdded",
+                 [](Fixture& f) {
+                     ASSERT_TRUE(f.model.addListLine(f.rowOf("Core.System", "Paths", 1), "..\\Music\\*.umx"));
+                 },
+                 "Paths=..\\Maps\\*.unr\r\n", "Paths=..\\Maps\\*.unr\r\nPaths=..\\Music\\*.umx\r\n"},
+        EditCase{"ListLineRemoved",
+                 [](Fixture& f) { ASSERT_TRUE(f.model.removeListLine(f.rowOf("Core.System", "Paths", 1))); },
+                 "Paths=..\\Maps\\*.unr\r\n", ""},
+        EditCase{"KeyWrittenTwiceSecondLine",
+                 [](Fixture& f) { ASSERT_TRUE(f.set("ALAudio.ALAudioSubsystem", "Channels", "64", 1)); },
+                 "Channels=16\r\n", "Channels=64\r\n"},
+        EditCase{"KeyInTwoSectionsLastLineOfFile",
+                 [](Fixture& f) { ASSERT_TRUE(f.set("OpenGLDrv.OpenGLRenderDevice", "LevelOfAnisotropy", "8")); },
+                 "LevelOfAnisotropy=1", "LevelOfAnisotropy=8"},
+        EditCase{"AddedAfterTheLastLineOfFile",
+                 [](Fixture& f) {
+                     ASSERT_TRUE(f.model.addListLine(f.rowOf("ALAudio.ALAudioSubsystem", "Channels", 1), "8"));
+                 },
+                 "Channels=16\r\n", "Channels=16\r\nChannels=8\r\n"}),
+    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+TEST(AllSettingsModel, RefusesWhatWouldBreakALineOrIsNotOfItsKind)
+{
+    Fixture f;
+    EXPECT_FALSE(f.set("URL", "ServerAddr", "one\r\nServerAddr=two"));
+    EXPECT_FALSE(f.set("URL", "ServerAddr", "one\ntwo"));
+    EXPECT_FALSE(f.set("URL", "Port", "77a"));
+    EXPECT_FALSE(f.set("URL", "Port", "7.5"));
+    EXPECT_FALSE(f.set("ALAudio.ALAudioSubsystem", "MusicVolume", "half"));
+    EXPECT_TRUE(f.set("ALAudio.ALAudioSubsystem", "MusicVolume", "1"));
+    const int comment = 3;  // the comment line of [Core.System]
+    ASSERT_EQ(f.model.index(comment, AllSettingsModel::ValueColumn).data().toString(), "; where the packages are");
+    EXPECT_FALSE(f.model.flags(f.model.index(comment, AllSettingsModel::ValueColumn)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(f.model.setData(f.model.index(comment, AllSettingsModel::ValueColumn), "x", Qt::EditRole));
+    EXPECT_FALSE(f.model.addListLine(f.rowOf("URL", "Port"), "1"));  // not a list
+
+    // A 100 KB value and names that look like INI syntax stay on one line.
+    const QString big(100 * 1024, u'x');
+    EXPECT_TRUE(f.set("URL", "ServerAddr", big + "=[;]"));
+    const QByteArray text = f.model.editedText();
+    EXPECT_EQ(text.count("\r\n"), kFile.count("\r\n"));
+    EXPECT_TRUE(text.contains("\r\nServerAddr=" + big.toLatin1() + "=[;]\r\nL2UseKeyCrypt=true\r\n"));
+}
+
+TEST(AllSettingsModel, ListsChangesWithSectionKeyAndBothValues)
+{
+    Fixture f;
+    ASSERT_TRUE(f.set("URL", "ServerAddr", "login.example.net"));
+    ASSERT_TRUE(f.model.removeListLine(f.rowOf("Core.System", "Paths", 2)));
+    const ChangeList changes = f.model.changes();
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(ChangeLine(changes[0]), "URL / ServerAddr: 127.0.0.1 → login.example.net");
+    EXPECT_EQ(changes[1].before, "..\\Textures\\*.utx");
+    EXPECT_EQ(changes[1].after, MissingValueWord());
+    f.model.markSaved();
+    EXPECT_TRUE(f.model.changes().isEmpty());
+    EXPECT_TRUE(f.model.hasEdits());  // still changed against the loaded file
+}
+
+TEST(AllSettingsModel, FilterFindsAnyColumnInAnyLetterCase)
+{
+    Fixture f;
+    QSortFilterProxyModel filter;
+    filter.setSourceModel(&f.model);
+    filter.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    filter.setFilterKeyColumn(-1);
+    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    filter.setFilterFixedString("serveraddr");
+    ASSERT_EQ(filter.rowCount(), 1);
+    EXPECT_EQ(filter.index(0, AllSettingsModel::KeyColumn).data().toString(), "ServerAddr");
+    filter.setFilterFixedString("ANISOTROPY");
+    EXPECT_EQ(filter.rowCount(), 2);
+    filter.setFilterFixedString("textures\\*.UTX");
+    EXPECT_EQ(filter.rowCount(), 1);
+    filter.setFilterFixedString(KeyDescription("URL", "ServerAddr").toUpper());
+    EXPECT_GE(filter.rowCount(), 1);
+}
+
+TEST(KeyDescriptions, TheKeysPlayersChangeByHandAreDescribed)
+{
+    for (const auto& [section, key] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"URL", "ServerAddr"},
+             {"Auth", "ServerAddr"},
+             {"URL", "L2UseKeyCrypt"},
+             {"D3DDrv.D3DRenderDevice", "UseHardwareTL"},
+             {"D3DDrv.D3DRenderDevice", "UseHardwareVS"},
+             {"D3DDrv.D3DRenderDevice", "DesiredRefreshRate"},
+             {"D3DDrv.D3DRenderDevice", "LevelOfAnisotropy"},
+             {"D3DDrv.D3DRenderDevice", "ReduceMouseLag"},
+             {"ALAudio.ALAudioSubsystem", "Channels"},
+             {"WinDrv.WindowsClient", "WindowedViewportX"},
+         }) {
+        EXPECT_FALSE(KeyDescription(section, key).isEmpty()) << section << " " << key;
+    }
+    EXPECT_NE(KeyDescription("URL", "ServerAddr"), KeyDescription("Auth", "ServerAddr"));
+    EXPECT_TRUE(KeyDescription("URL", "NoSuchKey").isEmpty());
+    for (const SettingRow& row : SettingsCatalogue)
+        EXPECT_FALSE(KeyDescription(row.section, row.key).isEmpty()) << row.key;
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's links, one row each: where it lies and where in the stack of
+// windowless controls, its text, its help text (if the help panel shows
+// one for it) and what a click on it does. A new link is a new row.
+
+#include "MainWindow.h"
+
+#include "Controls.h"
+#include "Language.h"
+#include "NativePath.h"
+#include "SettingsCatalogue.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+
+// The language link names the other language in that language's own words,
+// so a player who cannot read the window's language still finds their own.
+QString OtherLanguageName()
+{
+    return LanguageOwnName(CurrentLanguage() == Language::Russian ? Language::English : Language::Russian);
+}
+
+constexpr QRgb kDisabledLinkColour = 0xa0a0a0;
+
+}  // namespace
+
+// Links are drawn in the link colour and font, with a hand cursor, and grey
+// while disabled (only the undo link ever is).
+const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
+{
+    // The lambdas are written here, inside the class, so that they may read
+    // the window's state.
+    static const std::vector<WindowLink> links = {
+        {"loadLink", {16, 24}, "backgroundPicture", {353, 17}, Qt::AlignLeft,
+         [](const MainWindow& window) {
+             // Once a load chose a folder, the link names it (cut at its
+             // right edge when long).
+             return window.m_shownGameFolder.isEmpty()
+                        ? QCoreApplication::translate("MainWindow", "1. Choose the game folder...")
+                        : NativePath(window.m_shownGameFolder);
+         },
+         [] { return ActionLinkHelp("loadLink"); }, &MainWindow::m_loadLink, &MainWindow::startLoad},
+        {"saveLink", {24, 475}, "miscRule", {}, Qt::AlignLeft,
+         [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "2. Save and encode"); },
+         [] { return ActionLinkHelp("saveLink"); }, &MainWindow::m_saveLink, &MainWindow::startSave},
+        // The language link is the exit link's twin, just left of it.
+        {"exitLink", {724, 6}, "vsyncHelpMark", {73, 19}, Qt::AlignHCenter,
+         [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "Exit"); }, nullptr,
+         &MainWindow::m_exitLink, &MainWindow::exitProgram},
+        {"languageLink", {651, 6}, "exitLink", {73, 19}, Qt::AlignHCenter,
+         [](const MainWindow&) { return OtherLanguageName(); }, nullptr, &MainWindow::m_languageLink,
+         &MainWindow::switchLanguage},
+        // Under the save link, in the same column; enabled only when there is
+        // something to restore (MainWindowSafety.cpp).
+        {"undoLink", {24, 500}, nullptr, {}, Qt::AlignLeft,
+         [](const MainWindow&) { return QCoreApplication::translate("RestoreAction", "Undo the last save"); }, nullptr,
+         &MainWindow::m_undoLink, &MainWindow::startRestore},
+        // Every key of the loaded file, in a window of its own.
+        {"allSettingsLink", {340, 500}, nullptr, {}, Qt::AlignLeft,
+         [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "All settings..."); },
+         [] {
+             return QCoreApplication::translate("MainWindow",
+                                                "Every key of the loaded file: find one by name, change it; "
+                                                "the save link saves it.");
+         },
+         nullptr, &MainWindow::openAllSettings},
+    };
+    return links;
+}
+
+void MainWindow::addLinks()
+{
+    for (const WindowLink& row : windowLinks()) {
+        QLabel* link = addLabel(row.name, row.place, QString(), LinkFont());
+        SetTextColour(link, QColor::fromRgb(kLinkColour));
+        QPalette palette = link->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(kDisabledLinkColour));
+        link->setPalette(palette);
+        link->setCursor(Qt::PointingHandCursor);
+        if (!row.fixedSize.isEmpty()) {
+            link->resize(row.fixedSize);
+            link->setWordWrap(false);
+            link->setAlignment(row.alignment | Qt::AlignTop);
+        }
+        if (row.member)
+            this->*row.member = link;
+        // Clicks (MainWindowEvents.cpp), and the pointer leaving it brings
+        // the help panel's resting text back.
+        link->setMouseTracking(row.help != nullptr);
+        link->installEventFilter(this);
+        m_links.insert(link, &row);
+    }
+}
+
+// Each link lies right above the control its row names, or above every
+// other windowless control; the windowed controls stay above them all.
+void MainWindow::stackLinks(QWidget* firstWindowed)
+{
+    for (const WindowLink& row : windowLinks()) {
+        auto* link = findChild<QLabel*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly);
+        if (!row.drawnAbove) {
+            link->stackUnder(firstWindowed);
+            continue;
+        }
+        auto* below = findChild<QWidget*>(QLatin1String(row.drawnAbove), Qt::FindDirectChildrenOnly);
+        if (!below)
+            qFatal("The link %s is to lie above %s, which the window has not", row.name, row.drawnAbove);
+        const QObjectList siblings = children();
+        const qsizetype next = siblings.indexOf(below) + 1;
+        if (next < siblings.size() && siblings[next] != link)
+            link->stackUnder(static_cast<QWidget*>(siblings[next]));
+    }
+}
+
+void MainWindow::retranslateLinks()
+{
+    for (const WindowLink& row : windowLinks()) {
+        auto* link = findChild<QLabel*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly);
+        link->setText(row.text(*this));
+        if (row.fixedSize.isEmpty())
+            AutoSize(link);
+    }
+}
+
+QString MainWindow::linkHelp(const QObject* link) const
+{
+    const WindowLink* row = m_links.value(link);
+    return row && row->help ? row->help() : QString();
+}
+
+void MainWindow::linkClicked(const QObject* link)
+{
+    if (const WindowLink* row = m_links.value(link))
+        (this->*row->action)();
+}
