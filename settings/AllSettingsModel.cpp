@@ -11,7 +11,7 @@ namespace {
 bool IsFlagText(const QString& value)
 {
     return value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-        || value.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
+           || value.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
 }
 
 // The catalogue row the line a read gives is, if it is one of the main window's.
@@ -144,7 +144,7 @@ int AllSettingsModel::columnCount(const QModelIndex& parent) const
 
 QVariant AllSettingsModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || index.model() != this || index.row() >= int(m_rows.size()))
         return {};
     const Row& row = m_rows[size_t(index.row())];
     const IniLines::Line& line = lineOf(row);
@@ -202,7 +202,7 @@ QVariant AllSettingsModel::headerData(int section, Qt::Orientation orientation, 
 
 Qt::ItemFlags AllSettingsModel::flags(const QModelIndex& index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || index.model() != this || index.row() >= int(m_rows.size()))
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     const Row& row = m_rows[size_t(index.row())];
@@ -234,7 +234,7 @@ bool AllSettingsModel::Accepts(ValueKind kind, const QString& value)
 
 bool AllSettingsModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != ValueColumn)
+    if (!index.isValid() || index.model() != this || index.row() >= int(m_rows.size()) || index.column() != ValueColumn)
         return false;
     if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
         return false;

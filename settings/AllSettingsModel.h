@@ -87,7 +87,7 @@ public:
 
 private:
     struct Row {
-        int line = -1;    // into m_lines->lines(); for an added line, the line it follows
+        int line = -1;  // into m_lines->lines(); for an added line, the line it follows
         bool added = false;
         const SettingRow* bound = nullptr;
         ValueKind kind = ValueKind::Text;

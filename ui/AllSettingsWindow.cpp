@@ -48,7 +48,8 @@ protected:
         field->setObjectName(QStringLiteral("valueEditor"));
         const auto kind = AllSettingsModel::ValueKind(index.data(AllSettingsModel::ValueKindRole).toInt());
         if (kind == AllSettingsModel::ValueKind::Whole)
-            field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?[0-9]*")), field));
+            field->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?[0-9]*")), field));
         else if (kind == AllSettingsModel::ValueKind::Decimal)
             field->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?[0-9]*\\.?[0-9]*")), field));

@@ -33,7 +33,11 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
     // The lambdas are written here, inside the class, so that they may read
     // the window's state.
     static const std::vector<WindowLink> links = {
-        {"loadLink", {16, 24}, "backgroundPicture", {353, 17}, Qt::AlignLeft,
+        {"loadLink",
+         {16, 24},
+         "backgroundPicture",
+         {353, 17},
+         Qt::AlignLeft,
          [](const MainWindow& window) {
              // Once a load chose a folder, the link names it (cut at its
              // right edge when long).
@@ -41,31 +45,62 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
                         ? QCoreApplication::translate("MainWindow", "1. Choose the game folder...")
                         : NativePath(window.m_shownGameFolder);
          },
-         [] { return ActionLinkHelp("loadLink"); }, &MainWindow::m_loadLink, &MainWindow::startLoad},
-        {"saveLink", {24, 475}, "miscRule", {}, Qt::AlignLeft,
+         [] { return ActionLinkHelp("loadLink"); },
+         &MainWindow::m_loadLink,
+         &MainWindow::startLoad},
+        {"saveLink",
+         {24, 475},
+         "miscRule",
+         {},
+         Qt::AlignLeft,
          [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "2. Save and encode"); },
-         [] { return ActionLinkHelp("saveLink"); }, &MainWindow::m_saveLink, &MainWindow::startSave},
+         [] { return ActionLinkHelp("saveLink"); },
+         &MainWindow::m_saveLink,
+         &MainWindow::startSave},
         // The language link is the exit link's twin, just left of it.
-        {"exitLink", {724, 6}, "vsyncHelpMark", {73, 19}, Qt::AlignHCenter,
-         [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "Exit"); }, nullptr,
-         &MainWindow::m_exitLink, &MainWindow::exitProgram},
-        {"languageLink", {651, 6}, "exitLink", {73, 19}, Qt::AlignHCenter,
-         [](const MainWindow&) { return OtherLanguageName(); }, nullptr, &MainWindow::m_languageLink,
+        {"exitLink",
+         {724, 6},
+         "vsyncHelpMark",
+         {73, 19},
+         Qt::AlignHCenter,
+         [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "Exit"); },
+         nullptr,
+         &MainWindow::m_exitLink,
+         &MainWindow::exitProgram},
+        {"languageLink",
+         {651, 6},
+         "exitLink",
+         {73, 19},
+         Qt::AlignHCenter,
+         [](const MainWindow&) { return OtherLanguageName(); },
+         nullptr,
+         &MainWindow::m_languageLink,
          &MainWindow::switchLanguage},
         // Under the save link, in the same column; enabled only when there is
         // something to restore (MainWindowSafety.cpp).
-        {"undoLink", {24, 500}, nullptr, {}, Qt::AlignLeft,
-         [](const MainWindow&) { return QCoreApplication::translate("RestoreAction", "Undo the last save"); }, nullptr,
-         &MainWindow::m_undoLink, &MainWindow::startRestore},
+        {"undoLink",
+         {24, 500},
+         nullptr,
+         {},
+         Qt::AlignLeft,
+         [](const MainWindow&) { return QCoreApplication::translate("RestoreAction", "Undo the last save"); },
+         nullptr,
+         &MainWindow::m_undoLink,
+         &MainWindow::startRestore},
         // Every key of the loaded file, in a window of its own.
-        {"allSettingsLink", {340, 500}, nullptr, {}, Qt::AlignLeft,
+        {"allSettingsLink",
+         {340, 500},
+         nullptr,
+         {},
+         Qt::AlignLeft,
          [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "All settings..."); },
          [] {
              return QCoreApplication::translate("MainWindow",
                                                 "Every key of the loaded file: find one by name, change it; "
                                                 "the save link saves it.");
          },
-         nullptr, &MainWindow::openAllSettings},
+         nullptr,
+         &MainWindow::openAllSettings},
     };
     return links;
 }
