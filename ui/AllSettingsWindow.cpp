@@ -160,8 +160,8 @@ bool AllSettingsWindow::eventFilter(QObject* watched, QEvent* event)
         m_table->setCurrentIndex(m_filter->index(0, AllSettingsModel::ValueColumn));
         return true;
     }
-    if (watched == m_table && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        && m_table->state() != QAbstractItemView::EditingState) {
+    // While a value is edited the keys go to its editor, not to the table.
+    if (watched == m_table && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         const QModelIndex value = m_table->currentIndex().siblingAtColumn(AllSettingsModel::ValueColumn);
         if (value.flags() & Qt::ItemIsUserCheckable) {
             const bool on = value.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
