@@ -375,8 +375,32 @@ ChangeList AllSettingsModel::changes() const
 
 void AllSettingsModel::markSaved()
 {
+    m_savedByLastSave.clear();
+    for (const Row& row : m_rows) {
+        if (row.bound || row.added || row.removed || row.kind == ValueKind::Comment)
+            continue;
+        const QString now = currentValue(row);
+        if (std::optional<QString>(now) == row.inGameFile || lineOf(row).section < 0 || isList(row))
+            continue;
+        const IniLines::Line& line = lineOf(row);
+        m_savedByLastSave.append({m_lines->sections()[line.section], line.key, now});
+    }
     for (Row& row : m_rows) {
         if (!row.bound)
             row.inGameFile = row.removed ? std::nullopt : std::optional<QString>(currentValue(row));
     }
+}
+
+int AllSettingsModel::rowOfKey(const QString& section, const QString& key) const
+{
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        const Row& row = m_rows[size_t(i)];
+        const IniLines::Line& line = lineOf(row);
+        if (row.added || row.bound || !line.readByGame || line.kind != IniLines::Kind::Key || line.section < 0)
+            continue;
+        if (m_lines->sections()[line.section].compare(section, Qt::CaseInsensitive) == 0
+            && line.key.compare(key, Qt::CaseInsensitive) == 0)
+            return isList(row) ? -1 : i;
+    }
+    return -1;
 }

@@ -18,6 +18,7 @@
 
 #include "ChangeList.h"
 #include "IniLines.h"
+#include "RememberedValues.h"
 #include "SettingsCatalogue.h"
 
 #include <QAbstractTableModel>
@@ -84,6 +85,14 @@ public:
     // change list shows them; markSaved() says a save wrote them.
     ChangeList changes() const;
     void markSaved();
+    // The keys the last save wrote from here, as it wrote them, to be
+    // remembered for the next load (the main window's keys aside, and the
+    // lines of a list, whose place cannot be told again after an update).
+    const RememberedValues& savedByLastSave() const { return m_savedByLastSave; }
+    // The row of the line a read of section and key gives (letter case aside),
+    // when it is a key written once in its section and not one of the main
+    // window's; -1 otherwise.
+    int rowOfKey(const QString& section, const QString& key) const;
 
 private:
     struct Row {
@@ -105,6 +114,7 @@ private:
     std::unique_ptr<IniLines> m_lines;
     std::vector<Row> m_rows;
     BoundSettings* m_bound = nullptr;
+    RememberedValues m_savedByLastSave;
 };
 
 // The kind of a value as a file spells it.

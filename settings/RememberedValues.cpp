@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RememberedValues.h"
 
+#include "AllSettingsModel.h"
 #include "IniDocument.h"
 #include "IniText.h"
 
@@ -10,6 +11,25 @@ const RememberedValue* RememberedFor(const SettingRow& row, const RememberedValu
 {
     for (const RememberedValue& value : remembered) {
         if (RowOfRemembered(value) == &row)
+            return &value;
+    }
+    return nullptr;
+}
+
+bool IsMainWindowKey(const RememberedValue& remembered)
+{
+    for (const SettingRow& row : SettingsCatalogue) {
+        if (remembered.section.compare(QLatin1String(row.section), Qt::CaseInsensitive) == 0
+            && remembered.key.compare(QLatin1String(row.key), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+const RememberedValue* RememberedKey(const SettingChange& change, const RememberedValues& remembered)
+{
+    for (const RememberedValue& value : remembered) {
+        if (value.section == change.section && value.key == change.key)
             return &value;
     }
     return nullptr;
@@ -66,9 +86,64 @@ ChangeList LostChanges(const RememberedValues& remembered, const SettingControls
 void SetAgain(const ChangeList& lost, const RememberedValues& remembered, SettingControls& controls)
 {
     for (const SettingChange& change : lost) {
+        if (!change.row)
+            continue;  // a key of the all-settings window (SetKeysAgain)
         const RememberedValue* value = RememberedFor(*change.row, remembered);
         if (!value)
             continue;
         ShowFileValue(*change.row, controls, value->value);
+    }
+}
+
+bool IsRememberable(const RememberedValue& remembered)
+{
+    if (IsMainWindowKey(remembered))
+        return RowOfRemembered(remembered) != nullptr;
+    return !remembered.section.isEmpty() && !remembered.key.isEmpty() && IsOneLineValue(remembered.value);
+}
+
+RememberedValues WithSavedKeys(RememberedValues remembered, const RememberedValues& saved)
+{
+    for (const RememberedValue& value : saved) {
+        remembered.removeIf([&value](const RememberedValue& old) {
+            return old.section == value.section && old.key == value.key;
+        });
+        remembered.append(value);
+    }
+    return remembered;
+}
+
+ChangeList LostKeys(const RememberedValues& remembered, const AllSettingsModel& model)
+{
+    ChangeList lost;
+    for (const RememberedValue& value : remembered) {
+        if (IsMainWindowKey(value))
+            continue;
+        const int row = model.rowOfKey(value.section, value.key);
+        if (row < 0)
+            continue;
+        const QModelIndex index = model.index(row, AllSettingsModel::ValueColumn);
+        if (index.data(Qt::EditRole).toString() == value.value)
+            continue;
+        const auto shown = [](const QString& text) { return text.isEmpty() ? EmptyValueWord() : text; };
+        SettingChange change;
+        change.section = value.section;
+        change.key = value.key;
+        change.before = shown(index.data(AllSettingsModel::FileValueRole).toString());
+        change.after = shown(value.value);
+        lost.append(change);
+    }
+    return lost;
+}
+
+void SetKeysAgain(const ChangeList& lost, const RememberedValues& remembered, AllSettingsModel& model)
+{
+    for (const SettingChange& change : lost) {
+        if (change.row)
+            continue;
+        const RememberedValue* value = RememberedKey(change, remembered);
+        const int row = value ? model.rowOfKey(value->section, value->key) : -1;
+        if (row >= 0)
+            model.setData(model.index(row, AllSettingsModel::ValueColumn), value->value, Qt::EditRole);
     }
 }

@@ -14,6 +14,8 @@
 #include <QList>
 #include <QString>
 
+class AllSettingsModel;
+
 struct RememberedValue {
     QString section;
     QString key;
@@ -27,6 +29,11 @@ using RememberedValues = QList<RememberedValue>;
 // section and key, or a flag's value is not "True" or "False" (then the
 // entry was not written by this program).
 const SettingRow* RowOfRemembered(const RememberedValue& remembered);
+
+// Whether an entry can have been written by this program: a setting of the
+// main window (RowOfRemembered), or any other key of the file with a value
+// of one line.
+bool IsRememberable(const RememberedValue& remembered);
 
 // remembered with the settings a save just changed put over it: every
 // setting whose control shows something else than inFileBefore (what the
@@ -45,3 +52,17 @@ ChangeList LostChanges(const RememberedValues& remembered, const SettingControls
 // Puts the remembered values of these changes into the controls; a save then
 // writes them as any change of the player's.
 void SetAgain(const ChangeList& lost, const RememberedValues& remembered, SettingControls& controls);
+
+// The same for the keys of the all-settings window: remembered with saved
+// (AllSettingsModel::savedByLastSave()) put over it.
+RememberedValues WithSavedKeys(RememberedValues remembered, const RememberedValues& saved);
+
+// The remembered values of keys other than the main window's that the model
+// (just loaded) does not show, each with the value the loaded file holds
+// and the remembered one, listed as "Section / Key". A key the loaded file
+// no longer has, or now writes as a list, is left out.
+ChangeList LostKeys(const RememberedValues& remembered, const AllSettingsModel& model);
+
+// Puts the remembered values of these changes into the model; a save then
+// writes them as any other edit.
+void SetKeysAgain(const ChangeList& lost, const RememberedValues& remembered, AllSettingsModel& model);

@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 
 #include "ActionRunner.h"
+#include "AllSettingsModel.h"
 #include "FormSettingControls.h"
 #include "LoadAction.h"
 #include "NativePath.h"
@@ -69,7 +70,9 @@ void MainWindow::rememberSavedChanges(const ShownSettings& inFileBefore)
 {
     const QString gameFile = m_session.GameIniPath;
     const RememberedRead before = ReadRememberedChanges(gameFile);
-    WriteRememberedChanges(gameFile, WithSavedValues(before.values, *m_settingControls, inFileBefore));
+    WriteRememberedChanges(gameFile,
+                           WithSavedKeys(WithSavedValues(before.values, *m_settingControls, inFileBefore),
+                                         m_allSettingsModel->savedByLastSave()));
 }
 
 void MainWindow::offerRememberedChanges()
@@ -80,12 +83,14 @@ void MainWindow::offerRememberedChanges()
         m_reporter->showSuccess(RememberedChangesIgnoredNote());
         return;
     }
-    const ChangeList lost = LostChanges(read.values, *m_settingControls, m_session.decodedBase);
+    ChangeList lost = LostChanges(read.values, *m_settingControls, m_session.decodedBase);
+    lost.append(LostKeys(read.values, *m_allSettingsModel));
     if (lost.isEmpty())
         return;
     switch (AskAboutLostChanges(this, lost)) {
     case RememberedAnswer::SetAgain:
         SetAgain(lost, read.values, *m_settingControls);
+        SetKeysAgain(lost, read.values, *m_allSettingsModel);
         break;
     case RememberedAnswer::Forget:
         WriteRememberedChanges(gameFile, {});

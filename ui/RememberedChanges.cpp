@@ -49,7 +49,8 @@ RememberedRead ReadRememberedChanges(const QString& gameIniPath)
     RememberedRead read;
     bool versionRead = false;
     const int version = settings.value(kVersionKey).toInt(&versionRead);
-    if (!versionRead || version != kRememberedChangesVersion || settings.value(kGameFileKey).toString() != gameFile)
+    // Version 1 held the main window's keys only, which this version reads alike.
+    if (!versionRead || (version != kRememberedChangesVersion && version != 1) || settings.value(kGameFileKey).toString() != gameFile)
         return {{}, true};
     const int count = settings.beginReadArray(kValuesArray);
     for (int i = 0; i < count; ++i) {
@@ -58,7 +59,7 @@ RememberedRead ReadRememberedChanges(const QString& gameIniPath)
         const QVariant key = settings.value(kKeyKey);
         const QVariant value = settings.value(kValueKey);
         const RememberedValue remembered{section.toString(), key.toString(), value.toString()};
-        if (!section.isValid() || !key.isValid() || !value.isValid() || !RowOfRemembered(remembered)) {
+        if (!section.isValid() || !key.isValid() || !value.isValid() || !IsRememberable(remembered)) {
             settings.endArray();
             return {{}, true};
         }

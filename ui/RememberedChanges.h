@@ -16,7 +16,9 @@
 #include <QString>
 
 // The version this program writes and reads.
-inline constexpr int kRememberedChangesVersion = 1;
+// Version 2: an entry may name any key of the file (the all-settings
+// window's), not only the main window's sixteen.
+inline constexpr int kRememberedChangesVersion = 2;
 
 struct RememberedRead {
     RememberedValues values;

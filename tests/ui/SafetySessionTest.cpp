@@ -301,7 +301,8 @@ TEST_F(RememberedChanges, AnEntryOfAnotherVersionOrDamagedIsIgnoredWithANote)
     const Spoil spoils[] = {
         {"version", 0},                          // an older program's
         {"version", "one"},                      // not a number
-        {"values/1/key", "NoSuchKey"},           // no such setting
+        {"values/1/key", ""},                    // a value without its key's name
+        {"version", 3},                          // a newer program's
         {"values/1/section", QVariant()},        // a value without its section
         {"values/size", 5},                      // more values than there are
     };

@@ -8,9 +8,14 @@
 #include "MainWindow.h"
 #include "NamedChild.h"
 #include "ScopedLanguage.h"
+#include "UiTestSupport.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -213,6 +218,39 @@ TEST_P(TextFit, HelpTextsFitThePanel)
         EXPECT_NE(panel->text(), before) << source << " showed no help of its own";
         fits(source);
         QTest::mouseMove(form->windowHandle(), QPoint(450, 330));  // the bare picture: the welcome text again
+    }
+}
+
+// The all-settings window as it opens: its title, its buttons, its note and
+// its column headings show whole, and the window at its first size is no
+// smaller than its layout needs.
+TEST_P(TextFit, TheAllSettingsWindowShowsItsTextsWhole)
+{
+    ClickOn(NamedChild<QLabel>(*form, "allSettingsLink"));
+    QWidget* window = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((window = form->findChild<QWidget*>("allSettingsWindow")) && window->isVisible(), 10000);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_FALSE(window->windowTitle().isEmpty());
+    EXPECT_GE(window->width(), window->minimumSizeHint().width());
+    EXPECT_GE(window->height(), window->minimumSizeHint().height());
+    for (const char* name : {"putBackButton", "addLineButton", "removeLineButton"}) {
+        SCOPED_TRACE(name);
+        auto* button = NamedChild<QPushButton>(window, name);
+        ASSERT_FALSE(button->text().isEmpty());
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        EXPECT_TRUE(window->rect().contains(button->geometry()));
+    }
+    auto* note = NamedChild<QLabel>(window, "allSettingsNote");
+    ASSERT_TRUE(note->wordWrap());
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << note->text().toStdString();
+    auto* field = NamedChild<QLineEdit>(window, "filterField");
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()), field->width())
+        << field->placeholderText().toStdString();
+    const QHeaderView* header = NamedChild<QTableView>(window, "allSettingsTable")->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        const QString heading = header->model()->headerData(column, Qt::Horizontal).toString();
+        SCOPED_TRACE(heading.toStdString());
+        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(heading));
     }
 }
 

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A private-server player points the game at its login server with the real
+// window, the program's own codec and the realistic sample file (with the
+// [URL] ServerAddr line real clients have, and a comment above it): the
+// all-settings window opens from its link, the key is found by typing in
+// the filter and edited from the keyboard alone, the main window's save
+// lists it with both values and writes exactly that line, and the undo
+// gives the game's file back byte for byte.
+
+#include "AllSettingsModel.h"
+#include "MainWindow.h"
+#include "NamedChild.h"
+#include "SettingsCodec.h"
+#include "TestFiles.h"
+#include "UiTestSupport.h"
+#include "WorkFolder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kServerLines = "; the login server of the player's server\r\nServerAddr=l2.example.org\r\n";
+const QByteArray kNewAddress = "10.20.30.40";
+
+// The sample with the login server's lines first in [URL].
+QByteArray SampleWithServer()
+{
+    QByteArray text = ScratchGame::samplePlainText();
+    const QByteArray header = "[URL]\r\n";
+    if (text.startsWith(header))
+        text.insert(header.size(), kServerLines);
+    return text;
+}
+
+class AllSettingsSession : public ::testing::Test {
+protected:
+    AllSettingsSession()
+        : game(ScratchGame::Codec::OwnCodec)
+    {
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(game.ok()) << "the sample game could not be made";
+        loaded = SampleWithServer();
+        ASSERT_TRUE(loaded.contains(kServerLines));
+        const EncodedSettings encoded = EncodeSettingsFile(loaded, 413);
+        ASSERT_EQ(encoded.problem, EncodeProblem::None);
+        ASSERT_TRUE(WriteBytes(game.gameIniFile(), encoded.file));
+        original = encoded.file;
+
+        openWindow();
+    }
+
+    // A window as a new run of the program makes it.
+    void openWindow()
+    {
+        form.reset();
+        form = std::make_unique<MainWindow>(
+            MainWindowEnvironment{WorkFolder(game.programFolder()), QString()});
+        form->setFolderPrompt(std::make_unique<ScriptedFolderPrompt>(game.gameFolder()));
+        auto reporter = std::make_unique<RecordingReporter>();
+        messages = reporter.get();
+        form->setActionReporter(std::move(reporter));
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // The all-settings window, looked for among the windows each time: it
+    // is the main window's own and shown.
+    QWidget* allSettingsWindow() const
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("allSettingsWindow") && widget->parentWidget() == form.get()
+                && widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+
+    // Saves from the main window, confirming the number prompt; the change list it showed.
+    QStringList save()
+    {
+        QStringList listed;
+        ModalAnswer number([&listed](QWidget* modal) {
+            auto* list = modal->findChild<QLabel*>("changeList");
+            ASSERT_NE(list, nullptr);
+            listed = list->text().split('\n');
+            auto* numberField = modal->findChild<QLineEdit*>("NumberField");
+            ASSERT_NE(numberField, nullptr);
+            QTest::keyClick(numberField, Qt::Key_Return);
+        });
+        ClickOn(NamedChild<QLabel>(*form, "saveLink"));
+        EXPECT_TRUE(number.done());
+        return listed;
+    }
+
+    ScratchGame game;
+    QByteArray loaded;
+    QByteArray original;
+    std::unique_ptr<MainWindow> form;
+    RecordingReporter* messages = nullptr;
+};
+
+TEST_F(AllSettingsSession, FindTheLoginServerChangeItSaveItAndUndoIt)
+{
+    ClickOn(NamedChild<QLabel>(*form, "loadLink"));
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+
+    // The link opens the window with the filter field ready for typing.
+    ClickOn(NamedChild<QLabel>(*form, "allSettingsLink"));
+    QTRY_VERIFY_WITH_TIMEOUT(allSettingsWindow() != nullptr, 10000);
+    QWidget* window = allSettingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* field = NamedChild<QLineEdit>(window, "filterField");
+    auto* table = NamedChild<QTableView>(window, "allSettingsTable");
+    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), 10000);
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("serveraddr"));
+    const QAbstractItemModel* shown = table->model();
+    ASSERT_GE(shown->rowCount(), 1);
+    ASSERT_EQ(shown->index(0, AllSettingsModel::SectionColumn).data().toString(), "URL");
+    ASSERT_EQ(shown->index(0, AllSettingsModel::KeyColumn).data().toString(), "ServerAddr");
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        const QString line = shown->index(row, AllSettingsModel::KeyColumn).data().toString() + '='
+                             + shown->index(row, AllSettingsModel::ValueColumn).data().toString();
+        EXPECT_TRUE(line.contains("serveraddr", Qt::CaseInsensitive)) << line.toStdString();
+    }
+
+    // Down, Enter, the new address, Enter: all from the keyboard.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(table->hasFocus(), 10000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QLineEdit* editor = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr
+                                 && editor->objectName() == QLatin1String("valueEditor"),
+                             10000);
+    EXPECT_EQ(editor->text(), "l2.example.org");
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QString::fromLatin1(kNewAddress));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(shown->index(0, AllSettingsModel::ValueColumn).data().toString(),
+                              QString::fromLatin1(kNewAddress), 10000);
+    EXPECT_TRUE(shown->index(0, AllSettingsModel::ValueColumn).data(AllSettingsModel::ChangedRole).toBool());
+
+    // The main window's save lists it with both values and writes exactly that line.
+    QStringList listed;
+    {
+        ModalAnswer number([&listed](QWidget* modal) {
+            auto* list = modal->findChild<QLabel*>("changeList");
+            ASSERT_NE(list, nullptr);
+            listed = list->text().split('\n');
+            auto* numberField = modal->findChild<QLineEdit*>("NumberField");
+            ASSERT_NE(numberField, nullptr);
+            EXPECT_EQ(numberField->text(), "413");
+            QTest::keyClick(numberField, Qt::Key_Return);
+        });
+        ClickOn(NamedChild<QLabel>(*form, "saveLink"));
+        ASSERT_TRUE(number.done());
+    }
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    ASSERT_EQ(listed.size(), 2) << listed.join('\n').toStdString();
+    EXPECT_EQ(listed[1], "URL / ServerAddr: l2.example.org → " + QString::fromLatin1(kNewAddress));
+    QByteArray expected = loaded;
+    expected.replace("\r\nServerAddr=l2.example.org\r\n", "\r\nServerAddr=" + kNewAddress + "\r\n");
+    ASSERT_NE(expected, loaded);
+    EXPECT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
+
+    // The undo gives the file back byte for byte, and the window lists it again.
+    {
+        ModalAnswer confirm([](QWidget* modal) {
+            auto* restore = modal->findChild<QPushButton*>("restoreButton");
+            ASSERT_NE(restore, nullptr);
+            restore->click();
+        });
+        ClickOn(NamedChild<QLabel>(*form, "undoLink"));
+        ASSERT_TRUE(confirm.done());
+    }
+    EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_EQ(game.gameFileBytes(), original);
+    QTRY_COMPARE_WITH_TIMEOUT(shown->rowCount() > 0 ? shown->index(0, AllSettingsModel::ValueColumn).data().toString()
+                                                    : QString(),
+                              QStringLiteral("l2.example.org"), 10000);
+}
+
+// A key saved from the all-settings window is remembered as the main
+// window's are: after an update put the server's file back, the next load
+// offers it again, and a save writes it.
+TEST_F(AllSettingsSession, ASavedKeyIsOfferedAgainAfterAnUpdate)
+{
+    ClickOn(NamedChild<QLabel>(*form, "loadLink"));
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    AllSettingsModel& model = form->allSettingsModel();
+    const int row = model.rowOfKey("url", "serveraddr");
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(model.setData(model.index(row, AllSettingsModel::ValueColumn), QString::fromLatin1(kNewAddress),
+                              Qt::EditRole));
+    save();
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    QByteArray expected = loaded;
+    expected.replace("\r\nServerAddr=l2.example.org\r\n", "\r\nServerAddr=" + kNewAddress + "\r\n");
+    ASSERT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
+
+    // The update; a later run loads the server's file and offers the key again.
+    ASSERT_TRUE(WriteBytes(game.gameIniFile(), original));
+    openWindow();
+    QString offered;
+    {
+        ModalAnswer offer([&offered](QWidget* modal) {
+            auto* list = modal->findChild<QLabel*>("rememberedList");
+            ASSERT_NE(list, nullptr);
+            offered = list->text();
+            auto* setAgain = modal->findChild<QPushButton*>("setAgainButton");
+            ASSERT_NE(setAgain, nullptr);
+            setAgain->click();
+        });
+        ClickOn(NamedChild<QLabel>(*form, "loadLink"));
+        ASSERT_TRUE(offer.done());
+    }
+    EXPECT_TRUE(offered.contains("URL / ServerAddr: l2.example.org → " + QString::fromLatin1(kNewAddress)))
+        << offered.toStdString();
+    EXPECT_EQ(offered.count(QStringLiteral(" → ")), 1) << offered.toStdString();
+    AllSettingsModel& again = form->allSettingsModel();
+    const int rowAgain = again.rowOfKey("URL", "ServerAddr");
+    ASSERT_GE(rowAgain, 0);
+    EXPECT_EQ(again.index(rowAgain, AllSettingsModel::ValueColumn).data().toString(), QString::fromLatin1(kNewAddress));
+    EXPECT_EQ(game.gameFileBytes(), original);  // shown, not yet written
+
+    const QStringList listed = save();
+    ASSERT_EQ(listed.size(), 2) << listed.join('\n').toStdString();
+    EXPECT_EQ(listed[1], "URL / ServerAddr: l2.example.org → " + QString::fromLatin1(kNewAddress));
+    EXPECT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
+}
+
+}  // namespace
