@@ -105,9 +105,8 @@ bool IsRememberable(const RememberedValue& remembered)
 RememberedValues WithSavedKeys(RememberedValues remembered, const RememberedValues& saved)
 {
     for (const RememberedValue& value : saved) {
-        remembered.removeIf([&value](const RememberedValue& old) {
-            return old.section == value.section && old.key == value.key;
-        });
+        remembered.removeIf(
+            [&value](const RememberedValue& old) { return old.section == value.section && old.key == value.key; });
         remembered.append(value);
     }
     return remembered;

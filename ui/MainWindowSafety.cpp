@@ -70,9 +70,8 @@ void MainWindow::rememberSavedChanges(const ShownSettings& inFileBefore)
 {
     const QString gameFile = m_session.GameIniPath;
     const RememberedRead before = ReadRememberedChanges(gameFile);
-    WriteRememberedChanges(gameFile,
-                           WithSavedKeys(WithSavedValues(before.values, *m_settingControls, inFileBefore),
-                                         m_allSettingsModel->savedByLastSave()));
+    WriteRememberedChanges(gameFile, WithSavedKeys(WithSavedValues(before.values, *m_settingControls, inFileBefore),
+                                                   m_allSettingsModel->savedByLastSave()));
 }
 
 void MainWindow::offerRememberedChanges()

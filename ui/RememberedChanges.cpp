@@ -50,7 +50,8 @@ RememberedRead ReadRememberedChanges(const QString& gameIniPath)
     bool versionRead = false;
     const int version = settings.value(kVersionKey).toInt(&versionRead);
     // Version 1 held the main window's keys only, which this version reads alike.
-    if (!versionRead || (version != kRememberedChangesVersion && version != 1) || settings.value(kGameFileKey).toString() != gameFile)
+    if (!versionRead || (version != kRememberedChangesVersion && version != 1)
+        || settings.value(kGameFileKey).toString() != gameFile)
         return {{}, true};
     const int count = settings.beginReadArray(kValuesArray);
     for (int i = 0; i < count; ++i) {
