@@ -89,7 +89,7 @@ eval "$(bash "$REPO/tools/windows/wine-prefix.sh" "$SCRATCH/wineprefix")"
 # Windows' own folders, none of this machine's (the tests of single
 # programs have the build's DLL folders on WINEPATH; a DLL the package
 # lacks would be found there).
-unset WINEPATH WINEDLLPATH
+unset WINEPATH WINEDLLPATH WINESYSTEMDLLPATH
 "$WINE64" cmd /c echo %PATH% </dev/null >"$SCRATCH/wine-path.txt" 2>&1 || fail "cmd did not run under Wine"
 grep -qi 'C:\\windows\\system32' "$SCRATCH/wine-path.txt" || fail "no PATH read from Wine: $(cat "$SCRATCH/wine-path.txt")"
 tr -d '\r\n' < "$SCRATCH/wine-path.txt" | tr ';' '\n' | { grep -vi '^C:\\windows' || true; } > "$SCRATCH/wine-path-extra.txt"
