@@ -32,7 +32,9 @@ windows_dll() {
   return 1
 }
 # Windows looks for a DLL beside the program; names are not case-sensitive.
-shipped() { [ -n "$(find "$DIR" -maxdepth 1 -type f -iname "$1" -print -quit)" ]; }
+declare -A beside_program=()
+while IFS= read -r file; do beside_program["${file,,}"]=1; done < <(find "$DIR" -maxdepth 1 -type f -printf '%f\n')
+shipped() { [ -n "${beside_program["${1,,}"]:-}" ]; }
 
 [ -f "$DIR/quellmark.exe" ] || problem "no quellmark.exe in $DIR"
 for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
