@@ -84,7 +84,7 @@ unset QT_QPA_PLATFORM QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH
 eval "$(bash "$REPO/tools/windows/wine-prefix.sh" "$SCRATCH/wineprefix")"
 # Keep wineserver up between the program's runs of the codec tool. A daemon:
 # its output goes nowhere, never into CTest's pipe.
-"$(dirname "$WINE64")/wineserver" -p 60 </dev/null >/dev/null 2>&1
+"$(dirname "$WINE64")/wineserver" -p60 </dev/null >/dev/null 2>&1
 # The program runs as a player gets it: Wine finds its DLLs beside it and in
 # Windows' own folders, none of this machine's (the tests of single
 # programs have the build's DLL folders on WINEPATH; a DLL the package

@@ -17,7 +17,7 @@ eval "$(bash tools/windows/wine-prefix.sh "$BUILD/wine-prefix")"
 # wait for them until its time limit. (Whatever a test program still starts,
 # a console host above all, gets a file from wine-run.sh, never CTest's
 # pipe; the test wine_runner_output_pipe shows it.)
-"$(dirname "$WINE64")/wineserver" -p 60 </dev/null >/dev/null 2>&1 || true   # already up: fine
+"$(dirname "$WINE64")/wineserver" -p60 </dev/null >/dev/null 2>&1 || true   # already up: fine
 FAKE_L2ENCDEC_MODE=hang "$WINE64" "$BUILD/tests/fakecodec/fake_l2encdec.exe" -s none \
   </dev/null >/dev/null 2>&1 &
 anchor=$!

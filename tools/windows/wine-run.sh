@@ -29,7 +29,9 @@ done
 export WINEPATH="$winepath"
 # Keep wineserver up a while between the many short test runs; a cold start
 # costs most of a second each time. It is a daemon: its output goes nowhere.
-"$(dirname "$WINE64")/wineserver" -p 30 </dev/null >/dev/null 2>&1 || true
+# The delay is attached to -p: "-p 30" would be -p alone, which keeps the
+# server and its services up for ever.
+"$(dirname "$WINE64")/wineserver" -p30 </dev/null >/dev/null 2>&1 || true
 # Wine hands the Linux environment to Windows programs; Linux Qt settings
 # have no meaning there.
 unset QT_QPA_PLATFORM QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH
