@@ -514,8 +514,8 @@ The file %2 is unchanged.</source>
         <translation>Разное</translation>
     </message>
     <message>
-        <source>This l2.ini is plain text, not encoded: the save keeps it plain text, as the game reads it.</source>
-        <translation>Этот l2.ini — обычный текст, он не закодирован: сохранение оставит его текстом, как его читает игра.</translation>
+        <source>This l2.ini is plain text, not encoded: it is saved as plain text.</source>
+        <translation>Этот l2.ini — обычный текст, не закодирован: сохраняется текстом.</translation>
     </message>
 </context>
 <context>

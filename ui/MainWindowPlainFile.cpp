@@ -34,8 +34,9 @@ void MainWindow::showLoadedFileKind(bool plain)
 
 void MainWindow::updatePlainFileNote()
 {
-    m_plainFileNote->setText(QCoreApplication::translate(
-        "MainWindow", "This l2.ini is plain text, not encoded: the save keeps it plain text, as the game reads it."));
+    m_plainFileNote->setText(
+        QCoreApplication::translate("MainWindow",
+                                    "This l2.ini is plain text, not encoded: it is saved as plain text."));
     AutoSize(m_plainFileNote);
     m_plainFileNote->setVisible(m_shownFilePlain);
 }
