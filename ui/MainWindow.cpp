@@ -42,6 +42,7 @@ MainWindow::MainWindow(const MainWindowEnvironment& environment, QWidget* parent
     m_codecProgress = new CodecProgress(m_runWatch, this);
     m_actionRunner = std::make_unique<ActionRunner>(this, m_codecProgress, m_runWatch);
     addUndoLink();
+    addPlainFileNote();
 
     // The first folder prompt starts where the last successful load of an
     // earlier run was (or at home, when that folder has gone).

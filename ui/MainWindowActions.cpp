@@ -34,6 +34,7 @@ void MainWindow::startLoad()
                                                   [this](const QString& folder) {
                                                       m_shownGameFolder = folder;
                                                       m_loadLink->setText(NativePath(folder));
+                                                      showLoadedFileKind(m_session.plainGameFile);
                                                   });
         // A failed load moves only this run's next prompt (LoadAction.cpp),
         // never where later runs start.

@@ -376,6 +376,8 @@ void MainWindow::retranslate()
 
     if (m_undoLink)  // made after the other controls (MainWindowSafety.cpp)
         updateUndoLink();
+    if (m_plainFileNote)  // made after the other controls (MainWindowPlainFile.cpp)
+        updatePlainFileNote();
 
     // The panel keeps showing the same help, or its resting text.
     if (m_hoveredHelpSource)

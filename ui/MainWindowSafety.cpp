@@ -85,6 +85,7 @@ void MainWindow::startRestore()
         const LoadOutcome outcome = RunLoadAction(m_workFolder, m_session, folder, reporter, *m_settingControls,
                                                   [this](const QString& loaded) {
                                                       m_loadLink->setText(NativePath(loaded));
+                                                      showLoadedFileKind(m_session.plainGameFile);
                                                   });
         if (outcome == LoadOutcome::Loaded)
             RememberGameFolder(m_session.lastChosenFolder);

@@ -38,6 +38,7 @@ const Room kRooms[] = {
     {"loadLink", 0},
     {"saveLink", 525},  // the width of the settings, as the rule above it
     {"undoLink", 525},  // under the save link, within the same width
+    {"plainFileNote", 525},  // above the save link, within the same width (shown for a plain file)
     {"exitLink", 0},
     {"languageLink", 0},
     // Headings, each followed by its rule.
