@@ -26,6 +26,15 @@ public:
         Q_UNUSED(changes);
         return askNumber(defaultNumber);
     }
+    // The question in place of the number for a game file kept as plain
+    // text, which is saved without encoding: the list of what the save will
+    // change, to confirm (true) or cancel. A prompt that cannot ask it
+    // answers no, and nothing is saved.
+    virtual bool confirmPlainSave(const ChangeList& changes)
+    {
+        Q_UNUSED(changes);
+        return false;
+    }
 };
 
 class ActionReporter {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EncodedFile.h"
 
+#include "IniTextCheck.h"
+
 #include <QFile>
 
 bool IsEncodingNumber(const QString& number)
@@ -47,6 +49,11 @@ bool LooksDecoded(const QByteArray& bytes)
             return true;
     }
     return false;
+}
+
+bool IsPlainGameFile(const QByteArray& bytes)
+{
+    return !LooksEncoded(bytes) && ReadsAsIniText(bytes);
 }
 
 QByteArray ReadEncodedHeader(const QString& path)

@@ -31,6 +31,11 @@ bool LooksEncoded(const QByteArray& bytes);
 // section from a whole one.
 bool LooksDecoded(const QByteArray& bytes);
 
+// True when bytes are a game settings file kept as plain INI text: no
+// encoded header, and text the INI engine reads (IniTextCheck.h). Such a file
+// is loaded and saved as it is, without the codec.
+bool IsPlainGameFile(const QByteArray& bytes);
+
 // The encoding number in the header of the file at path, or the default
 // number when the file cannot be read or has no header.
 QString EncodingNumberOf(const QString& path);

@@ -460,6 +460,13 @@ QString ExchangeMessages::saved(const QString& gameIniFile)
     return tr("Settings saved to %1").arg(NativePath(gameIniFile));
 }
 
+QString ExchangeMessages::writtenNotPlainText(const QString& decodedFile)
+{
+    return tr("The game's settings file is plain text, but the file %1 written for it no longer reads as text: a "
+              "value holds a control character. Remove it and save again.")
+        .arg(NativePath(decodedFile));
+}
+
 // -- Replacing the game's file --
 
 QString ExchangeMessages::gameFileGone(const QString& gameIniFile)
@@ -542,6 +549,12 @@ QString ExchangeMessages::restoreCopyUnreadable(const QString& copyFile)
 QString ExchangeMessages::restoreCopyNotEncoded(const QString& copyFile)
 {
     return tr("The copy kept before the last save, %1, is not an encoded game settings file.")
+        .arg(NativePath(copyFile));
+}
+
+QString ExchangeMessages::restoreCopyNotPlainText(const QString& copyFile)
+{
+    return tr("The copy kept before the last save, %1, is not the game's settings file as plain text.")
         .arg(NativePath(copyFile));
 }
 

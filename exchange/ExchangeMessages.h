@@ -118,6 +118,9 @@ public:
     static QString encodedUnreadable(const QString& encodedFile, const QString& codec);
     static QString encodedIncompletely(const QString& codec);
     static QString saved(const QString& gameIniFile);
+    // A game file kept as plain text: what the save wrote no longer reads as
+    // such (a control character in a value).
+    static QString writtenNotPlainText(const QString& decodedFile);
 
     // -- Replacing the game's file --
     static QString gameFileGone(const QString& gameIniFile);
@@ -136,6 +139,7 @@ public:
     static QString restoreCopyMissing(const QString& copyFile);
     static QString restoreCopyUnreadable(const QString& copyFile);
     static QString restoreCopyNotEncoded(const QString& copyFile);
+    static QString restoreCopyNotPlainText(const QString& copyFile);
     static QString gameFileUnreadable(const QString& gameIniFile);
     static QString gameFileMissing(const QString& gameIniFile);
     static QString nothingToRestore();

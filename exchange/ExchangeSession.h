@@ -25,6 +25,8 @@ struct ExchangeSession {
     QByteArray loadedGameFile;                // the game's file as it was when it was loaded
     bool backupWritten = false;               // l2.ini.bak already holds loadedGameFile
     ShownSettings shownAtLoad;                // what the last load put into the controls
+    bool plainGameFile = false;               // the loaded game file is plain INI text, not encoded: it is
+                                              // loaded and saved as it is, without the codec
     int codecTimeLimitMs = 0;                 // 0: the default limit
     CodecRunWatch* runWatch = nullptr;        // the window's: shows long runs, lets the player stop them
     const CodecKeys* ownCodecKeys = nullptr;  // the own codec's keys; nullptr for BuiltInCodecKeys()
@@ -33,6 +35,7 @@ struct ExchangeSession {
     QString restorableGameFile;               // the game's file the work folder's restore copy belongs to
                                               // (RestoreAction.h); empty: nothing to restore
     QString restoreFolder;                    // the folder loaded for it, loaded again after a restore
+    bool restoreCopyPlain = false;            // the restore copy is plain INI text, not encoded
     AllSettingsModel* allSettings = nullptr;  // the all-settings window's edits of the other keys, saved
                                               // with the sixteen; nullptr: none
 };

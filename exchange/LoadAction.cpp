@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LoadAction.h"
 
+#include "AtomicFile.h"
 #include "CodecChoice.h"
 #include "CodecRequests.h"
 #include "DecodedSettings.h"
@@ -24,6 +25,7 @@ LoadOutcome Fail(ExchangeSession& session, ActionReporter& reporter, const QStri
     session.decodedBase.clear();
     session.loadedGameFile.clear();
     session.shownAtLoad = {};
+    session.plainGameFile = false;
     session.GameIniPath.clear();
     reporter.showError(ExchangeMessages::notLoaded(session.lastChosenFolder, message));
     return LoadOutcome::Failed;
@@ -66,6 +68,7 @@ struct LoadRun {
     QString gameIniFile;  // the game's settings file in it
     QByteArray copied;    // that file as copied into the work folder
     QByteArray decoded;   // the codec's decoded file
+    bool plain = false;   // the game's file is plain INI text, taken without the codec
 };
 
 // A step of the load gives nothing when it went well, else what the player
@@ -141,6 +144,17 @@ LoadFault DecodeFault(const CodecResult& decoded, CodecKind codec)
                                         decoded.failure == CodecFailure::ReportedError);
 }
 
+// A game file kept as plain INI text is its own decoded file: no codec runs,
+// and the decoded file is the copy byte for byte.
+LoadFault TakePlainFile(const QString& decodedFile, LoadRun& run)
+{
+    if (!WriteFileAtomically(decodedFile, run.copied))
+        return ExchangeMessages::ownCodecCannotWrite(decodedFile);
+    run.decoded = run.copied;
+    run.plain = true;
+    return std::nullopt;
+}
+
 // Reads the decoded file the codec left and checks it holds settings.
 LoadFault ReadDecodedFile(const QString& decodedFile, CodecKind codec, LoadRun& run)
 {
@@ -171,6 +185,7 @@ void FinishLoad(const WorkFolder& work, ExchangeSession& session, SettingControl
     session.loadedGameFile = run.copied;
     session.backupWritten = false;  // the first save of this load writes the backup
     session.loadCompleted = true;
+    session.plainGameFile = run.plain;
     session.shownAtLoad = ReadDecodedSettings(controls, work.decodedFile());
 }
 
@@ -192,13 +207,18 @@ LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, Fold
     if (const LoadFault fault = CopyGameFile(work, session.LocalIniPath, run))
         return Fail(session, reporter, *fault);
 
-    const CodecResult decoded = DecodeCopy(work, session, run);
-    if (decoded.failure == CodecFailure::Stopped)
-        return StopLoad(work, reporter);
-    if (const LoadFault fault = DecodeFault(decoded, session.codec))
-        return FailAfterDecode(work, session, reporter, *fault);
-    if (const LoadFault fault = ReadDecodedFile(work.decodedFile(), session.codec, run))
-        return FailAfterDecode(work, session, reporter, *fault);
+    if (IsPlainGameFile(run.copied)) {
+        if (const LoadFault fault = TakePlainFile(work.decodedFile(), run))
+            return FailAfterDecode(work, session, reporter, *fault);
+    } else {
+        const CodecResult decoded = DecodeCopy(work, session, run);
+        if (decoded.failure == CodecFailure::Stopped)
+            return StopLoad(work, reporter);
+        if (const LoadFault fault = DecodeFault(decoded, session.codec))
+            return FailAfterDecode(work, session, reporter, *fault);
+        if (const LoadFault fault = ReadDecodedFile(work.decodedFile(), session.codec, run))
+            return FailAfterDecode(work, session, reporter, *fault);
+    }
 
     FinishLoad(work, session, controls, run);
     // Only now: the link names the folder whose values are on screen.

@@ -2,7 +2,8 @@
 #pragma once
 // The load action: choose the game folder, copy its settings file here, have
 // the codec decode it (the player's tool or the own codec, CodecChoice.h),
-// fill the sixteen controls.
+// fill the sixteen controls. A game file kept as plain INI text
+// (IsPlainGameFile) is taken as it is: no codec runs.
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"

@@ -18,21 +18,24 @@ RestoreOutcome FailRestore(ActionReporter& reporter, const QString& gameIniPath,
     return RestoreOutcome::Failed;
 }
 
-// The restore copy, if it is there, readable and an encoded settings file;
+// The restore copy, if it is there, readable and a settings file of the kind
+// it was kept as (encoded, or plain text for a game file kept that way);
 // otherwise why not.
 struct RestoreCopy {
     QByteArray bytes;
     QString fault;
 };
 
-RestoreCopy ReadRestoreCopy(const QString& copyPath)
+RestoreCopy ReadRestoreCopy(const QString& copyPath, bool plain)
 {
     if (!QFileInfo(copyPath).isFile())
         return {{}, ExchangeMessages::restoreCopyMissing(copyPath)};
     const WholeFile copy = ReadWholeFile(copyPath);
     if (!copy.ok())
         return {{}, ExchangeMessages::restoreCopyUnreadable(copyPath)};
-    if (!LooksEncoded(copy.bytes))
+    if (plain && !IsPlainGameFile(copy.bytes))
+        return {{}, ExchangeMessages::restoreCopyNotPlainText(copyPath)};
+    if (!plain && !LooksEncoded(copy.bytes))
         return {{}, ExchangeMessages::restoreCopyNotEncoded(copyPath)};
     return {copy.bytes, {}};
 }
@@ -54,6 +57,9 @@ bool KeepRestorePoint(const WorkFolder& work, ExchangeSession& session, const QB
     }
     session.restorableGameFile = session.GameIniPath;
     session.restoreFolder = session.lastChosenFolder;
+    // Decided by the bytes kept, not by the load: after a restore the
+    // session may hold another folder's file.
+    session.restoreCopyPlain = IsPlainGameFile(before);
     return true;
 }
 
@@ -78,7 +84,7 @@ RestoreOutcome RunRestoreAction(const WorkFolder& work, ExchangeSession& session
     if (!prompt.confirmRestore(gameIniPath))
         return RestoreOutcome::Cancelled;
 
-    const RestoreCopy copy = ReadRestoreCopy(RestoreCopyFile(work));
+    const RestoreCopy copy = ReadRestoreCopy(RestoreCopyFile(work), session.restoreCopyPlain);
     if (!copy.fault.isEmpty())
         return FailRestore(reporter, gameIniPath, copy.fault);
     // The file the restore replaces: it becomes the backup and the next

@@ -9,7 +9,8 @@
 // program may write nothing else there. A restore replaces the game's file
 // the way a save does (one rename, the current file kept as
 // "l2.ini.bak"), and the file it replaced becomes the restore copy, so a
-// restore can itself be undone.
+// restore can itself be undone. The copy of a game file kept as plain text
+// is plain text too, and is put back as such.
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"

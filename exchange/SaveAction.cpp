@@ -132,12 +132,13 @@ struct CodecStepEnd {
 // What the save has made so far.
 struct SaveRun {
     QByteArray written;  // the decoded file as this save wrote it
-    QByteArray encoded;  // the codec's encoded result
+    QByteArray encoded;  // what replaces the game's file: the codec's encoded result, or the written
+                         // file itself for a game file kept as plain text
 };
 
 // Why the save is refused before the prompt, if it is: nothing loaded, a
-// number field the game would misread, or a loaded file the own codec must
-// not write over. The codec for this save is chosen here.
+// number field the game would misread, or a loaded encoded file the own
+// codec must not write over (a plain-text one needs no codec). The codec for this save is chosen here.
 std::optional<QString> CheckSave(const WorkFolder& work, ExchangeSession& session, const SettingControls& controls)
 {
     if (!session.loadCompleted || session.decodedBase.isEmpty() || session.GameIniPath.isEmpty()) {
@@ -146,7 +147,7 @@ std::optional<QString> CheckSave(const WorkFolder& work, ExchangeSession& sessio
     if (const std::optional<QString> unreadable = UnreadableNumberField(controls, session.shownAtLoad))
         return ExchangeMessages::notSavedGameFileUnchanged(*unreadable);
     session.codec = ChooseCodec(work);
-    if (session.codec == CodecKind::OwnCodec) {
+    if (session.codec == CodecKind::OwnCodec && !session.plainGameFile) {
         if (const std::optional<QString> refusal = OwnCodecCannotReplace(session.loadedGameFile, session.GameIniPath,
                                                                          work.path(), session.ownCodecKeys))
             return ExchangeMessages::notSavedGameFileUnchanged(*refusal);
@@ -227,6 +228,49 @@ SaveOutcome Succeed(const WorkFolder& work, const ExchangeSession& session, Acti
     return SaveOutcome::Saved;
 }
 
+// Puts what the save made in place of the game's file, keeps the file it
+// replaced for undo, and notes what the game's file holds now.
+SaveOutcome FinishSave(const WorkFolder& work, ExchangeSession& session, ActionReporter& reporter,
+                       const SettingControls& controls, const SaveRun& run)
+{
+    // The game's file right before it is replaced: what "undo" puts back.
+    const WholeFile before = ReadWholeFile(session.GameIniPath);
+    if (const SaveFault fault = ReplaceGameFile(session, run))
+        return Fail(work, reporter, *fault);
+    session.shownAtLastSave = TakeShownSettings(controls);
+    session.writtenAtLastSave = run.written;
+    if (session.allSettings)
+        session.allSettings->markSaved();
+    if (before.ok())
+        KeepRestorePoint(work, session, before.bytes);
+    else
+        session.restorableGameFile.clear();
+    return Succeed(work, session, reporter);
+}
+
+// A game file kept as plain text is saved as plain text: the player confirms
+// the list of changes (there is no key number to ask for), and the decoded
+// file as this save wrote it is what replaces the game's file. It must still
+// read as plain text, or the next load would take it for an encoded one.
+SaveOutcome SavePlainFile(const WorkFolder& work, ExchangeSession& session, NumberPrompt& prompt,
+                          ActionReporter& reporter, const SettingControls& controls, const ChangeList& changes)
+{
+    if (!prompt.confirmPlainSave(changes))
+        return SaveOutcome::Cancelled;
+    const QString decodedFile = work.decodedFile();
+    if (const SaveFault unwritten = WriteDecodedFile(decodedFile, session, controls))
+        return Fail(work, reporter, *unwritten, Written::Nothing);
+    SaveRun run;
+    if (const SaveFault fault = ReadBackDecodedFile(decodedFile, run))
+        return Fail(work, reporter, *fault);
+    if (!IsPlainGameFile(run.written)) {
+        return Fail(work, reporter,
+                    ExchangeMessages::notSavedGameFileUnchanged(ExchangeMessages::writtenNotPlainText(decodedFile)));
+    }
+    run.encoded = run.written;
+    return FinishSave(work, session, reporter, controls, run);
+}
+
 }  // namespace
 
 const ShownSettings& ShownInGameFile(const ExchangeSession& session)
@@ -254,6 +298,8 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
         reporter.showSuccess(ExchangeMessages::nothingToSave());
         return SaveOutcome::Unchanged;
     }
+    if (session.plainGameFile)
+        return SavePlainFile(work, session, prompt, reporter, controls, changes);
     const std::optional<QString> number = AskEncodingNumber(prompt, reporter, work, session.codec,
                                                             EncodingNumberOf(session.GameIniPath), changes);
     if (!number)
@@ -277,17 +323,5 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
     if (verified.fault)
         return Fail(work, reporter, *verified.fault);
 
-    // The game's file right before it is replaced: what "undo" puts back.
-    const WholeFile before = ReadWholeFile(session.GameIniPath);
-    if (const SaveFault fault = ReplaceGameFile(session, run))
-        return Fail(work, reporter, *fault);
-    session.shownAtLastSave = TakeShownSettings(controls);
-    session.writtenAtLastSave = run.written;
-    if (session.allSettings)
-        session.allSettings->markSaved();
-    if (before.ok())
-        KeepRestorePoint(work, session, before.bytes);
-    else
-        session.restorableGameFile.clear();
-    return Succeed(work, session, reporter);
+    return FinishSave(work, session, reporter, controls, run);
 }

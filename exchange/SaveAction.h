@@ -3,7 +3,9 @@
 // The save action: ask for the encoding number, write the sixteen values
 // into the loaded file, have the codec encode it (the player's tool or the
 // own codec, CodecChoice.h), and put the result in place of the game's
-// settings file without ever losing that file.
+// settings file without ever losing that file. A game file loaded as plain
+// text (ExchangeSession::plainGameFile) is saved as plain text: the player
+// confirms the list of changes instead of a number, and no codec runs.
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"

@@ -30,9 +30,10 @@ echo "== GoogleTest for Windows (for the tests run under Wine)"
 GTEST="$(bash tools/windows/build-gtest.sh "$OUT/gtest" "$TOOLCHAIN")"
 
 echo "== Quellmark for Windows"
-# Tests of this build run under Wine: CTest starts each through wine-run.sh
-# with the test prefix of the build folder and the DLLs' folders on Wine's
-# search path.
+# Tests of this build run under Wine: CTest starts each test program through
+# wine-run.sh with the test prefix of the build folder and the DLLs' folders
+# on Wine's search path. (The player sessions of the zip and the installer
+# run the program as a player gets it, with nothing on that path.)
 runtime_dir="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
 # libgcrypt's and libgpg-error's DLLs (the codec) are in the mingw-w64 prefix's bin.
 dll_dirs="$LIBS/bin:$runtime_dir:/usr/x86_64-w64-mingw32/lib:/usr/x86_64-w64-mingw32/bin"
@@ -41,7 +42,7 @@ cmake -S . -B "$OUT/build" -G Ninja \
   -DCMAKE_PREFIX_PATH="$LIBS;$GTEST" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$REPO/tools/windows/wine-run.sh;$OUT/build/wine-prefix;$dll_dirs" \
-  -DQUELLMARK_WINDOWS_OUT="$OUT" \
+  -DQUELLMARK_WINDOWS_OUT="$OUT" -DQUELLMARK_WINDOWS_LIBS="$LIBS" \
   -DCMAKE_BUILD_TYPE=Release -DQUELLMARK_BUILD_TESTS=ON >/dev/null
 nice -n 10 cmake --build "$OUT/build" --target quellmark --parallel "$JOBS"
 

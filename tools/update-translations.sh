@@ -35,7 +35,7 @@ for ts in translations/*.ts; do
     diff -u "$ts" "$copy" | head -60 || true
     status=1
   fi
-  report="$("$LRELEASE" "$copy" -qm "$scratch/out.qm" 2>&1)"
+  report="$(LC_ALL=C "$LRELEASE" "$copy" -qm "$scratch/out.qm" 2>&1)"   # read below: in English
   # "Generated N translation(s) (F finished and U unfinished)" and, when
   # there are any, "Ignored K untranslated source text(s)".
   unfinished="$(sed -n 's/.*finished and \([0-9]*\) unfinished.*/\1/p' <<<"$report")"

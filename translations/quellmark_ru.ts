@@ -110,6 +110,18 @@
         <source>Enter the key number</source>
         <translation>Введите номер ключа</translation>
     </message>
+    <message>
+        <source>The game&apos;s settings file is plain text, not encoded, and is saved as plain text: no key number is needed. Save these changes?</source>
+        <translation>Файл настроек игры — обычный текст, он не закодирован и будет сохранён как обычный текст: номер ключа не нужен. Сохранить эти изменения?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -494,6 +506,14 @@ The file %2 is unchanged.</source>
         <source>Restored %1 as it was before the last save.</source>
         <translation>Файл %1 восстановлен таким, каким был перед последним сохранением.</translation>
     </message>
+    <message>
+        <source>The game&apos;s settings file is plain text, but the file %1 written for it no longer reads as text: a value holds a control character. Remove it and save again.</source>
+        <translation>Файл настроек игры — обычный текст, но записанный для него файл %1 уже не читается как текст: в одном из значений есть управляющий символ. Уберите его и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>The copy kept before the last save, %1, is not the game&apos;s settings file as plain text.</source>
+        <translation>Копия файла игры перед последним сохранением (%1) не похожа на файл настроек игры в виде обычного текста.</translation>
+    </message>
 </context>
 <context>
     <name>HelpPanel</name>
@@ -822,6 +842,10 @@ The file %2 is unchanged.</source>
     <message>
         <source>Every key of the loaded file: find one by name, change it; the save link saves it.</source>
         <translation>Все ключи загруженного файла: найдите по имени и измените; сохраняет ссылка сохранения.</translation>
+    </message>
+    <message>
+        <source>This l2.ini is plain text, not encoded: it is saved as plain text.</source>
+        <translation>Этот l2.ini — обычный текст, не закодирован: сохраняется текстом.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,10 @@ public:
     {
         return WithoutBusyCursor([&] { return m_number.askNumberShowingChanges(defaultNumber, changes); });
     }
+    bool confirmPlainSave(const ChangeList& changes) override
+    {
+        return WithoutBusyCursor([&] { return m_number.confirmPlainSave(changes); });
+    }
     void showError(const QString& message) override
     {
         WithoutBusyCursor([&] { m_reporter.showError(message); });

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // --- Font ---
 
 QFont DialogFont()
@@ -144,6 +146,47 @@ std::optional<QString> RealNumberPrompt::askNumberShowingChanges(const QString& 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();
+}
+
+// --- Confirming the save of a plain-text file ---
+
+bool RealNumberPrompt::confirmPlainSave(const ChangeList& changes)
+{
+    QDialog dialog(m_owner);
+    dialog.setObjectName(QStringLiteral("plainSaveQuestion"));
+    dialog.setWindowTitle(QStringLiteral("Quellmark"));
+    dialog.setModal(true);
+    dialog.setFont(DialogFont());
+
+    auto* list = new QLabel(ChangeListText(changes), &dialog);
+    list->setObjectName(QStringLiteral("changeList"));
+    list->setTextFormat(Qt::PlainText);
+    auto* question = new QLabel(QCoreApplication::translate(kDialogsContext, kPlainSaveText), &dialog);
+    question->setObjectName(QStringLiteral("plainSaveText"));
+    question->setTextFormat(Qt::PlainText);
+    question->setWordWrap(true);
+
+    auto* save = new QPushButton(QCoreApplication::translate(kDialogsContext, kPlainSaveButton), &dialog);
+    save->setObjectName(QStringLiteral("savePlainButton"));
+    save->setDefault(true);
+    auto* cancel = new QPushButton(QCoreApplication::translate(kDialogsContext, kPlainSaveCancelButton), &dialog);
+    cancel->setObjectName(QStringLiteral("cancelPlainSaveButton"));
+    cancel->setAutoDefault(false);
+    QObject::connect(save, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(list);
+    layout->addWidget(question);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The question wraps at the list's width, or at a readable one.
+    question->setFixedWidth(std::max(list->sizeHint().width(), 360));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 // --- Messages ---

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prompts and messages the two actions show: the game-folder prompt, the
-// encoding-number prompt, the error box and the short note after a save.
+// encoding-number prompt (or, for a game file kept as plain text, the
+// question that confirms the changes), the error box and the short note
+// after a save.
 
 #include "ActionPrompts.h"
 
@@ -22,6 +24,11 @@ inline constexpr const char* kDialogsContext = "Dialogs";
 inline constexpr const char* kFolderPromptTitle = QT_TRANSLATE_NOOP("Dialogs", "Choose the Lineage II folder");
 inline constexpr const char* kNumberPromptTitle = QT_TRANSLATE_NOOP("Dialogs", "Encoding");
 inline constexpr const char* kNumberPromptText = QT_TRANSLATE_NOOP("Dialogs", "Enter the key number");
+inline constexpr const char* kPlainSaveText =
+    QT_TRANSLATE_NOOP("Dialogs", "The game's settings file is plain text, not encoded, and is saved as plain text: no "
+                                 "key number is needed. Save these changes?");
+inline constexpr const char* kPlainSaveButton = QT_TRANSLATE_NOOP("Dialogs", "Save");
+inline constexpr const char* kPlainSaveCancelButton = QT_TRANSLATE_NOOP("Dialogs", "Cancel");
 inline constexpr int kNumberMaxLength = 255;
 inline constexpr int kSuccessNoteMs = 3000;
 
@@ -85,6 +92,11 @@ public:
     // The text confirmed with OK; nothing on Cancel, Escape or close.
     std::optional<QString> askNumber(const QString& defaultNumber) override;
     std::optional<QString> askNumberShowingChanges(const QString& defaultNumber, const ChangeList& changes) override;
+    // The dialog "plainSaveQuestion": the list of changes (label
+    // "changeList"), the question (label "plainSaveText") and the buttons
+    // "Save" ("savePlainButton", the default) and "Cancel"
+    // ("cancelPlainSaveButton", also Escape and closing).
+    bool confirmPlainSave(const ChangeList& changes) override;
 };
 
 class TransientNote;

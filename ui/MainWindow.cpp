@@ -46,6 +46,7 @@ MainWindow::MainWindow(const MainWindowEnvironment& environment, QWidget* parent
     m_codecProgress = new CodecProgress(m_runWatch, this);
     m_actionRunner = std::make_unique<ActionRunner>(this, m_codecProgress, m_runWatch);
     m_restorePrompt = std::make_unique<RealRestorePrompt>(this);
+    addPlainFileNote();
 
     // The first folder prompt starts where the last successful load of an
     // earlier run was (or at home, when that folder has gone).

@@ -17,6 +17,7 @@
 //   MainWindowDrag.cpp     moving and closing the frameless window
 //   MainWindowLanguage.cpp the language link: switching and remembering
 //   MainWindowSafety.cpp   the undo link and the changes remembered through updates
+//   MainWindowPlainFile.cpp the note that the loaded game file is plain text
 // Everything a handler changes belongs to this window (`this`).
 
 #include "ActionPrompts.h"
@@ -172,6 +173,11 @@ private:
     // --- The all-settings window (MainWindowAllSettings.cpp) ---
     void makeAllSettingsModel();
 
+    // --- The plain-text note (MainWindowPlainFile.cpp) ---
+    void addPlainFileNote();
+    void showLoadedFileKind(bool plain);  // with the folder the load link shows
+    void updatePlainFileNote();           // its text in the current language; shown for a plain file only
+
     // --- Moving and closing (MainWindowDrag.cpp) ---
     void startDrag(Qt::MouseButton button, QPoint picturePoint);
     void dragTo(QPoint pointerOnScreen);
@@ -188,6 +194,7 @@ private:
     QLabel* m_languageLink = nullptr;
     LabeledEdit* m_cacheSizeEdit = nullptr;
     QLabel* m_undoLink = nullptr;
+    QLabel* m_plainFileNote = nullptr;         // shown while the values of a plain-text game file are on screen
     TransientNote* m_saveNote = nullptr;       // confirms a save for a few seconds
     CodecProgress* m_codecProgress = nullptr;  // what the codec tool is doing, with its stop link
 
@@ -201,6 +208,8 @@ private:
     // The game folder the load link shows instead of its caption once a load
     // has chosen one; empty before.
     QString m_shownGameFolder;
+    // True when the file whose values are on screen is plain text, not encoded.
+    bool m_shownFilePlain = false;
 
     WorkFolder m_workFolder;
     ExchangeSession m_session;  // what the load keeps for the save

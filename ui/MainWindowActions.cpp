@@ -32,6 +32,7 @@ LoadOutcome MainWindow::loadAndShowFolder(FolderPrompt& folderPrompt, ActionRepo
                                               [this](const QString& folder) {
                                                   m_shownGameFolder = folder;
                                                   retranslateLinks();
+                                                  showLoadedFileKind(m_session.plainGameFile);
                                               });
     // A failed load moves only this run's next prompt (LoadAction.cpp),
     // never where later runs start.

@@ -327,6 +327,8 @@ void MainWindow::retranslate()
         ->setToolTip(tr(kTerrainTip));
 
     updateUndoLink();
+    if (m_plainFileNote)  // made after the other controls (MainWindowPlainFile.cpp)
+        updatePlainFileNote();
 
     // The panel keeps showing the same help, or its resting text.
     if (m_hoveredHelpSource)

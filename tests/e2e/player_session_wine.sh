@@ -64,7 +64,14 @@ clean_up_more() {
 
 PACE=2   # Wine's windows and program starts are slower
 CODEC="${QUELLMARK_E2E_CODEC:-tool}"
-run_double() { "$WINE64" "$DOUBLE" "$@"; }
+# Its output through a file: a console host Wine starts for it may outlive it
+# and would hold a pipe open (tools/windows/wine-run.sh says more).
+run_double() {
+  local status=0
+  "$WINE64" "$DOUBLE" "$@" </dev/null >"$SCRATCH/double-output.txt" 2>&1 || status=$?
+  cat "$SCRATCH/double-output.txt"
+  return "$status"
+}
 
 # Windows form of a path on drive Z: (Wine maps Z: to /).
 winpath() { echo "Z:${1//\//\\}"; }
@@ -75,8 +82,18 @@ unset QT_QPA_PLATFORM QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH
 
 # --- Wine prefix of the test's own ------------------------------------------
 eval "$(bash "$REPO/tools/windows/wine-prefix.sh" "$SCRATCH/wineprefix")"
-# Keep wineserver up between the program's runs of the codec tool.
-"$(dirname "$WINE64")/wineserver" -p 60
+# Keep wineserver up between the program's runs of the codec tool. A daemon:
+# its output goes nowhere, never into CTest's pipe.
+"$(dirname "$WINE64")/wineserver" -p60 </dev/null >/dev/null 2>&1
+# The program runs as a player gets it: Wine finds its DLLs beside it and in
+# Windows' own folders, none of this machine's (the tests of single
+# programs have the build's DLL folders on WINEPATH; a DLL the package
+# lacks would be found there).
+unset WINEPATH WINEDLLPATH WINESYSTEMDLLPATH
+"$WINE64" cmd /c echo %PATH% </dev/null >"$SCRATCH/wine-path.txt" 2>&1 || fail "cmd did not run under Wine"
+grep -qi 'C:\\windows\\system32' "$SCRATCH/wine-path.txt" || fail "no PATH read from Wine: $(cat "$SCRATCH/wine-path.txt")"
+tr -d '\r\n' < "$SCRATCH/wine-path.txt" | tr ';' '\n' | { grep -vi '^C:\\windows' || true; } > "$SCRATCH/wine-path-extra.txt"
+[ -s "$SCRATCH/wine-path-extra.txt" ] && fail "Wine's search path holds more than Windows' folders: $(tr '\n' ' ' < "$SCRATCH/wine-path-extra.txt")"
 
 # --- The scene: program folder from the zip, game folder, a start folder ----
 APP="$SCRATCH/Программа Quellmark"

@@ -50,12 +50,22 @@ public:
         shownChanges << changes;
         return askNumber(defaultNumber);
     }
+    // The plain-text file's question: answered yes as a number would be
+    // confirmed (an answer, or OK on the offer), no as it would be cancelled.
+    bool confirmPlainSave(const ChangeList& changes) override
+    {
+        plainChanges << changes;
+        if (!script.isEmpty())
+            return script.takeFirst().has_value();
+        return confirmOffered || answer.has_value();
+    }
 
     QList<std::optional<QString>> script;  // answers given first, one a question
     std::optional<QString> answer;  // nothing: the player cancelled
     bool confirmOffered = false;    // true: OK on the number offered, whatever answer says
     QStringList asked;              // the number offered each time
     QList<ChangeList> shownChanges; // the list of changes shown with each question
+    QList<ChangeList> plainChanges; // the list each plain-text save asked to confirm
 };
 
 class RecordingReporter : public ActionReporter {

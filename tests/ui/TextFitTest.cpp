@@ -44,6 +44,7 @@ const Room kRooms[] = {
     {"saveLink", 525},  // the width of the settings, as the rule above it
     {"undoLink", 335},         // under the save link, left of the all-settings link
     {"allSettingsLink", 525},  // right of it, within the width of the settings
+    {"plainFileNote", 525},  // above the save link, within the same width (shown for a plain file)
     {"exitLink", 0},
     {"languageLink", 0},
     // Headings, each followed by its rule.

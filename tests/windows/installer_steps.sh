@@ -24,9 +24,11 @@ UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quellmar
 # Runs a Windows program with its output going into a file, never a pipe: a
 # Wine service it starts would inherit a pipe and hold it open for minutes.
 # Prints the output without carriage returns; the program's exit status.
+# Its output is read by these steps: Wine's programs speak English here
+# (the C locale), whatever the machine's language.
 wine_output() {
   local status=0
-  "$WINE64" "$@" </dev/null >"$WORK/wine-output.txt" 2>/dev/null || status=$?
+  LC_ALL=C "$WINE64" "$@" </dev/null >"$WORK/wine-output.txt" 2>/dev/null || status=$?
   tr -d '\r' < "$WORK/wine-output.txt"
   return "$status"
 }

@@ -14,11 +14,13 @@
 set -euo pipefail
 REPO="$(cd "$(dirname "$0")/../.." && pwd)"
 
+# The readings are taken in the C locale: in another language a program's
+# words would change the key, and the key would no longer find the cache.
 inputs() {
   sha256sum "$REPO/tools/windows/build-libs.sh" "$REPO/cmake/mingw-w64-x86_64.cmake" | cut -d' ' -f1
   # File names, sizes and checksums of the source packages (not the mirror).
-  apt-get source --print-uris qt6-base libjpeg-turbo 2>/dev/null | awk '/^'"'"'/ {print $2, $3, $4}'
-  x86_64-w64-mingw32-g++-posix --version | head -1
+  LC_ALL=C apt-get source --print-uris qt6-base libjpeg-turbo 2>/dev/null | awk '/^'"'"'/ {print $2, $3, $4}'
+  LC_ALL=C x86_64-w64-mingw32-g++-posix --version | head -1
   dpkg-query -W -f='${Version}\n' qt6-base-dev-tools
 }
 HASH="$(inputs | sha256sum | cut -c1-16)"

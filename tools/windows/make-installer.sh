@@ -21,6 +21,8 @@ rm -rf "$STAGE" "$OUT"/Quellmark-*-setup.exe
 mkdir -p "$STAGE"
 cp -a "$PORTABLE" "$STAGE/files"
 rm -f "$STAGE/files/quellmark-portable.txt"
+# What the installer installs is a whole program too.
+bash "$REPO/tools/windows/check-package.sh" "$STAGE/files"
 
 # What the uninstaller removes: each file installed, then each folder,
 # deepest first (a folder still holding something of the player's stays).

@@ -12,7 +12,8 @@
 #   licence (GPL-3.0-or-later) and the copyright and licence of every library
 #   shipped or linked in.
 # Binaries are stripped. Fails when a shipped binary needs a DLL that is
-# neither shipped nor part of Windows, or when the program lacks its manifest.
+# neither shipped nor part of Windows, or when the program lacks its manifest
+# (tools/windows/check-package.sh, which names what is missing).
 #   make-package.sh PROGRAM_EXE LIBS_PREFIX OUT
 set -euo pipefail
 PROGRAM="$1"
@@ -54,45 +55,27 @@ sed 's/$/\r/' "$REPO/resources/quellmark-portable.txt" > "$DIR/quellmark-portabl
 
 # DLLs from Debian's mingw-w64 library packages (libgcrypt and libgpg-error
 # for the codec), whichever a shipped binary imports, and theirs in turn.
-PREFIX_BIN="/usr/$TRIPLE/bin"
+# shellcheck source=pe-imports.sh
+source "$REPO/tools/windows/pe-imports.sh"
+PREFIX_DLLS=("/usr/$TRIPLE/bin" "/usr/$TRIPLE/lib")
 added=1
 while [ "$added" = 1 ]; do
   added=0
   while IFS= read -r binary; do
+    imports="$(pe_imports "$binary")"   # fails the build when nothing is read
     while IFS= read -r dll; do
       if [ -z "$(find "$DIR" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
-        found="$(find "$PREFIX_BIN" -maxdepth 1 -iname "$dll" -print -quit)"
+        found="$(find "${PREFIX_DLLS[@]}" -maxdepth 1 -iname "$dll" -print -quit)"
         if [ -n "$found" ]; then
           cp "$found" "$DIR/"
           added=1
         fi
       fi
-    done < <($TRIPLE-objdump -p "$binary" | sed -n 's/^\s*DLL Name: //p')
+    done <<< "$imports"
   done < <(find "$DIR" \( -name '*.exe' -o -name '*.dll' \))
 done
 
 find "$DIR" \( -name '*.exe' -o -name '*.dll' \) -exec $TRIPLE-strip --strip-unneeded {} +
-
-# Every DLL a shipped binary imports is shipped or belongs to Windows.
-windows_dll() {
-  case "${1,,}" in
-    kernel32.dll|user32.dll|gdi32.dll|advapi32.dll|shell32.dll|ole32.dll|oleaut32.dll|comdlg32.dll| \
-    imm32.dll|winmm.dll|ws2_32.dll|uxtheme.dll|dwmapi.dll|shlwapi.dll|version.dll|netapi32.dll| \
-    userenv.dll|mpr.dll|authz.dll|setupapi.dll|wtsapi32.dll|msvcrt.dll|comctl32.dll|d3d9.dll| \
-    d3d11.dll|dxgi.dll|dwrite.dll|shcore.dll|bcrypt.dll|crypt32.dll|winspool.drv|api-ms-win-*) return 0 ;;
-  esac
-  return 1
-}
-missing=0
-while IFS= read -r binary; do
-  while IFS= read -r dll; do
-    if ! windows_dll "$dll" && [ -z "$(find "$DIR" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
-      echo "make-package: ${binary#"$DIR"/} needs $dll, which is not in the package" >&2
-      missing=1
-    fi
-  done < <($TRIPLE-objdump -p "$binary" | sed -n 's/^\s*DLL Name: //p')
-done < <(find "$DIR" \( -name '*.exe' -o -name '*.dll' \))
-[ "$missing" = 0 ] || exit 1
 
 # The copyright and licence of each library the folder carries (or, zlib,
 # the program carries inside itself), as Debian's packages of them state
@@ -112,14 +95,9 @@ notice zlib libz-mingw-w64-dev
 notice gcc-runtime gcc-mingw-w64-x86-64-posix-runtime
 notice mingw-w64-winpthreads mingw-w64-x86-64-dev
 
-# The manifest is stored in the exe as it is written in resources/.
-for entry in 'Microsoft.Windows.Common-Controls' '>PerMonitorV2, PerMonitor</dpiAwareness>' '>true/pm</dpiAware>'; do
-  LC_ALL=C grep -qaF -- "$entry" "$DIR/quellmark.exe" || { echo "make-package: the program's manifest lacks $entry" >&2; exit 1; }
-done
-# GUI subsystem: no console window opens with the program.
-headers="$($TRIPLE-objdump -p "$DIR/quellmark.exe")"
-grep -q '^Subsystem\s.*(Windows GUI)' <<< "$headers" \
-  || { echo "make-package: quellmark.exe is not a GUI program" >&2; exit 1; }
+# Every DLL a shipped binary imports is shipped or belongs to Windows, the
+# plugins are there, the program is a GUI program with its manifest.
+bash "$REPO/tools/windows/check-package.sh" "$DIR"
 
 (cd "$OUT" && zip -qr -X -9 "$(basename "$ZIP")" Quellmark)
 echo "make-package: $DIR ($(du -sh "$DIR" | cut -f1)), $ZIP ($(du -h "$ZIP" | cut -f1))"

@@ -14,8 +14,10 @@ eval "$(bash tools/windows/wine-prefix.sh "$BUILD/wine-prefix")"
 # Wine's server and services start here and stay up for the whole run,
 # held by one idle Windows program whose output goes nowhere: started by a
 # test instead, they would keep that test's output pipe open and CTest would
-# wait for them until its time limit.
-"$(dirname "$WINE64")/wineserver" -p 60 >/dev/null 2>&1 || true   # already up: fine
+# wait for them until its time limit. (Whatever a test program still starts,
+# a console host above all, gets a file from wine-run.sh, never CTest's
+# pipe; the test wine_runner_output_pipe shows it.)
+"$(dirname "$WINE64")/wineserver" -p60 </dev/null >/dev/null 2>&1 || true   # already up: fine
 FAKE_L2ENCDEC_MODE=hang "$WINE64" "$BUILD/tests/fakecodec/fake_l2encdec.exe" -s none \
   </dev/null >/dev/null 2>&1 &
 anchor=$!

@@ -25,10 +25,13 @@ eval "$(env_lines)"
 exec 9>"$FOLDER.lock"
 flock 9
 if [ ! -f "$FOLDER/.quellmark-ready" ]; then
-  "$WINE64" wineboot -i >/dev/null 2>&1 || true
+  # No output of Wine's goes into the caller's pipe ($(...) of eval, or
+  # CTest's): wineboot starts wineserver and services that live on after it,
+  # and they would hold that pipe open. Nor do they get the lock (fd 9).
+  "$WINE64" wineboot -i </dev/null >/dev/null 2>&1 9>&- || true
   # Wait for wineboot's services to settle; bounded, since a wineserver kept
   # up by another run (wine-run.sh asks for -p) would make this wait forever.
-  timeout 60 "$(dirname "$WINE64")/wineserver" -w 2>/dev/null || true
+  timeout 60 "$(dirname "$WINE64")/wineserver" -w </dev/null >/dev/null 2>&1 9>&- || true
   [ -f "$FOLDER/system.reg" ] || { echo "wine-prefix: wineboot made no prefix in $FOLDER" >&2; exit 1; }
   mkdir -p "$FOLDER/drive_c/windows/Fonts"
   cp /usr/share/wine/fonts/*.ttf "$FOLDER/drive_c/windows/Fonts/"

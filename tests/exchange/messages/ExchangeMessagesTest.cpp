@@ -400,6 +400,11 @@ const std::vector<MessageCase>& Cases()
              "folder {system} is writable and the disk has free space, and save again.",
          "Не удалось записать резервную копию {bak}, поэтому файл настроек игры не изменён. Проверьте, что в "
              "папку {system} можно записывать и на диске есть место, и сохраните ещё раз."},
+        {"writtenNotPlainText", [] { return ExchangeMessages::writtenNotPlainText(Path("/games/work/dec-l2.ini")); },
+         "The game's settings file is plain text, but the file {dec} written for it no longer reads as text: a "
+             "value holds a control character. Remove it and save again.",
+         "Файл настроек игры — обычный текст, но записанный для него файл {dec} уже не читается как текст: в "
+             "одном из значений есть управляющий символ. Уберите его и сохраните ещё раз."},
         {"gameFileBusy", [] { return ExchangeMessages::gameFileBusy(Path("/games/L2/system/l2.ini")); },
          "The game's settings file {ini} is open in another program (the game, for example), so it was not "
              "changed. Close that program and save again.",
@@ -428,6 +433,11 @@ const std::vector<MessageCase>& Cases()
          "The copy kept before the last save, {beforesave}, is not an encoded game settings file.",
          "Копия файла игры перед последним сохранением ({beforesave}) не похожа на закодированный файл настроек "
              "игры."},
+        {"restoreCopyNotPlainText",
+         [] { return ExchangeMessages::restoreCopyNotPlainText(Path("/games/work/before-save-l2.ini")); },
+         "The copy kept before the last save, {beforesave}, is not the game's settings file as plain text.",
+         "Копия файла игры перед последним сохранением ({beforesave}) не похожа на файл настроек игры в виде "
+             "обычного текста."},
         {"gameFileUnreadable", [] { return ExchangeMessages::gameFileUnreadable(Path("/games/L2/system/l2.ini")); },
          "The game's settings file {ini} cannot be read.",
          "Не удалось прочитать файл настроек игры {ini}."},
