@@ -41,6 +41,7 @@ class ActionReporter {
 public:
     virtual ~ActionReporter() = default;
     virtual void showError(const QString& message) = 0;    // a stop-icon box in the window
+    virtual void showHint(const QString& message) = 0;     // an information box: what to do first, nothing failed
     virtual void showSuccess(const QString& message) = 0;  // a short note that goes away by itself
     virtual void showStopped(const QString& message) = 0;  // the same kind of note: the player stopped the action
 };

@@ -132,14 +132,18 @@ struct SaveRun {
                          // file itself for a game file kept as plain text
 };
 
-// Why the save is refused before the prompt, if it is: nothing loaded, a
-// number field the game would misread, or a loaded encoded file the own
-// codec must not write over (a plain-text one needs no codec). The codec for this save is chosen here.
+// True once a load has given the save something to write.
+bool LoadedForSave(const ExchangeSession& session)
+{
+    return session.loadCompleted && !session.decodedBase.isEmpty() && !session.GameIniPath.isEmpty();
+}
+
+// Why the save is refused before the prompt, if it is: a number field the
+// game would misread, or a loaded encoded file the own codec must not write
+// over (a plain-text one needs no codec). The codec for this save is chosen
+// here.
 std::optional<QString> CheckSave(const WorkFolder& work, ExchangeSession& session, const SettingControls& controls)
 {
-    if (!session.loadCompleted || session.decodedBase.isEmpty() || session.GameIniPath.isEmpty()) {
-        return ExchangeMessages::nothingLoaded();
-    }
     if (const std::optional<QString> unreadable = UnreadableNumberField(controls, session.shownAtLoad))
         return ExchangeMessages::notSavedGameFileUnchanged(*unreadable);
     session.codec = ChooseCodec(work);
@@ -280,6 +284,11 @@ const QByteArray& DecodedInGameFile(const ExchangeSession& session)
 SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, NumberPrompt& prompt,
                           ActionReporter& reporter, const SettingControls& controls)
 {
+    // Nothing has failed before a load: the player is told what to do first.
+    if (!LoadedForSave(session)) {
+        reporter.showHint(ExchangeMessages::nothingLoaded());
+        return SaveOutcome::Refused;
+    }
     // Checked before the prompt: a number that cannot be used is not asked for.
     if (const std::optional<QString> refusal = CheckSave(work, session, controls)) {
         reporter.showError(*refusal);

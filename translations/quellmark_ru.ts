@@ -467,7 +467,7 @@ The file %2 is unchanged.</source>
 <context>
     <name>HelpPanel</name>
     <message>
-        <source>Welcome to %1, a tool that makes the Lineage II ini file easier to edit. Author: Tervane. Website: %2 Send ideas and wishes to: %3</source>
+        <source>Welcome to %1, which makes the Lineage II ini file easier to edit. It was written by Tervane. Its website is %2, and ideas and wishes are welcome at %3.</source>
         <translation>Добро пожаловать в программу %1 данная программа является оболочкой для более удобного редактирования ини файла игры лайн адж. Написал: Tervane Сайт: %2 Предложения и пожелания пишите на: %3</translation>
     </message>
 </context>
@@ -516,6 +516,14 @@ The file %2 is unchanged.</source>
     <message>
         <source>This l2.ini is plain text, not encoded: it is saved as plain text.</source>
         <translation>Этот l2.ini — обычный текст, не закодирован: сохраняется текстом.</translation>
+        <source>The work folder, where Quellmark keeps its working copies.
+Click to open it in the file manager.</source>
+        <translation>Рабочая папка, где Quellmark хранит свои рабочие копии.
+Щёлкните, чтобы открыть её в файловом менеджере.</translation>
+    </message>
+    <message>
+        <source>The work folder %1 could not be opened in a file manager. Open it yourself to look inside.</source>
+        <translation>Не удалось открыть рабочую папку %1 в файловом менеджере. Откройте её сами, чтобы заглянуть внутрь.</translation>
     </message>
 </context>
 <context>
@@ -592,31 +600,31 @@ The file as it is now is kept as %2, so this too can be undone.</source>
 <context>
     <name>SettingsCatalogue</name>
     <message>
-        <source>Set it to half your RAM: zones you have already visited will load faster. Set it higher and the game crashes with an error.</source>
+        <source>A bigger cache makes zones you have already visited load faster, but a cache of more than half your RAM makes the game crash with an error. Recommended: half your RAM.</source>
         <translation>выставляем 1/2 от RAM, будет меньше грузить зоны, в которых уже побывали. Если выставить больше, линейка вылетит с ошибкой.</translation>
     </message>
     <message>
-        <source>Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, yet the view distance does not look shorter (unlike the game&apos;s own menu options).</source>
+        <source>Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, and unlike the game&apos;s own menu options it leaves the view distance looking the same. Recommended: 6.0.</source>
         <translation>Я только уменьшил Terrain с 8.0 до 6.0 - уменьшились тормоза при повороте камеры в горизонт. При этом, визуально вроде бы не уменьшилась дальность (в отл. от пунктов меню в самой игре).</translation>
     </message>
     <message>
-        <source>Nothing in Lineage2 is worth turning this on, and it eats resources: FALSE</source>
+        <source>Nothing in Lineage II looks better with detail textures, and they eat resources. Recommended: off.</source>
         <translation>не видел в Lineage2 ничего, стоившего включение этой опции, а ресурсы жрёт, FALSE</translation>
     </message>
     <message>
-        <source>Slow graphics card: FALSE</source>
+        <source>Trilinear filtering takes speed that a slow graphics card cannot spare. Recommended for a slow graphics card: off.</source>
         <translation>для медленных видюх FALSE</translation>
     </message>
     <message>
-        <source>128 MB of video memory or more: a big speed-up!</source>
+        <source>Triple buffering makes the game much faster on a graphics card with 128 MB of video memory or more. Recommended: on.</source>
         <translation>если видеопамяти 128 и более - ускоряет значительно!</translation>
     </message>
     <message>
-        <source>Graphics card forums explain what this is. At 30 fps or less, True actually makes the game look smoother. Above that, definitely false</source>
+        <source>Vertical sync makes each frame wait for the screen. At 30 fps or less it makes the game look smoother; above that it only slows the game down. Recommended: off, unless the game runs at 30 fps or less.</source>
         <translation>подробнее о том, что это такое - на форумах, посвящённых видеокартам. Если fps не больше 30 - наоборот, True зрительно снизит тормоза. Если больше - однозначно false</translation>
     </message>
     <message>
-        <source>(for slow graphics cards) Negative: sharper textures on distant objects, more lag. Positive: the opposite. Below -1.5 (the old default) makes no sense, and neither does above 1.0: it all gets too blurry.</source>
+        <source>Mainly for slow graphics cards. A negative value makes distant textures sharper and adds lag; a positive value does the opposite. Below -1.5 (the old default) gains nothing, and above 1.0 everything blurs. Recommended: from -1.5 to 1.0.</source>
         <translation>(для медленных видюх)в минус - более резкие текстуры на более дальних объектах, больше тормозов. в плюс - наоборот. ниже -1.5 (было по умолчанию ) ставить нет смысла. больше 1.0 тоже, уж слишком всё размывается.</translation>
     </message>
     <message>

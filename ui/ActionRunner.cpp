@@ -133,6 +133,10 @@ public:
     {
         WithoutBusyCursor([&] { m_reporter.showError(message); });
     }
+    void showHint(const QString& message) override
+    {
+        WithoutBusyCursor([&] { m_reporter.showHint(message); });
+    }
     void showSuccess(const QString& message) override { m_reporter.showSuccess(message); }
     void showStopped(const QString& message) override { m_reporter.showStopped(message); }
 

@@ -10,13 +10,13 @@
 #include "Dialogs.h"
 #include "FormSettingControls.h"
 #include "Language.h"
-#include "NativePath.h"
 #include "WindowPlacement.h"
 #include "WineServer.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 
 MainWindow::MainWindow(const MainWindowEnvironment& environment, QWidget* parent)
@@ -35,6 +35,7 @@ MainWindow::MainWindow(const MainWindowEnvironment& environment, QWidget* parent
     wireEvents();
 
     m_settingControls = std::make_unique<FormSettingControls>(this);
+    wireNumberFields();
     m_folderPrompt = std::make_unique<RealFolderPrompt>(this);
     m_numberPrompt = std::make_unique<RealNumberPrompt>(this);
     m_reporter = std::make_unique<MessageReporter>(this, m_saveNote);
@@ -49,7 +50,14 @@ MainWindow::MainWindow(const MainWindowEnvironment& environment, QWidget* parent
     m_session.lastChosenFolder = environment.rememberedGameFolder;
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Hiding the window as it goes takes the focus from a number field,
+    // whose handler (wireNumberFields) must not reach the controls by then
+    // gone.
+    for (QLineEdit* field : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        field->disconnect(this);
+}
 
 SettingControls& MainWindow::settingControls()
 {
@@ -72,8 +80,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::showFirstTime()
 {
-    m_workFolderLine->setText(NativePath(m_workFolder.path()));
-    AutoSize(m_workFolderLine);  // one line, growing to the right
+    showWorkFolderLine();
 
     // Device-independent pixels throughout, so a scaled display centres the
     // scaled window.

@@ -17,6 +17,7 @@
 //   MainWindowLanguage.cpp the language link: switching and remembering
 //   MainWindowSafety.cpp   the undo link and the changes remembered through updates
 //   MainWindowPlainFile.cpp the note that the loaded game file is plain text
+//   MainWindowWorkFolder.cpp the work folder line: its tip, a click opens the folder
 // Everything a handler changes belongs to this window (`this`).
 
 #include "ActionPrompts.h"
@@ -35,6 +36,7 @@
 #include <memory>
 
 class QLabel;
+class QUrl;
 class QStyle;
 class ActionRunner;
 class CodecProgress;
@@ -82,6 +84,14 @@ public:
     // the picture point that press was at (MainWindowDrag.cpp).
     bool isDragging() const { return m_dragging; }
     QPoint dragOrigin() const { return m_dragOrigin; }
+
+    // What a click on the work folder line opens the folder with: the
+    // system's file manager (QDesktopServices) unless a test puts its own in
+    // place; false when the folder could not be opened
+    // (MainWindowWorkFolder.cpp).
+    using FolderOpener = std::function<bool(const QUrl&)>;
+    static FolderOpener systemFolderOpener();
+    void setFolderOpener(FolderOpener opener);
 
     // Speaks the other language at once and remembers it for later runs
     // (MainWindowLanguage.cpp), as a click on the language link does.
@@ -131,6 +141,7 @@ private:
     // --- The actions (MainWindowActions.cpp): runs one of them under the
     // link that started it (where the progress line shows). ---
     void runAction(QLabel* link, const std::function<void(FolderPrompt&, NumberPrompt&, ActionReporter&)>& action);
+    void wireNumberFields();  // a number of the file's value shows as the file spells it
 
     // --- Undo and the remembered changes (MainWindowSafety.cpp) ---
     void addUndoLink();
@@ -142,6 +153,11 @@ private:
     void addPlainFileNote();
     void showLoadedFileKind(bool plain);  // with the folder the load link shows
     void updatePlainFileNote();           // its text in the current language; shown for a plain file only
+    // --- The work folder line (MainWindowWorkFolder.cpp) ---
+    void wireWorkFolderLine();
+    void showWorkFolderLine();
+    void retranslateWorkFolderLine();
+    void openWorkFolder();
 
     // --- Moving and closing (MainWindowDrag.cpp) ---
     void startDrag(Qt::MouseButton button, QPoint picturePoint);
@@ -181,6 +197,7 @@ private:
     std::unique_ptr<NumberPrompt> m_numberPrompt;
     std::unique_ptr<ActionReporter> m_reporter;
     std::unique_ptr<RestorePrompt> m_restorePrompt;
+    FolderOpener m_folderOpener = systemFolderOpener();
     std::unique_ptr<FormSettingControls> m_settingControls;
     std::unique_ptr<ActionRunner> m_actionRunner;
     CodecRunWatch* m_runWatch = nullptr;

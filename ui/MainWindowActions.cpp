@@ -10,10 +10,12 @@
 #include "FormSettingControls.h"
 #include "LoadAction.h"
 #include "NativePath.h"
+#include "NumberFields.h"
 #include "RememberedGameFolder.h"
 #include "SaveAction.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 void MainWindow::runAction(QLabel* link,
                            const std::function<void(FolderPrompt&, NumberPrompt&, ActionReporter&)>& action)
@@ -47,9 +49,24 @@ void MainWindow::startLoad()
         offerRememberedChanges();
 }
 
+// A number field the player leaves holding the file's value spelt otherwise
+// ("-0.5" for "-0.500000") shows the file's spelling again: that value is no
+// change (SettingChanged), and the window shows what the file holds.
+void MainWindow::wireNumberFields()
+{
+    for (const SettingRow* field : NumberFields()) {
+        auto* edit = findChild<QLineEdit*>(QLatin1String(field->control), Qt::FindDirectChildrenOnly);
+        connect(edit, &QLineEdit::editingFinished, this, [this, field] {
+            ShowFileSpellingOfSameNumbers(*m_settingControls, ShownInGameFile(m_session), field->control);
+        });
+    }
+}
+
 void MainWindow::startSave()
 {
     runAction(m_saveLink, [this](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
+        // Every field, also the one that still has the focus.
+        ShowFileSpellingOfSameNumbers(*m_settingControls, ShownInGameFile(m_session));
         const ShownSettings inFileBefore = ShownInGameFile(m_session);
         if (RunSaveAction(m_workFolder, m_session, numberPrompt, reporter, *m_settingControls) == SaveOutcome::Saved)
             rememberSavedChanges(inFileBefore);

@@ -15,6 +15,7 @@ void MainWindow::wireEvents()
     m_exitLink->installEventFilter(this);
     m_languageLink->installEventFilter(this);
     m_backgroundPicture->installEventFilter(this);
+    wireWorkFolderLine();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -30,7 +31,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 bool MainWindow::linkEvent(QObject* watched, QEvent* event)
 {
     if (watched != m_loadLink && watched != m_saveLink && watched != m_exitLink && watched != m_languageLink
-        && watched != m_undoLink)
+        && watched != m_undoLink && watched != m_workFolderLine)
         return false;
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick
         && event->type() != QEvent::MouseButtonRelease)
@@ -60,6 +61,8 @@ void MainWindow::linkClicked(const QObject* link)
         switchLanguage();
     else if (link == m_undoLink)
         startRestore();
+    else if (link == m_workFolderLine)
+        openWorkFolder();
     else
         exitProgram();
 }

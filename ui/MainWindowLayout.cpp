@@ -353,6 +353,7 @@ void MainWindow::retranslate()
     setSized(m_saveLink, tr(kSaveLinkText));
     m_exitLink->setText(tr(kExitLinkText));
     m_languageLink->setText(OtherLanguageName());
+    retranslateWorkFolderLine();
     m_saveNote->move(m_saveLink->x() + m_saveLink->width() + 12, m_saveLink->y() - 2);
 
     for (const Piece& piece : kWindowless) {

@@ -71,16 +71,19 @@ public:
 class RecordingReporter : public ActionReporter {
 public:
     void showError(const QString& message) override { errors << message; }
+    void showHint(const QString& message) override { hints << message; }
     void showSuccess(const QString& message) override { successes << message; }
     void showStopped(const QString& message) override { stops << message; }
     void clear()
     {
         errors.clear();
+        hints.clear();
         successes.clear();
         stops.clear();
     }
 
     QStringList errors;
+    QStringList hints;
     QStringList successes;
     QStringList stops;
 };

@@ -28,15 +28,17 @@ const QString kLanguageKey = QStringLiteral("window/language");
 
 // Every text the player can read on the window, by control: labels, check
 // boxes and tooltips ("<name>/tip"). The work folder line shows a path, not
-// a text, and the notes that come and go show the actions' messages.
+// a text (its tip is one), and the notes that come and go show the actions'
+// messages.
 QMap<QString, QString> VisibleTexts(const MainWindow& window)
 {
     QMap<QString, QString> texts;
     for (QWidget* control : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString name = control->objectName();
-        if (name == "workFolderLine" || name == "saveNote" || name == "codecProgress")
+        if (name == "saveNote" || name == "codecProgress")
             continue;
-        if (auto* label = qobject_cast<QLabel*>(control))
+        auto* label = qobject_cast<QLabel*>(control);
+        if (label && name != "workFolderLine")
             texts.insert(name, label->text());
         else if (auto* box = qobject_cast<QCheckBox*>(control))
             texts.insert(name, box->text());
@@ -108,6 +110,8 @@ const OwnText kOwnTexts[] = {
     {"cacheSizeEdit/tip", "Set it to half of your RAM", "Устанавливаем значение равное половине оперативки"},
     {"terrainRangeEdit/tip", "Less lag when turning the camera; I use 6.0",
      "Уменьшает тормоза при повороте камеры я ставлю 6.0"},
+    {"workFolderLine/tip", "The work folder, where Quellmark keeps its working copies.\nClick to open it in the file manager.",
+     "Рабочая папка, где Quellmark хранит свои рабочие копии.\nЩёлкните, чтобы открыть её в файловом менеджере."},
 };
 
 TEST_F(LanguageSwitch, EveryTextChangesAtOnceAndBack)

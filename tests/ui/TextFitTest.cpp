@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every caption, heading, link and help text fits its place on the window
+// Every caption, heading, link, help text and tip fits its place on the window
 // in each language, with nothing clipped: the text as its control lays it
 // out lies inside the control, and the control inside the room the layout
 // gives it and inside the window. CTest runs this at 100 %, 150 % and 200 %
@@ -9,7 +9,11 @@
 #include "NamedChild.h"
 #include "ScopedLanguage.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QToolTip>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -214,6 +218,33 @@ TEST_P(TextFit, HelpTextsFitThePanel)
         fits(source);
         QTest::mouseMove(form->windowHandle(), QPoint(450, 330));  // the bare picture: the welcome text again
     }
+}
+
+// The work folder line's tip, as the pointer resting on the line shows it,
+// lies whole on the screen with each of its lines inside the tip.
+TEST_P(TextFit, WorkFolderTipFitsTheScreen)
+{
+    QLabel* line = NamedChild<QLabel>(*form, "workFolderLine");
+    ASSERT_FALSE(line->toolTip().isEmpty());
+    const QPoint centre = line->rect().center();
+    QHelpEvent ask(QEvent::ToolTip, centre, line->mapToGlobal(centre));
+    QApplication::sendEvent(line, &ask);
+    QLabel* tip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("QTipLabel") && widget->isVisible())
+                    tip = qobject_cast<QLabel*>(widget);
+            }
+            return tip != nullptr;
+        },
+        10000));
+    SCOPED_TRACE(tip->text().toStdString());
+    EXPECT_EQ(tip->text(), line->toolTip());
+    const QRect text = tip->fontMetrics().boundingRect(tip->contentsRect(), int(tip->alignment()), tip->text());
+    EXPECT_TRUE(tip->rect().contains(text)) << "text at " << Describe(text) << " in " << Describe(tip->rect());
+    EXPECT_TRUE(tip->screen()->geometry().contains(tip->geometry())) << Describe(tip->geometry());
+    QToolTip::hideText();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFit, ::testing::Values(Language::English, Language::Russian),

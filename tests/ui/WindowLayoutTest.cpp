@@ -50,7 +50,8 @@ constexpr Qt::CursorShape Hand = Qt::PointingHandCursor;
 const ControlRow kControls[] = {
     {"backgroundPicture", Kind::Picture, -2, -2, 800, 535, false, "", Font::None, Arrow, -1, ""},
     {"loadLink", Kind::Label, 16, 24, 353, 17, false, "1.Укажите папку с игрой...", Font::Link, Hand, -1, ""},
-    {"workFolderLine", Kind::Label, 16, 40, 3, 13, true, "", Font::Folder, Arrow, -1, ""},
+    {"workFolderLine", Kind::Label, 16, 40, 3, 13, true, "", Font::Folder, Hand, -1,
+     "Рабочая папка, где Quellmark хранит свои рабочие копии.\nЩёлкните, чтобы открыть её в файловом менеджере."},
     {"weaponSkinCaption", Kind::Label, 117, 269, 62, 13, true, "WeaponSkin", Font::Form, Arrow, -1, ""},
     {"playerSkinCaption", Kind::Label, 212, 268, 50, 13, true, "PlayerSkin", Font::Form, Arrow, -1, ""},
     {"terrainTextureCaption", Kind::Label, 20, 268, 33, 13, true, "Terrain", Font::Form, Arrow, -1, ""},
@@ -508,7 +509,7 @@ TEST_F(WindowLayout, ListsOfferTheFiveItemsAndKeepAnyTypedText)
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
             items << list->itemText(i);
-        EXPECT_EQ(items, QStringList({"Higher", "Hight", "Normal", "Low", "Lower"}));
+        EXPECT_EQ(items, QStringList({"Higher", "High", "Normal", "Low", "Lower"}));
         EXPECT_EQ(list->currentIndex(), -1);
         EXPECT_TRUE(list->currentText().isEmpty());
 
@@ -526,7 +527,7 @@ TEST_F(WindowLayout, ListsOfferTheFiveItemsAndKeepAnyTypedText)
             const char* typed;
             const char* shown;
         } completions[] = {{"Nor", "Normal"}, {"normal", "Normal"}, {"low", "Low"}, {"LOWE", "Lower"},
-                           {"h", "Higher"}, {"hight", "Hight"}, {"ultra", "ultra"}};
+                           {"h", "Higher"}, {"hight", "hight"}, {"ultra", "ultra"}};
         for (const auto& c : completions) {
             list->lineEdit()->selectAll();
             QTest::keyClicks(list->lineEdit(), c.typed);
