@@ -117,7 +117,7 @@ run_session() {
     ctest --test-dir "$dir" -R "^${name}\$" --output-on-failure >"$log" 2>&1 || return 1
     # A skipped test (exit code 77) leaves CTest's status 0: it counts as a
     # failure here, as it proves nothing.
-    ! grep -q 'Skipped\|No tests were found' "$log"
+    if grep -q 'Skipped\|No tests were found' "$log"; then return 1; fi
   fi
 }
 

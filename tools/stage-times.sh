@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Where a run of tools/test.sh spends its time. Sourced, not run:
 #   stage NAME              a stage starts (and the one before it ends); a
 #                           name given again adds to that stage's time

@@ -194,12 +194,17 @@ shown_windows() {
 }
 
 # Waits until window $1 looks the same in two grabs in a row: what it shows
-# has been painted. Fails after PACE times 15 s, or when the window is gone.
-grab_window() { import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+# has been painted. A focused text field's cursor blinks meanwhile, so up to
+# STILL_PIXELS pixels may differ (the cursor is one or two pixels wide and a
+# line high; anything the program paints, a letter or more, is more).
+# Fails after PACE times 15 s, or when the window is gone.
+STILL_PIXELS=50
 window_still() {
-  local first second
-  first="$(grab_window "$1")" && sleep 0.1 && second="$(grab_window "$1")" \
-    && window_shown "$1" && [ "$first" = "$second" ]
+  local differing
+  import -window "$1" "$WORK/still-1.png" 2>/dev/null && sleep 0.2 \
+    && import -window "$1" "$WORK/still-2.png" 2>/dev/null && window_shown "$1" || return 1
+  differing="$(compare -metric AE "$WORK/still-1.png" "$WORK/still-2.png" null: 2>&1)" || true
+  [[ "$differing" =~ ^[0-9]+$ ]] && [ "$differing" -le "$STILL_PIXELS" ]
 }
 wait_until_painted() { wait_for 15 "window $1 ($2) to be painted" window_still "$1"; }
 
