@@ -55,14 +55,23 @@ LOGS="${QUELLMARK_SOAK_LOGS:-$REPO/soak-logs}"
 mkdir -p "$LOGS"
 
 # --- The sessions: CTest's e2e tests of each build folder ------------------
+# The names of the tests labelled e2e in CTest's JSON listing on stdin.
+LABELLED_E2E='
+import json, sys
+for test in json.load(sys.stdin)["tests"]:
+    labels = next((p["value"] for p in test.get("properties", []) if p["name"] == "LABELS"), [])
+    if "e2e" in labels:
+        print(test["name"])'
+
 # Each entry is "build folder<TAB>test name"; the installed session's build
 # folder is "installed".
 SESSIONS=()
 for dir in "${BUILDS[@]}"; do
   [ -f "$dir/CTestTestfile.cmake" ] || { echo "soak: $dir is not a configured build folder" >&2; exit 2; }
+  # (ctest -N -L e2e would also list the fixtures they need.)
   while read -r name; do
     SESSIONS+=("$dir"$'\t'"$name")
-  done < <(ctest --test-dir "$dir" -N -L e2e | sed -n 's/^ *Test *#[0-9]*: *//p')
+  done < <(ctest --test-dir "$dir" --show-only=json-v1 | python3 -c "$LABELLED_E2E")
 done
 if [ -n "$PACKAGE" ]; then
   SESSIONS+=("installed"$'\t'"player_session_installed")
