@@ -130,7 +130,6 @@ wait_for() {
   done
 }
 
-
 now_ms() { date +%s%3N; }
 timing() { echo "$1 $2" >> "$ARTIFACTS/timings.txt"; echo "time: $1 $2 ms"; }
 
