@@ -87,8 +87,12 @@ fi
 
 # --- The load, and what is undone at the end --------------------------------
 LOAD_PID=""
+RUN_PID=""
 INSTALLED=0
 finish() {
+  if [ -n "$RUN_PID" ]; then
+    kill -- -"$RUN_PID" 2>/dev/null || true
+  fi
   if [ -n "$LOAD_PID" ]; then
     kill "$LOAD_PID" 2>/dev/null || true
     wait "$LOAD_PID" 2>/dev/null || true
@@ -118,12 +122,25 @@ if [ -n "$PACKAGE" ]; then
   INSTALLED=1
 fi
 
+# Runs a command in the background, as a process group of its own, and
+# waits for it, so that an interrupt is handled at once (bash runs a trap
+# only after a foreground command) and stops the command with everything it
+# started (a session's X server and program).
+in_background() {
+  local status=0
+  setsid "$@" &
+  RUN_PID=$!
+  wait "$RUN_PID" || status=$?
+  RUN_PID=""
+  return "$status"
+}
+
 run_session() {
   local dir="$1" name="$2" log="$3"
   if [ "$dir" = installed ]; then
-    bash "$REPO/tests/e2e/player_session_installed.sh" "$LOGS/artifacts-installed" >"$log" 2>&1
+    in_background bash "$REPO/tests/e2e/player_session_installed.sh" "$LOGS/artifacts-installed" >"$log" 2>&1
   else
-    ctest --test-dir "$dir" -R "^${name}\$" --output-on-failure >"$log" 2>&1 || return 1
+    in_background ctest --test-dir "$dir" -R "^${name}\$" --output-on-failure >"$log" 2>&1 || return 1
     # A skipped test (exit code 77) leaves CTest's status 0: it counts as a
     # failure here, as it proves nothing.
     if grep -q 'Skipped\|No tests were found' "$log"; then return 1; fi
@@ -185,7 +202,7 @@ print(",".join(picked))')"
   echo "== window tests of $dir: ctest -j2 --repeat until-fail:$RUNS ($(tr ',' '\n' <<<"$numbers" | wc -l) tests)"
   ctest_log="$LOGS/window-tests.log"
   started=$SECONDS
-  if ctest --test-dir "$dir" -j2 --repeat "until-fail:$RUNS" -I "0,0,0,$numbers" --output-on-failure >"$ctest_log" 2>&1; then
+  if in_background ctest --test-dir "$dir" -j2 --repeat "until-fail:$RUNS" -I "0,0,0,$numbers" --output-on-failure >"$ctest_log" 2>&1; then
     echo "  every window test passed $RUNS times in a row, $(( (SECONDS - started) / 60 )) min"
     rm -f "$ctest_log"
   else

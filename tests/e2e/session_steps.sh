@@ -133,6 +133,11 @@ wait_for() {
 now_ms() { date +%s%3N; }
 timing() { echo "$1 $2" >> "$ARTIFACTS/timings.txt"; echo "time: $1 $2 ms"; }
 
+# ImageMagick's threads spin while they wait for each other: beside a busy
+# build one grab or comparison then takes seconds. One thread is plenty for
+# a window's picture.
+export MAGICK_THREAD_LIMIT=1
+
 # --- Finding windows by what they are ---------------------------------------
 # A Qt program has more top-level X windows than it seems (a line edit's
 # completion popup, tooltips, a passing note), and any of them can go away
