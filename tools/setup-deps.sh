@@ -60,6 +60,8 @@ PACKAGES=(
   # locales below; xclip reads the text a message box copies.
   locales
   xclip
+  # tools/soak.sh keeps both cores busy with it while the sessions run.
+  stress-ng
 )
 
 # shellcheck source=install-packages.sh

@@ -34,7 +34,7 @@ fi
 ARTIFACTS="$(mkdir -p "$1" && cd "$1" && pwd)"
 DESKTOP_ENTRY=/usr/share/applications/quellmark.desktop
 
-for tool in xvfb-run xdotool import compare; do
+for tool in Xvfb xdotool import compare; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed (bash tools/setup-deps.sh installs it)"
     exit 77

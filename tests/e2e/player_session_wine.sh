@@ -42,7 +42,7 @@ ARTIFACTS="$(mkdir -p "$3" && cd "$3" && pwd)"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 REPO="$(cd "$HERE/../.." && pwd)"
 
-for tool in xvfb-run xdotool import compare unzip; do
+for tool in Xvfb xdotool import compare unzip; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed (bash tools/setup-deps.sh installs it)"
     exit 77
