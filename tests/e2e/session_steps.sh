@@ -388,16 +388,23 @@ check_saved_game_file() {
 }
 
 # Opens the folder dialog through the load link, checks its title in the
-# session's language and types folder $1 into it.
+# session's language and pastes folder $1 into it.
 choose_folder_in_qt_dialog() {
   open_folder_dialog
   [ "$(xdotool getwindowname "$DIALOG")" = "$FOLDER_DIALOG_TITLE" ] \
     || fail "folder dialog title: '$(xdotool getwindowname "$DIALOG")', not '$FOLDER_DIALOG_TITLE'"
   xdotool windowfocus --sync "$DIALOG"
-  # Letters outside ASCII go through a remapped key each; typed slowly (the
-  # program must see each remapping before the next), none is lost, even on
-  # a busy machine.
-  xdotool type --delay 150 "$1"
+  # Pasted, not typed: xdotool types a letter outside ASCII through a key it
+  # remaps for that letter, and on a busy machine the program can read the
+  # key after the next remapping, so a letter of the game folder's name is
+  # lost now and then (the dialog then warns of a folder that does not
+  # exist). The clipboard carries the whole path at once. xclip stays behind
+  # as the clipboard's owner until the program takes the clipboard over; its
+  # output goes to /dev/null so that it holds no pipe of the test's.
+  printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1
+  xdotool key --clearmodifiers ctrl+a ctrl+v
+  # Qt reads the clipboard while it handles Ctrl+V, before the Return that
+  # the caller sends next, so the field holds the whole path by then.
 }
 
 # The text of the message box $1, copied with Ctrl+C (the box puts its
