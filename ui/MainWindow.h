@@ -14,7 +14,7 @@
 //   MainWindowActions.cpp  the two action links, run through the ActionRunner
 //   MainWindowHelp.cpp     the help panel
 //   MainWindowDrag.cpp     moving and closing the frameless window
-//   MainWindowLanguage.cpp the language link: switching and remembering
+//   MainWindowLanguage.cpp the language link: its menu, switching and remembering
 //   MainWindowSafety.cpp   the undo link and the changes remembered through updates
 // Everything a handler changes belongs to this window (`this`).
 
@@ -82,8 +82,10 @@ public:
     bool isDragging() const { return m_dragging; }
     QPoint dragOrigin() const { return m_dragOrigin; }
 
-    // Speaks the other language at once and remembers it for later runs
-    // (MainWindowLanguage.cpp), as a click on the language link does.
+    // Opens the language menu below the language link, as a click on the
+    // link does (MainWindowLanguage.cpp): the menu "languageMenu" offers
+    // every language, one action "language_<code>" each, the current one
+    // checked; a choice speaks it at once and remembers it for later runs.
     void switchLanguage();
 
 protected:
@@ -180,6 +182,10 @@ private:
     QPoint m_dragOrigin;  // picture coordinates of the press
     bool m_shownOnce = false;
 };
+
+// The language link's text: the window's language, named in itself, and a
+// sign that a menu opens (MainWindowLanguage.cpp).
+QString LanguageLinkText();
 
 // The help panel's resting text in the player's language (MainWindowHelp.cpp).
 QString WelcomeText();
