@@ -483,11 +483,11 @@ El archivo %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>Texture quality</source>
-        <translation>Calidad de texturas</translation>
+        <translation>Texturas</translation>
     </message>
     <message>
         <source>Window settings</source>
-        <translation>Ajustes de ventana</translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Other</source>
@@ -597,7 +597,7 @@ El archivo tal como está ahora se guarda como %2, así que esto también se pue
     </message>
     <message>
         <source>Cache size (MB)</source>
-        <translation>Tamaño de caché (MB)</translation>
+        <translation>Caché (MB)</translation>
     </message>
     <message>
         <source>Terrain</source>

@@ -483,11 +483,11 @@ O arquivo %2 não foi alterado.</translation>
     </message>
     <message>
         <source>Texture quality</source>
-        <translation>Qualidade das texturas</translation>
+        <translation>Texturas</translation>
     </message>
     <message>
         <source>Window settings</source>
-        <translation>Configurações da janela</translation>
+        <translation>Janela</translation>
     </message>
     <message>
         <source>Other</source>
@@ -597,7 +597,7 @@ O arquivo como está agora fica guardado como %2, então isso também pode ser d
     </message>
     <message>
         <source>Cache size (MB)</source>
-        <translation>Tamanho do cache (MB)</translation>
+        <translation>Cache (MB)</translation>
     </message>
     <message>
         <source>Terrain</source>

@@ -106,6 +106,9 @@ private:
     QLabel* addHeading(const char* name, QPoint place);
     void addRule(const char* name, const QRect& place);
     void fixLinkAndPanelSizes();
+    // The language link's text, and its width where the text needs more
+    // (MainWindowLanguage.cpp).
+    void showLanguageLinkText();
     // Sets every text of the window in the application's language: links,
     // headings, captions, tips and the help panel's current text.
     void retranslate();

@@ -11,16 +11,33 @@
 #include "RememberedLanguage.h"
 
 #include <QActionGroup>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 
+#include <algorithm>
+
 QString LanguageLinkText()
 {
-    // The link is as wide as the exit link: a name with a country keeps
-    // only the language ("Português (Brasil)" shows "Português"), which the
-    // menu then names in full. The small triangle says that a menu opens.
+    // A name with a country keeps only the language on the link
+    // ("Português (Brasil)" shows "Português"); the menu names it in full.
+    // The small triangle says that a menu opens.
     const QString name = LanguageOwnName(CurrentLanguage());
     return name.section(QStringLiteral(" ("), 0, 0) + QStringLiteral(" \u25BE");
+}
+
+void MainWindow::showLanguageLinkText()
+{
+    // As wide as the exit link, its twin (fixLinkAndPanelSizes), unless the
+    // name needs more: then it grows to the left, into the bare picture,
+    // and keeps its right edge beside the exit link.
+    static constexpr int kTwinWidth = 73;
+    static constexpr int kMargin = 4;
+    const QString text = LanguageLinkText();
+    const int width = std::max(kTwinWidth, m_languageLink->fontMetrics().horizontalAdvance(text) + 2 * kMargin);
+    const QRect place = m_languageLink->geometry();
+    m_languageLink->setGeometry(place.right() + 1 - width, place.y(), width, place.height());
+    m_languageLink->setText(text);
 }
 
 void MainWindow::switchLanguage()

@@ -345,7 +345,7 @@ void MainWindow::retranslate()
     m_loadLink->setText(m_shownGameFolder.isEmpty() ? tr(kLoadLinkText) : NativePath(m_shownGameFolder));
     setSized(m_saveLink, tr(kSaveLinkText));
     m_exitLink->setText(tr(kExitLinkText));
-    m_languageLink->setText(LanguageLinkText());
+    showLanguageLinkText();
     m_saveNote->move(m_saveLink->x() + m_saveLink->width() + 12, m_saveLink->y() - 2);
 
     for (const Piece& piece : kWindowless) {

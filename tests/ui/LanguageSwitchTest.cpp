@@ -22,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -239,8 +238,15 @@ TEST_F(LanguageSwitch, TheMenuOffersEveryLanguageInItsOwnName)
             EXPECT_TRUE(actions.at(index)->isCheckable());
             EXPECT_EQ(actions.at(index)->isChecked(), offered == current);
         }
-        EXPECT_GE(menu->geometry().top(), link->mapToGlobal(QPoint(0, link->height())).y());
-        EXPECT_LE(std::abs(menu->geometry().left() - link->mapToGlobal(QPoint(0, 0)).x()), 1);
+        // Below the link and beside it (a screen's edge may push it left).
+        const QRect linkOnScreen(link->mapToGlobal(QPoint(0, 0)), link->size());
+        EXPECT_GE(menu->geometry().top(), linkOnScreen.bottom() + 1);
+        EXPECT_TRUE(menu->geometry().left() <= linkOnScreen.right() && menu->geometry().right() >= linkOnScreen.left())
+            << "menu at " << menu->geometry().left() << ".." << menu->geometry().right() << ", link at "
+            << linkOnScreen.left() << ".." << linkOnScreen.right();
+        // The link's text fits it, and its right edge stays beside the exit link.
+        EXPECT_GE(link->width(), link->fontMetrics().horizontalAdvance(link->text()));
+        EXPECT_EQ(link->geometry().right() + 1, NamedChild<QLabel>(*form, "exitLink")->x());
 
         QTest::keyClick(menu, Qt::Key_Escape);
         EXPECT_FALSE(menu->isVisible());
