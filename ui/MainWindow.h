@@ -14,7 +14,7 @@
 //   MainWindowActions.cpp  the two action links, run through the ActionRunner
 //   MainWindowHelp.cpp     the help panel
 //   MainWindowDrag.cpp     moving and closing the frameless window
-//   MainWindowLanguage.cpp the language link: switching and remembering
+//   MainWindowLanguage.cpp the language link: its menu, switching and remembering
 //   MainWindowSafety.cpp   the undo link and the changes remembered through updates
 //   MainWindowPlainFile.cpp the note that the loaded game file is plain text
 //   MainWindowWorkFolder.cpp the work folder line: its tip, a click opens the folder
@@ -93,8 +93,10 @@ public:
     static FolderOpener systemFolderOpener();
     void setFolderOpener(FolderOpener opener);
 
-    // Speaks the other language at once and remembers it for later runs
-    // (MainWindowLanguage.cpp), as a click on the language link does.
+    // Opens the language menu below the language link, as a click on the
+    // link does (MainWindowLanguage.cpp): the menu "languageMenu" offers
+    // every language, one action "language_<code>" each, the current one
+    // checked; a choice speaks it at once and remembers it for later runs.
     void switchLanguage();
 
 protected:
@@ -115,6 +117,9 @@ private:
     QLabel* addHeading(const char* name, QPoint place);
     void addRule(const char* name, const QRect& place);
     void fixLinkAndPanelSizes();
+    // The language link's text, and its width where the text needs more
+    // (MainWindowLanguage.cpp).
+    void showLanguageLinkText();
     // Sets every text of the window in the application's language: links,
     // headings, captions, tips and the help panel's current text.
     void retranslate();
@@ -206,6 +211,10 @@ private:
     QPoint m_dragOrigin;  // picture coordinates of the press
     bool m_shownOnce = false;
 };
+
+// The language link's text: the window's language, named in itself, and a
+// sign that a menu opens (MainWindowLanguage.cpp).
+QString LanguageLinkText();
 
 // The help panel's resting text in the player's language (MainWindowHelp.cpp).
 QString WelcomeText();

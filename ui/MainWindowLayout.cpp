@@ -31,13 +31,6 @@ const char* const kExitLinkText = QT_TRANSLATE_NOOP("MainWindow", "Exit");
 const char* const kCacheTip = QT_TRANSLATE_NOOP("MainWindow", "Set it to half of your RAM");
 const char* const kTerrainTip = QT_TRANSLATE_NOOP("MainWindow", "Less lag when turning the camera; I use 6.0");
 
-// The language link names the other language in that language's own words,
-// so a player who cannot read the window's language still finds their own.
-QString OtherLanguageName()
-{
-    return LanguageOwnName(CurrentLanguage() == Language::Russian ? Language::English : Language::Russian);
-}
-
 // What a windowless control is: how it looks and what it shows.
 enum class Look {
     LoadLink,
@@ -48,7 +41,7 @@ enum class Look {
     HelpPanel,  // the welcome text
     Mark,       // a "?" beside the setting it explains
     ExitLink,
-    LanguageLink,  // the other language's name, beside the exit link
+    LanguageLink,  // the window's language, opens the language menu; beside the exit link
     Heading,       // text: the heading's source text
 };
 
@@ -352,7 +345,7 @@ void MainWindow::retranslate()
     m_loadLink->setText(m_shownGameFolder.isEmpty() ? tr(kLoadLinkText) : NativePath(m_shownGameFolder));
     setSized(m_saveLink, tr(kSaveLinkText));
     m_exitLink->setText(tr(kExitLinkText));
-    m_languageLink->setText(OtherLanguageName());
+    showLanguageLinkText();
     retranslateWorkFolderLine();
     m_saveNote->move(m_saveLink->x() + m_saveLink->width() + 12, m_saveLink->y() - 2);
 

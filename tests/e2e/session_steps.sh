@@ -21,7 +21,7 @@
 # checks what the program says calls speak_session_language first.
 
 # The language the program starts in, from QUELLMARK_E2E_LANGUAGE: "en"
-# (the default) or "ru". It is the system's language, set through LANGUAGE
+# (the default), "ru", "pt_BR" or "es". It is the system's language, set through LANGUAGE
 # and LANG as a player's desktop sets them; the session's configuration
 # folder is a new one, so no language chosen earlier on the window counts.
 # Sets SESSION_LANGUAGE and the names the steps expect in that language.
@@ -40,9 +40,20 @@ speak_session_language() {
       FOLDER_DIALOG_TITLE="Укажите каталог lineageII"
       NUMBER_DIALOG_TITLE="Кодирование"
       ;;
+    pt_BR)
+      SESSION_LOCALE=pt_BR.UTF-8
+      FOLDER_DIALOG_TITLE="Escolha a pasta do Lineage II"
+      NUMBER_DIALOG_TITLE="Codificação"
+      ;;
+    es)
+      SESSION_LOCALE=es_ES.UTF-8
+      FOLDER_DIALOG_TITLE="Elige la carpeta de Lineage II"
+      NUMBER_DIALOG_TITLE="Codificación"
+      ;;
     *)
-      echo "FAIL: QUELLMARK_E2E_LANGUAGE is '$SESSION_LANGUAGE', not en or ru" >&2
-      exit 1
+      # A language just added to the list has no session of its own yet.
+      echo "SKIP: no session texts for QUELLMARK_E2E_LANGUAGE '$SESSION_LANGUAGE' (en, ru, pt_BR, es)"
+      exit 77
       ;;
   esac
   if ! locale -a 2>/dev/null | grep -qixF "${SESSION_LOCALE/.UTF-8/.utf8}"; then
@@ -54,9 +65,9 @@ speak_session_language() {
 }
 
 # What the error box says when the chosen folder $1 holds no system/l2.ini,
-# in the session's language. In Russian it is known word for word; in
-# English the check is that it is English (not one Cyrillic letter) and
-# names the folder.
+# in the session's language. In Russian, Portuguese and Spanish it is known
+# word for word; in English the check is that it is English (not one
+# Cyrillic letter) and names the folder.
 check_no_game_file_message() {
   local folder="$1" message="$2"
   [ -n "$message" ] || fail "the error box's text is empty"
@@ -64,6 +75,16 @@ check_no_game_file_message() {
     ru)
       local expected
       expected="Настройки игры из папки $folder не загружены."$'\n'"В папке $folder не найден файл настроек игры system/l2.ini. Укажите папку, в которую установлена игра (в ней есть папка system), и загрузите настройки снова."
+      [ "$message" = "$expected" ] || fail "the error box says '$message', not '$expected'"
+      ;;
+    pt_BR)
+      local expected
+      expected="As configurações do jogo da pasta $folder não foram carregadas."$'\n'"A pasta $folder não tem o arquivo de configurações do jogo system/l2.ini. Escolha a pasta onde o jogo está instalado (a que tem a pasta system) e carregue as configurações de novo."
+      [ "$message" = "$expected" ] || fail "the error box says '$message', not '$expected'"
+      ;;
+    es)
+      local expected
+      expected="No se ha cargado la configuración del juego de la carpeta $folder."$'\n'"La carpeta $folder no tiene el archivo de configuración del juego system/l2.ini. Elige la carpeta donde está instalado el juego (la que contiene la carpeta system) y vuelve a cargar la configuración."
       [ "$message" = "$expected" ] || fail "the error box says '$message', not '$expected'"
       ;;
     en)

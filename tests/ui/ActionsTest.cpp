@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -140,6 +141,8 @@ TEST_F(Actions, ALoadedFolderStaysOnTheLoadLinkWhenTheLanguageChanges)
     load();
     ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     ClickOn(NamedChild<QLabel>(*form, "languageLink"));
+    auto* menu = NamedChild<QMenu>(*form, "languageMenu");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(NamedChild<QAction>(*menu, "language_en")).center());
     {
         QSettings settings = PlayerSettings();  // later tests start with nothing remembered
         settings.remove(QStringLiteral("window/language"));
@@ -423,6 +426,8 @@ TEST_F(Actions, WindowTakesNoInputButRepaintsWhileTheCodecRuns)
     EXPECT_EQ(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text(), "64");
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(CurrentLanguage(), Language::Russian);  // the language link took no click either
+    const auto* languageMenu = form->findChild<QMenu*>(QStringLiteral("languageMenu"));
+    EXPECT_TRUE(languageMenu == nullptr || !languageMenu->isVisible()) << "the language menu opened during the save";
     EXPECT_EQ(NamedChild<QLabel>(*form, "exitLink")->text(), "Выход");
     EXPECT_EQ(numbers->asked.size(), 1);
     EXPECT_EQ(messages->successes.size(), 1);

@@ -247,7 +247,7 @@ TEST_P(TextFit, WorkFolderTipFitsTheScreen)
     QToolTip::hideText();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFit, ::testing::Values(Language::English, Language::Russian),
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(Languages()),
                          [](const ::testing::TestParamInfo<Language>& info) {
                              return LanguageCode(info.param).toStdString();
                          });

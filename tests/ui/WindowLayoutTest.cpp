@@ -67,7 +67,7 @@ const ControlRow kControls[] = {
     {"trilinearHelpMark", Kind::Label, 248, 176, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
     {"vsyncHelpMark", Kind::Label, 247, 218, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
     {"exitLink", Kind::Label, 724, 6, 73, 19, false, "Выход", Font::Link, Hand, -1, ""},
-    {"languageLink", Kind::Label, 651, 6, 73, 19, false, "English", Font::Link, Hand, -1, ""},
+    {"languageLink", Kind::Label, 644, 6, 80, 19, false, "Русский \u25BE", Font::Link, Hand, -1, ""},
     {"worldCaption", Kind::Label, 299, 268, 28, 13, true, "World", Font::Form, Arrow, -1, ""},
     {"textureQualityHeading", Kind::Heading, 19, 252, 106, 13, true, "Качество текстур", Font::Heading, Arrow, -1, ""},
     {"textureQualityRule", Kind::Bevel, 127, 262, 297, 9, false, "", Font::None, Arrow, -1, ""},
