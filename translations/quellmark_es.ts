@@ -59,6 +59,18 @@
         <source>Enter the key number</source>
         <translation>Escribe el número de clave</translation>
     </message>
+    <message>
+        <source>The game&apos;s settings file is plain text, not encoded, and is saved as plain text: no key number is needed. Save these changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -443,12 +455,20 @@ El archivo %2 no se ha modificado.</translation>
         <source>Restored %1 as it was before the last save.</source>
         <translation>%1 se ha restaurado tal como estaba antes del último guardado.</translation>
     </message>
+    <message>
+        <source>The game&apos;s settings file is plain text, but the file %1 written for it no longer reads as text: a value holds a control character. Remove it and save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy kept before the last save, %1, is not the game&apos;s settings file as plain text.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpPanel</name>
     <message>
-        <source>Welcome to %1, a tool that makes the Lineage II ini file easier to edit. Author: Tervane. Website: %2 Send ideas and wishes to: %3</source>
-        <translation>Bienvenido a %1, una herramienta para editar más fácil el archivo ini de Lineage II. Autor: Tervane. Web: %2 Ideas y sugerencias a: %3</translation>
+        <source>Welcome to %1, which makes the Lineage II ini file easier to edit. It was written by Tervane. Its website is %2, and ideas and wishes are welcome at %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -492,6 +512,19 @@ El archivo %2 no se ha modificado.</translation>
     <message>
         <source>Other</source>
         <translation>Otros</translation>
+    </message>
+    <message>
+        <source>This l2.ini is plain text, not encoded: it is saved as plain text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The work folder, where Quellmark keeps its working copies.
+Click to open it in the file manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The work folder %1 could not be opened in a file manager. Open it yourself to look inside.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -568,34 +601,6 @@ El archivo tal como está ahora se guarda como %2, así que esto también se pue
 <context>
     <name>SettingsCatalogue</name>
     <message>
-        <source>Set it to half your RAM: zones you have already visited will load faster. Set it higher and the game crashes with an error.</source>
-        <translation>Pon la mitad de tu RAM: las zonas que ya visitaste cargarán más rápido. Si pones más, el juego se cierra con un error.</translation>
-    </message>
-    <message>
-        <source>Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, yet the view distance does not look shorter (unlike the game&apos;s own menu options).</source>
-        <translation>Solo bajé Terrain de 8.0 a 6.0 y el lag al girar la cámara hacia el horizonte bajó, y la distancia de visión no parece menor (a diferencia de las opciones del menú del propio juego).</translation>
-    </message>
-    <message>
-        <source>Nothing in Lineage2 is worth turning this on, and it eats resources: FALSE</source>
-        <translation>No he visto nada en Lineage2 que merezca activar esto, y come recursos: FALSE</translation>
-    </message>
-    <message>
-        <source>Slow graphics card: FALSE</source>
-        <translation>Tarjeta gráfica lenta: FALSE</translation>
-    </message>
-    <message>
-        <source>128 MB of video memory or more: a big speed-up!</source>
-        <translation>Con 128 MB de memoria de vídeo o más: ¡acelera mucho!</translation>
-    </message>
-    <message>
-        <source>Graphics card forums explain what this is. At 30 fps or less, True actually makes the game look smoother. Above that, definitely false</source>
-        <translation>En los foros de tarjetas gráficas explican qué es. Con 30 fps o menos, True incluso hace que el juego se vea más fluido. Por encima, sin duda false</translation>
-    </message>
-    <message>
-        <source>(for slow graphics cards) Negative: sharper textures on distant objects, more lag. Positive: the opposite. Below -1.5 (the old default) makes no sense, and neither does above 1.0: it all gets too blurry.</source>
-        <translation>(para tarjetas gráficas lentas) Negativo: texturas más nítidas en objetos lejanos, más lag. Positivo: al revés. Por debajo de -1.5 (el valor por defecto de antes) no tiene sentido, y por encima de 1.0 tampoco: todo se ve demasiado borroso.</translation>
-    </message>
-    <message>
         <source>Cache size (MB)</source>
         <translation>Caché (MB)</translation>
     </message>
@@ -662,6 +667,34 @@ El archivo tal como está ahora se guarda como %2, así que esto también se pue
     <message>
         <source>Before saving, you are asked for the encoding number. To find it, open the original ini file: it is the 3 digits at the end of its first line.</source>
         <translation>Antes de guardar, se te pide el número de codificación. Para saberlo, abre el archivo ini original: son las 3 cifras al final de su primera línea.</translation>
+    </message>
+    <message>
+        <source>A bigger cache makes zones you have already visited load faster, but a cache of more than half your RAM makes the game crash with an error. Recommended: half your RAM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, and unlike the game&apos;s own menu options it leaves the view distance looking the same. Recommended: 6.0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing in Lineage II looks better with detail textures, and they eat resources. Recommended: off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trilinear filtering takes speed that a slow graphics card cannot spare. Recommended for a slow graphics card: off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triple buffering makes the game much faster on a graphics card with 128 MB of video memory or more. Recommended: on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical sync makes each frame wait for the screen. At 30 fps or less it makes the game look smoother; above that it only slows the game down. Recommended: off, unless the game runs at 30 fps or less.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mainly for slow graphics cards. A negative value makes distant textures sharper and adds lag; a positive value does the opposite. Below -1.5 (the old default) gains nothing, and above 1.0 everything blurs. Recommended: from -1.5 to 1.0.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

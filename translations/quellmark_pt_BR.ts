@@ -59,6 +59,18 @@
         <source>Enter the key number</source>
         <translation>Digite o número da chave</translation>
     </message>
+    <message>
+        <source>The game&apos;s settings file is plain text, not encoded, and is saved as plain text: no key number is needed. Save these changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -443,12 +455,20 @@ O arquivo %2 não foi alterado.</translation>
         <source>Restored %1 as it was before the last save.</source>
         <translation>%1 foi restaurado como estava antes do último salvamento.</translation>
     </message>
+    <message>
+        <source>The game&apos;s settings file is plain text, but the file %1 written for it no longer reads as text: a value holds a control character. Remove it and save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy kept before the last save, %1, is not the game&apos;s settings file as plain text.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpPanel</name>
     <message>
-        <source>Welcome to %1, a tool that makes the Lineage II ini file easier to edit. Author: Tervane. Website: %2 Send ideas and wishes to: %3</source>
-        <translation>Bem-vindo ao %1, ferramenta que facilita editar o arquivo ini do Lineage II. Autor: Tervane. Site: %2 Mande ideias e sugestões para: %3</translation>
+        <source>Welcome to %1, which makes the Lineage II ini file easier to edit. It was written by Tervane. Its website is %2, and ideas and wishes are welcome at %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -492,6 +512,19 @@ O arquivo %2 não foi alterado.</translation>
     <message>
         <source>Other</source>
         <translation>Outros</translation>
+    </message>
+    <message>
+        <source>This l2.ini is plain text, not encoded: it is saved as plain text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The work folder, where Quellmark keeps its working copies.
+Click to open it in the file manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The work folder %1 could not be opened in a file manager. Open it yourself to look inside.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -568,34 +601,6 @@ O arquivo como está agora fica guardado como %2, então isso também pode ser d
 <context>
     <name>SettingsCatalogue</name>
     <message>
-        <source>Set it to half your RAM: zones you have already visited will load faster. Set it higher and the game crashes with an error.</source>
-        <translation>Coloque metade da sua RAM: as zonas por onde você já passou carregam mais rápido. Se colocar mais, o jogo fecha com erro.</translation>
-    </message>
-    <message>
-        <source>Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, yet the view distance does not look shorter (unlike the game&apos;s own menu options).</source>
-        <translation>Baixei o Terrain de 8.0 para 6.0 e o lag ao girar a câmera para o horizonte diminuiu, e a distância de visão nem parece menor (diferente das opções do menu do próprio jogo).</translation>
-    </message>
-    <message>
-        <source>Nothing in Lineage2 is worth turning this on, and it eats resources: FALSE</source>
-        <translation>Não tem nada no Lineage2 que valha ligar isso, e come recursos: FALSE</translation>
-    </message>
-    <message>
-        <source>Slow graphics card: FALSE</source>
-        <translation>Placa de vídeo fraca: FALSE</translation>
-    </message>
-    <message>
-        <source>128 MB of video memory or more: a big speed-up!</source>
-        <translation>Placa com 128 MB de memória de vídeo ou mais: acelera muito!</translation>
-    </message>
-    <message>
-        <source>Graphics card forums explain what this is. At 30 fps or less, True actually makes the game look smoother. Above that, definitely false</source>
-        <translation>Nos fóruns de placas de vídeo explicam o que é isso. Com 30 fps ou menos, True até deixa o jogo mais fluido. Acima disso, com certeza false</translation>
-    </message>
-    <message>
-        <source>(for slow graphics cards) Negative: sharper textures on distant objects, more lag. Positive: the opposite. Below -1.5 (the old default) makes no sense, and neither does above 1.0: it all gets too blurry.</source>
-        <translation>(para placas de vídeo fracas) Negativo: texturas mais nítidas nos objetos distantes, mais lag. Positivo: o contrário. Abaixo de -1.5 (o padrão antigo) não faz sentido, e acima de 1.0 também não: fica tudo borrado demais.</translation>
-    </message>
-    <message>
         <source>Cache size (MB)</source>
         <translation>Cache (MB)</translation>
     </message>
@@ -662,6 +667,34 @@ O arquivo como está agora fica guardado como %2, então isso também pode ser d
     <message>
         <source>Before saving, you are asked for the encoding number. To find it, open the original ini file: it is the 3 digits at the end of its first line.</source>
         <translation>Antes de salvar, o programa pede o número da codificação. Para achar esse número, abra o arquivo ini original: são os 3 dígitos no fim da primeira linha.</translation>
+    </message>
+    <message>
+        <source>A bigger cache makes zones you have already visited load faster, but a cache of more than half your RAM makes the game crash with an error. Recommended: half your RAM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, and unlike the game&apos;s own menu options it leaves the view distance looking the same. Recommended: 6.0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing in Lineage II looks better with detail textures, and they eat resources. Recommended: off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trilinear filtering takes speed that a slow graphics card cannot spare. Recommended for a slow graphics card: off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triple buffering makes the game much faster on a graphics card with 128 MB of video memory or more. Recommended: on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical sync makes each frame wait for the screen. At 30 fps or less it makes the game look smoother; above that it only slows the game down. Recommended: off, unless the game runs at 30 fps or less.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mainly for slow graphics cards. A negative value makes distant textures sharper and adds lag; a positive value does the opposite. Below -1.5 (the old default) gains nothing, and above 1.0 everything blurs. Recommended: from -1.5 to 1.0.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

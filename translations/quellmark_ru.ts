@@ -514,8 +514,6 @@ The file %2 is unchanged.</source>
         <translation>Разное</translation>
     </message>
     <message>
-        <source>This l2.ini is plain text, not encoded: it is saved as plain text.</source>
-        <translation>Этот l2.ini — обычный текст, не закодирован: сохраняется текстом.</translation>
         <source>The work folder, where Quellmark keeps its working copies.
 Click to open it in the file manager.</source>
         <translation>Рабочая папка, где Quellmark хранит свои рабочие копии.
@@ -524,6 +522,10 @@ Click to open it in the file manager.</source>
     <message>
         <source>The work folder %1 could not be opened in a file manager. Open it yourself to look inside.</source>
         <translation>Не удалось открыть рабочую папку %1 в файловом менеджере. Откройте её сами, чтобы заглянуть внутрь.</translation>
+    </message>
+    <message>
+        <source>This l2.ini is plain text, not encoded: it is saved as plain text.</source>
+        <translation>Этот l2.ini — обычный текст, не закодирован: сохраняется текстом.</translation>
     </message>
 </context>
 <context>
