@@ -61,15 +61,15 @@
     </message>
     <message>
         <source>The game&apos;s settings file is plain text, not encoded, and is saved as plain text: no key number is needed. Save these changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración del juego es texto plano, sin codificar, y se guarda como texto plano: no hace falta número de clave. ¿Guardar estos cambios?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -457,18 +457,18 @@ El archivo %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>The game&apos;s settings file is plain text, but the file %1 written for it no longer reads as text: a value holds a control character. Remove it and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración del juego es texto plano, pero el archivo %1 escrito para él ya no se lee como texto: un valor tiene un carácter de control. Quítalo y vuelve a guardar.</translation>
     </message>
     <message>
         <source>The copy kept before the last save, %1, is not the game&apos;s settings file as plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia guardada antes del último guardado, %1, no es el archivo de configuración del juego en texto plano.</translation>
     </message>
 </context>
 <context>
     <name>HelpPanel</name>
     <message>
         <source>Welcome to %1, which makes the Lineage II ini file easier to edit. It was written by Tervane. Its website is %2, and ideas and wishes are welcome at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido a %1, que facilita editar el archivo ini de Lineage II. Creado por Tervane. Su web es %2; envía ideas y sugerencias a %3.</translation>
     </message>
 </context>
 <context>
@@ -515,16 +515,17 @@ El archivo %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>This l2.ini is plain text, not encoded: it is saved as plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este l2.ini es texto plano, sin codificar: se guarda como texto plano.</translation>
     </message>
     <message>
         <source>The work folder, where Quellmark keeps its working copies.
 Click to open it in the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de trabajo, donde Quellmark guarda sus copias de trabajo.
+Haz clic para abrirla en el gestor de archivos.</translation>
     </message>
     <message>
         <source>The work folder %1 could not be opened in a file manager. Open it yourself to look inside.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la carpeta de trabajo %1 en un gestor de archivos. Ábrela tú mismo para ver qué hay dentro.</translation>
     </message>
 </context>
 <context>
@@ -670,31 +671,31 @@ El archivo tal como está ahora se guarda como %2, así que esto también se pue
     </message>
     <message>
         <source>A bigger cache makes zones you have already visited load faster, but a cache of more than half your RAM makes the game crash with an error. Recommended: half your RAM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una caché más grande hace que las zonas que ya visitaste carguen más rápido, pero con más de la mitad de tu RAM el juego se cierra con un error. Recomendado: la mitad de tu RAM.</translation>
     </message>
     <message>
         <source>Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, and unlike the game&apos;s own menu options it leaves the view distance looking the same. Recommended: 6.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar Terrain de 8.0 a 6.0 reduce el lag al girar la cámara hacia el horizonte y, a diferencia de las opciones del menú del juego, la distancia de visión se ve igual. Recomendado: 6.0.</translation>
     </message>
     <message>
         <source>Nothing in Lineage II looks better with detail textures, and they eat resources. Recommended: off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada en Lineage II se ve mejor con las texturas de detalle, y comen recursos. Recomendado: desactivado.</translation>
     </message>
     <message>
         <source>Trilinear filtering takes speed that a slow graphics card cannot spare. Recommended for a slow graphics card: off.</source>
-        <translation type="unfinished"></translation>
+        <translation>El filtrado trilineal quita un rendimiento que una tarjeta gráfica lenta no se puede permitir. Recomendado con tarjeta gráfica lenta: desactivado.</translation>
     </message>
     <message>
         <source>Triple buffering makes the game much faster on a graphics card with 128 MB of video memory or more. Recommended: on.</source>
-        <translation type="unfinished"></translation>
+        <translation>El triple buffering hace el juego mucho más rápido en una tarjeta gráfica con 128 MB de memoria de vídeo o más. Recomendado: activado.</translation>
     </message>
     <message>
         <source>Vertical sync makes each frame wait for the screen. At 30 fps or less it makes the game look smoother; above that it only slows the game down. Recommended: off, unless the game runs at 30 fps or less.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización vertical hace que cada frame espere a la pantalla. Con 30 fps o menos el juego se ve más fluido; por encima, solo lo ralentiza. Recomendado: desactivado, salvo que el juego vaya a 30 fps o menos.</translation>
     </message>
     <message>
         <source>Mainly for slow graphics cards. A negative value makes distant textures sharper and adds lag; a positive value does the opposite. Below -1.5 (the old default) gains nothing, and above 1.0 everything blurs. Recommended: from -1.5 to 1.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre todo para tarjetas gráficas lentas. Un valor negativo hace más nítidas las texturas lejanas y da más lag; uno positivo, al revés. Por debajo de -1.5 (el valor por defecto de antes) no se gana nada, y por encima de 1.0 todo se ve borroso. Recomendado: de -1.5 a 1.0.</translation>
     </message>
 </context>
 </TS>

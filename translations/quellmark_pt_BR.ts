@@ -61,15 +61,15 @@
     </message>
     <message>
         <source>The game&apos;s settings file is plain text, not encoded, and is saved as plain text: no key number is needed. Save these changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações do jogo é texto simples, sem codificação, e é salvo como texto simples: não precisa do número da chave. Salvar essas alterações?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -457,18 +457,18 @@ O arquivo %2 não foi alterado.</translation>
     </message>
     <message>
         <source>The game&apos;s settings file is plain text, but the file %1 written for it no longer reads as text: a value holds a control character. Remove it and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações do jogo é texto simples, mas o arquivo %1 gravado para ele não é mais lido como texto: um valor tem um caractere de controle. Tire esse caractere e salve de novo.</translation>
     </message>
     <message>
         <source>The copy kept before the last save, %1, is not the game&apos;s settings file as plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cópia guardada antes do último salvamento, %1, não é o arquivo de configurações do jogo em texto simples.</translation>
     </message>
 </context>
 <context>
     <name>HelpPanel</name>
     <message>
         <source>Welcome to %1, which makes the Lineage II ini file easier to edit. It was written by Tervane. Its website is %2, and ideas and wishes are welcome at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao %1, que facilita editar o arquivo ini do Lineage II. Feito por Tervane. O site é %2; mande ideias e sugestões para %3.</translation>
     </message>
 </context>
 <context>
@@ -515,16 +515,17 @@ O arquivo %2 não foi alterado.</translation>
     </message>
     <message>
         <source>This l2.ini is plain text, not encoded: it is saved as plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este l2.ini é texto simples, sem codificação: é salvo como texto simples.</translation>
     </message>
     <message>
         <source>The work folder, where Quellmark keeps its working copies.
 Click to open it in the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de trabalho, onde o Quellmark guarda as cópias de trabalho.
+Clique para abri-la no gerenciador de arquivos.</translation>
     </message>
     <message>
         <source>The work folder %1 could not be opened in a file manager. Open it yourself to look inside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a pasta de trabalho %1 num gerenciador de arquivos. Abra-a você mesmo para ver o que tem dentro.</translation>
     </message>
 </context>
 <context>
@@ -670,31 +671,31 @@ O arquivo como está agora fica guardado como %2, então isso também pode ser d
     </message>
     <message>
         <source>A bigger cache makes zones you have already visited load faster, but a cache of more than half your RAM makes the game crash with an error. Recommended: half your RAM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um cache maior faz as zonas por onde você já passou carregarem mais rápido, mas com mais da metade da sua RAM o jogo fecha com erro. Recomendado: metade da sua RAM.</translation>
     </message>
     <message>
         <source>Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, and unlike the game&apos;s own menu options it leaves the view distance looking the same. Recommended: 6.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar o Terrain de 8.0 para 6.0 diminui o lag ao girar a câmera para o horizonte e, diferente das opções do menu do próprio jogo, a distância de visão parece a mesma. Recomendado: 6.0.</translation>
     </message>
     <message>
         <source>Nothing in Lineage II looks better with detail textures, and they eat resources. Recommended: off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada no Lineage II fica melhor com texturas de detalhe, e elas comem recursos. Recomendado: desligado.</translation>
     </message>
     <message>
         <source>Trilinear filtering takes speed that a slow graphics card cannot spare. Recommended for a slow graphics card: off.</source>
-        <translation type="unfinished"></translation>
+        <translation>A filtragem trilinear tira um desempenho que uma placa de vídeo fraca não tem sobrando. Recomendado para placa de vídeo fraca: desligado.</translation>
     </message>
     <message>
         <source>Triple buffering makes the game much faster on a graphics card with 128 MB of video memory or more. Recommended: on.</source>
-        <translation type="unfinished"></translation>
+        <translation>O triple buffering deixa o jogo bem mais rápido em placa de vídeo com 128 MB de memória de vídeo ou mais. Recomendado: ligado.</translation>
     </message>
     <message>
         <source>Vertical sync makes each frame wait for the screen. At 30 fps or less it makes the game look smoother; above that it only slows the game down. Recommended: off, unless the game runs at 30 fps or less.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização vertical faz cada frame esperar pela tela. Com 30 fps ou menos, o jogo fica mais fluido; acima disso, só deixa o jogo mais lento. Recomendado: desligado, a não ser que o jogo rode a 30 fps ou menos.</translation>
     </message>
     <message>
         <source>Mainly for slow graphics cards. A negative value makes distant textures sharper and adds lag; a positive value does the opposite. Below -1.5 (the old default) gains nothing, and above 1.0 everything blurs. Recommended: from -1.5 to 1.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais para placas de vídeo fracas. Um valor negativo deixa as texturas distantes mais nítidas e aumenta o lag; um valor positivo faz o contrário. Abaixo de -1.5 (o padrão antigo) não ganha nada, e acima de 1.0 fica tudo borrado. Recomendado: de -1.5 a 1.0.</translation>
     </message>
 </context>
 </TS>
