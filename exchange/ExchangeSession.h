@@ -31,4 +31,5 @@ struct ExchangeSession {
     QString restorableGameFile;               // the game's file the work folder's restore copy belongs to
                                               // (RestoreAction.h); empty: nothing to restore
     QString restoreFolder;                    // the folder loaded for it, loaded again after a restore
+    bool restoreRedoesSave = false;           // the restore copy is the file a save wrote, an undo took back
 };

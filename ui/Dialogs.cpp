@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
 #include "Controls.h"
+#include "OtherNumberQuestion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -112,6 +113,25 @@ void NumberDialog::setChanges(const ChangeList& changes)
     m_changes->setText(ChangeListText(changes));
 }
 
+void NumberDialog::setFilesOwnNumber(const std::optional<QString>& filesOwn)
+{
+    // Made only when asked for, under the prompt's text.
+    if (!m_meaning) {
+        m_meaning = new QLabel(this);
+        m_meaning->setObjectName(QStringLiteral("numberMeaning"));
+        m_meaning->setTextFormat(Qt::PlainText);
+        auto* column = static_cast<QVBoxLayout*>(layout());
+        column->insertWidget(column->indexOf(m_prompt) + 1, m_meaning);
+    }
+    m_meaning->setText(
+        filesOwn ? QCoreApplication::translate("Dialogs",
+                                               "The number is the file's encoding: your game's file is encoded "
+                                               "with %1 (its header says so).")
+                       .arg(*filesOwn)
+                 : QCoreApplication::translate("Dialogs",
+                                               "The number is the file's encoding, which its header will name."));
+}
+
 QString NumberDialog::text() const
 {
     return m_field->text();
@@ -144,6 +164,23 @@ std::optional<QString> RealNumberPrompt::askNumberShowingChanges(const QString& 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();
+}
+
+std::optional<QString> RealNumberPrompt::askEncodingNumber(const QString& defaultNumber,
+                                                           const std::optional<QString>& filesOwn,
+                                                           const ChangeList& changes)
+{
+    NumberDialog dialog(defaultNumber, m_owner);
+    dialog.setChanges(changes);
+    dialog.setFilesOwnNumber(filesOwn);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text();
+}
+
+OtherNumberAnswer RealNumberPrompt::confirmOtherNumber(const QString& filesOwn, const QString& typed)
+{
+    return AskAboutOtherNumber(m_owner, filesOwn, typed);
 }
 
 // --- Messages ---

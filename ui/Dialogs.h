@@ -65,6 +65,10 @@ public:
     // Shows the list of what the save will change above the prompt's text
     // (the label "changeList", made only for a list that is not empty).
     void setChanges(const ChangeList& changes);
+    // Says in one line, under the prompt's text, what the number is: the
+    // file's own encoding (filesOwn, from its header), or, for a file without
+    // one, what the header will name (the label "numberMeaning").
+    void setFilesOwnNumber(const std::optional<QString>& filesOwn);
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
 
@@ -73,6 +77,7 @@ protected:
 
 private:
     QLabel* m_changes = nullptr;
+    QLabel* m_meaning = nullptr;
     QLabel* m_prompt = nullptr;
     QLineEdit* m_field = nullptr;
     QPushButton* m_ok = nullptr;
@@ -85,6 +90,10 @@ public:
     // The text confirmed with OK; nothing on Cancel, Escape or close.
     std::optional<QString> askNumber(const QString& defaultNumber) override;
     std::optional<QString> askNumberShowingChanges(const QString& defaultNumber, const ChangeList& changes) override;
+    std::optional<QString> askEncodingNumber(const QString& defaultNumber, const std::optional<QString>& filesOwn,
+                                             const ChangeList& changes) override;
+    // The box of OtherNumberQuestion.h.
+    OtherNumberAnswer confirmOtherNumber(const QString& filesOwn, const QString& typed) override;
 };
 
 class TransientNote;

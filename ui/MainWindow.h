@@ -16,6 +16,7 @@
 //   MainWindowDrag.cpp     moving and closing the frameless window
 //   MainWindowLanguage.cpp the language link: switching and remembering
 //   MainWindowSafety.cpp   the undo link and the changes remembered through updates
+//   MainWindowLeaving.cpp  unsaved changes asked about before leaving or loading
 // Everything a handler changes belongs to this window (`this`).
 
 #include "ActionPrompts.h"
@@ -32,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QStyle;
@@ -69,7 +71,12 @@ public:
 
     // The two actions as their links start them (MainWindowActions.cpp).
     void startLoad();
-    void startSave();
+    // True when the save wrote the game's file.
+    bool startSave();
+
+    // True when the controls show something a save would write: the same
+    // changes the save lists (MainWindowLeaving.cpp).
+    bool hasUnsavedChanges() const;
 
     // Undoing the last save, as the undo link starts it, and the question
     // it asks: the real box unless a test puts its own in place
@@ -134,8 +141,17 @@ private:
     // --- Undo and the remembered changes (MainWindowSafety.cpp) ---
     void addUndoLink();
     void updateUndoLink();  // enabled only when there is something to restore
+    // At the start: the undo an earlier run left for the remembered folder.
+    void takeUpEarlierRestorePoint(const QString& rememberedGameFolder);
     void rememberSavedChanges(const ShownSettings& inFileBefore);
     void offerRememberedChanges();
+
+    // --- Unsaved changes when leaving or loading (MainWindowLeaving.cpp) ---
+    enum class UnsavedMoment { Leaving, LoadingAnother };
+    // Asks about unsaved changes, if there are any: true to go on (saved, or
+    // dropped by the player's choice), false to stay.
+    bool mayDropUnsavedChanges(UnsavedMoment moment);
+    void wireSessionEnd();
 
     // --- Moving and closing (MainWindowDrag.cpp) ---
     void startDrag(Qt::MouseButton button, QPoint picturePoint);
@@ -179,7 +195,19 @@ private:
     bool m_dragging = false;
     QPoint m_dragOrigin;  // picture coordinates of the press
     bool m_shownOnce = false;
+    // The game file an earlier run's undo copy belongs to, when the undo
+    // link is greyed because that file has changed since; empty otherwise.
+    QString m_undoUnavailable;
+    // While the question about unsaved changes is open.
+    bool m_askingAboutUnsaved = false;
+    // What the controls showed when the player chose to leave without
+    // saving as the session ended: the close that follows asks no more.
+    std::optional<ShownSettings> m_leaveAllowedFor;
 };
+
+// The undo link's texts: undo the last save, put back the saved version
+// (MainWindowSafety.cpp).
+QStringList UndoLinkTexts();
 
 // The help panel's resting text in the player's language (MainWindowHelp.cpp).
 QString WelcomeText();

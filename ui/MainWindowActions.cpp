@@ -28,6 +28,9 @@ void MainWindow::runAction(QLabel* link,
 
 void MainWindow::startLoad()
 {
+    // Another folder's values would replace changes not saved yet.
+    if (actionRunning() || !mayDropUnsavedChanges(UnsavedMoment::LoadingAnother))
+        return;
     bool loaded = false;
     runAction(m_loadLink, [this, &loaded](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
         const LoadOutcome outcome = RunLoadAction(m_workFolder, m_session, folderPrompt, reporter, *m_settingControls,
@@ -46,12 +49,16 @@ void MainWindow::startLoad()
         offerRememberedChanges();
 }
 
-void MainWindow::startSave()
+bool MainWindow::startSave()
 {
-    runAction(m_saveLink, [this](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
+    bool saved = false;
+    runAction(m_saveLink, [this, &saved](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
         const ShownSettings inFileBefore = ShownInGameFile(m_session);
-        if (RunSaveAction(m_workFolder, m_session, numberPrompt, reporter, *m_settingControls) == SaveOutcome::Saved)
+        saved = RunSaveAction(m_workFolder, m_session, numberPrompt, reporter, *m_settingControls)
+                == SaveOutcome::Saved;
+        if (saved)
             rememberSavedChanges(inFileBefore);
     });
     updateUndoLink();
+    return saved;
 }
