@@ -84,7 +84,8 @@ std::optional<RestoreNote> ReadRestoreNote(const QString& path)
     RestoreNote note{object[kNoteGameFile].toString(), object[kNoteFolder].toString(),
                      object[kNoteLeft].toString().toLatin1(),
                      undoes == kUndoesRestore ? RestoreUndoes::Restore : RestoreUndoes::Save};
-    if (note.gameFile.isEmpty() || note.leftInGameFile.size() != 64 || (undoes != kUndoesSave && undoes != kUndoesRestore))
+    if (note.gameFile.isEmpty() || note.leftInGameFile.size() != 64
+        || (undoes != kUndoesSave && undoes != kUndoesRestore))
         return std::nullopt;
     return note;
 }
@@ -101,7 +102,8 @@ std::optional<QString> ChangedSinceNote(const RestoreNote& note, const QByteArra
 
 bool SameRestoreFolder(const QString& a, const QString& b)
 {
-    return !a.isEmpty() && QDir::cleanPath(QDir::fromNativeSeparators(a)) == QDir::cleanPath(QDir::fromNativeSeparators(b));
+    return !a.isEmpty()
+           && QDir::cleanPath(QDir::fromNativeSeparators(a)) == QDir::cleanPath(QDir::fromNativeSeparators(b));
 }
 
 }  // namespace
@@ -132,8 +134,7 @@ bool KeepRestorePoint(const WorkFolder& work, ExchangeSession& session, const QB
     return true;
 }
 
-std::optional<QString> TakeUpRestorePoint(const WorkFolder& work, ExchangeSession& session,
-                                          const QString& gameFolder)
+std::optional<QString> TakeUpRestorePoint(const WorkFolder& work, ExchangeSession& session, const QString& gameFolder)
 {
     const std::optional<RestoreNote> note = ReadRestoreNote(RestoreNoteFile(work));
     if (!note || !SameRestoreFolder(note->folder, gameFolder) || !QFileInfo(RestoreCopyFile(work)).isFile())

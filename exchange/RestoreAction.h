@@ -55,8 +55,7 @@ bool HasRestorePoint(const ExchangeSession& session);
 // and that file is still exactly what the save or undo left. Returns that
 // game file when there is such a copy but the file has changed since (the
 // player reads GameFileChangedSinceMessage), or nothing.
-std::optional<QString> TakeUpRestorePoint(const WorkFolder& work, ExchangeSession& session,
-                                          const QString& gameFolder);
+std::optional<QString> TakeUpRestorePoint(const WorkFolder& work, ExchangeSession& session, const QString& gameFolder);
 
 // Asks the player to confirm putting back the named game file.
 class RestorePrompt {

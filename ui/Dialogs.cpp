@@ -124,12 +124,11 @@ void NumberDialog::setFilesOwnNumber(const std::optional<QString>& filesOwn)
         column->insertWidget(column->indexOf(m_prompt) + 1, m_meaning);
     }
     m_meaning->setText(
-        filesOwn ? QCoreApplication::translate("Dialogs",
-                                               "The number is the file's encoding: your game's file is encoded "
-                                               "with %1 (its header says so).")
-                       .arg(*filesOwn)
-                 : QCoreApplication::translate("Dialogs",
-                                               "The number is the file's encoding, which its header will name."));
+        filesOwn
+            ? QCoreApplication::translate("Dialogs", "The number is the file's encoding: your game's file is encoded "
+                                                     "with %1 (its header says so).")
+                  .arg(*filesOwn)
+            : QCoreApplication::translate("Dialogs", "The number is the file's encoding, which its header will name."));
 }
 
 QString NumberDialog::text() const

@@ -43,9 +43,10 @@ bool MainWindow::mayDropUnsavedChanges(UnsavedMoment moment)
     if (changes.isEmpty())
         return true;
     m_askingAboutUnsaved = true;
-    const UnsavedAnswer answer = AskAboutUnsavedChanges(
-        this, changes,
-        moment == UnsavedMoment::Leaving ? UnsavedQuestionKind::Leaving : UnsavedQuestionKind::LoadingAnother);
+    const UnsavedAnswer answer = AskAboutUnsavedChanges(this, changes,
+                                                        moment == UnsavedMoment::Leaving
+                                                            ? UnsavedQuestionKind::Leaving
+                                                            : UnsavedQuestionKind::LoadingAnother);
     m_askingAboutUnsaved = false;
     switch (answer) {
     case UnsavedAnswer::Save:

@@ -45,11 +45,12 @@ UnsavedAnswer AskAboutUnsavedChanges(QWidget* owner, const ChangeList& changes, 
     list->setObjectName(QStringLiteral("unsavedList"));
     list->setTextFormat(Qt::PlainText);
 
-    QPushButton* save = NewUnsavedButton(UnsavedText(QT_TRANSLATE_NOOP("UnsavedQuestion", "Save...")), "saveChangesButton",
-                                         &dialog);
+    QPushButton* save = NewUnsavedButton(UnsavedText(QT_TRANSLATE_NOOP("UnsavedQuestion", "Save...")),
+                                         "saveChangesButton", &dialog);
     save->setDefault(true);
-    QPushButton* drop = NewUnsavedButton(leaving ? UnsavedText(QT_TRANSLATE_NOOP("UnsavedQuestion", "Leave without saving"))
-                                                 : UnsavedText(QT_TRANSLATE_NOOP("UnsavedQuestion", "Load without saving")),
+    QPushButton* drop = NewUnsavedButton(leaving
+                                             ? UnsavedText(QT_TRANSLATE_NOOP("UnsavedQuestion", "Leave without saving"))
+                                             : UnsavedText(QT_TRANSLATE_NOOP("UnsavedQuestion", "Load without saving")),
                                          "dropChangesButton", &dialog);
     QPushButton* stay = NewUnsavedButton(leaving ? UnsavedText(QT_TRANSLATE_NOOP("UnsavedQuestion", "Stay"))
                                                  : UnsavedText(QT_TRANSLATE_NOOP("UnsavedQuestion", "Cancel")),
