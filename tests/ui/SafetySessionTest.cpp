@@ -489,9 +489,10 @@ TEST_F(Leaving, StayKeepsTheChangeAndLeaveWritesNothing)
     loadAndChange();
     struct Way {
         const char* name;
-        void (Leaving::*leave)();
+        std::function<void()> leave;
     };
-    for (const Way way : {Way{"exit link", &Leaving::leaveByExitLink}, Way{"close event", &Leaving::leaveByCloseEvent}}) {
+    for (const Way& way : {Way{"exit link", [this] { leaveByExitLink(); }},
+                           Way{"close event", [this] { leaveByCloseEvent(); }}}) {
         SCOPED_TRACE(way.name);
         QString asked;
         ModalSequence answers({{"unsavedChangesDialog", [&asked](QWidget* modal) {
@@ -500,7 +501,7 @@ TEST_F(Leaving, StayKeepsTheChangeAndLeaveWritesNothing)
                                     asked = list->text();
                                     Click("stayButton")(modal);
                                 }}});
-        (this->*way.leave)();
+        way.leave();
         EXPECT_EQ(answers.seen(), answers.expected());
         EXPECT_TRUE(asked.contains(SettingCaption("cacheSizeEdit") + ": 64 → 512")) << asked.toStdString();
         EXPECT_TRUE(stillOpen());
@@ -525,21 +526,22 @@ TEST_F(Leaving, NothingIsAskedWhenNothingWouldBeSaved)
 {
     struct Case {
         const char* name;
-        std::function<void(Leaving&)> before;
+        std::function<void()> before;
     };
     const Case cases[] = {
-        {"before any load", [](Leaving&) {}},
-        {"loaded, nothing changed", [](Leaving& t) { t.load(); }},
-        {"changed and changed back", [](Leaving& t) {
-             t.load();
-             t.typeCacheSize("512");
-             t.typeCacheSize("64");
+        {"before any load", [] {}},
+        {"loaded, nothing changed", [this] { load(); }},
+        {"changed and changed back",
+         [this] {
+             load();
+             typeCacheSize("512");
+             typeCacheSize("64");
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openWindow();
-        c.before(*this);
+        c.before();
         ModalSequence answers({});
         leaveByCloseEvent();
         EXPECT_EQ(answers.seen(), QStringList{});
