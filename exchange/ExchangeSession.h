@@ -34,4 +34,5 @@ struct ExchangeSession {
                                               // (RestoreAction.h); empty: nothing to restore
     QString restoreFolder;                    // the folder loaded for it, loaded again after a restore
     bool restoreCopyPlain = false;            // the restore copy is plain INI text, not encoded
+    bool restoreRedoesSave = false;           // the restore copy is the file a save wrote, an undo took back
 };

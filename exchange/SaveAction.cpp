@@ -78,12 +78,16 @@ SaveOutcome Stopped(const WorkFolder& work, ActionReporter& reporter)
 // digits, blanks around them aside; 411–414 for the own codec) or cancels.
 // Anything else is refused before the codec runs, and the prompt opens again
 // with the text as typed.
+// A number other than the file's own (filesOwn, from its header) is
+// questioned before anything is written.
 std::optional<QString> AskEncodingNumber(NumberPrompt& prompt, ActionReporter& reporter, const WorkFolder& work,
-                                         CodecKind codec, const QString& offered, const ChangeList& changes)
+                                         CodecKind codec, const std::optional<QString>& filesOwn,
+                                         const ChangeList& changes)
 {
+    const QString offered = filesOwn.value_or(QString::fromLatin1(kDefaultEncodingNumber));
     QString shown = offered;
     for (;;) {
-        const std::optional<QString> typed = prompt.askNumberShowingChanges(shown, changes);
+        const std::optional<QString> typed = prompt.askEncodingNumber(shown, filesOwn, changes);
         if (!typed)
             return std::nullopt;
         shown = *typed;
@@ -97,6 +101,16 @@ std::optional<QString> AskEncodingNumber(NumberPrompt& prompt, ActionReporter& r
                                                                       QString::fromLatin1(kCodecToolName),
                                                                       work.path()));
             continue;
+        }
+        if (filesOwn && number != *filesOwn) {
+            switch (prompt.confirmOtherNumber(*filesOwn, number)) {
+            case OtherNumberAnswer::KeepFilesOwn:
+                return *filesOwn;
+            case OtherNumberAnswer::UseTyped:
+                break;
+            case OtherNumberAnswer::TypeAgain:
+                continue;
+            }
         }
         return number;
     }
@@ -240,7 +254,7 @@ SaveOutcome FinishSave(const WorkFolder& work, ExchangeSession& session, ActionR
     session.shownAtLastSave = TakeShownSettings(controls);
     session.writtenAtLastSave = run.written;
     if (before.ok())
-        KeepRestorePoint(work, session, before.bytes);
+        KeepRestorePoint(work, session, before.bytes, run.encoded, RestoreUndoes::Save);
     else
         session.restorableGameFile.clear();
     return Succeed(work, session, reporter);
@@ -302,7 +316,8 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
     if (session.plainGameFile)
         return SavePlainFile(work, session, prompt, reporter, controls, changes);
     const std::optional<QString> number = AskEncodingNumber(prompt, reporter, work, session.codec,
-                                                            EncodingNumberOf(session.GameIniPath), changes);
+                                                            EncodedNumber(ReadEncodedHeader(session.GameIniPath)),
+                                                            changes);
     if (!number)
         return SaveOutcome::Cancelled;
 

@@ -71,6 +71,14 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>The number is the file&apos;s encoding: your game&apos;s file is encoded with %1 (its header says so).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number is the file&apos;s encoding, which its header will name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -228,14 +236,6 @@ no se puede ejecutar: no es un programa de Windows ni está marcado como ejecuta
         <translation>El archivo %1 es demasiado corto para ser un archivo de configuración codificado: está cortado o no es el archivo de configuración del juego.</translation>
     </message>
     <message>
-        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and a protocol number.</source>
-        <translation>El archivo %1 no parece el archivo de configuración codificado del juego: no empieza con la cabecera Lineage2Ver y un número de protocolo.</translation>
-    </message>
-    <message>
-        <source>The file %1 is encoded with protocol %2; %3 knows %4.</source>
-        <translation>El archivo %1 está codificado con el protocolo %2; %3 conoce %4.</translation>
-    </message>
-    <message>
         <source>The file %1 is cut off or damaged: after its header it does not hold a whole number of 128-byte blocks.</source>
         <translation>El archivo %1 está cortado o dañado: después de la cabecera no tiene un número entero de bloques de 128 bytes.</translation>
     </message>
@@ -270,10 +270,6 @@ no se puede ejecutar: no es un programa de Windows ni está marcado como ejecuta
     <message>
         <source>If the game starts with this file, it is encoded in a way %1 cannot handle: %2. If not, restore the file from the backup %3 or start the game so that it writes the file again. Then load the settings again.</source>
         <translation>Si el juego arranca con este archivo, está codificado de una forma que %1 no sabe leer: %2. Si no, restaura el archivo desde la copia de seguridad %3 o arranca el juego para que vuelva a escribirlo. Luego vuelve a cargar la configuración.</translation>
-    </message>
-    <message>
-        <source>%1 encodes only with protocols %2, but the key number is “%3”.</source>
-        <translation>%1 solo codifica con los protocolos %2, pero el número de clave es «%3».</translation>
     </message>
     <message>
         <source>The file %1 is too large for the game&apos;s settings file.</source>
@@ -354,10 +350,6 @@ no se puede ejecutar: no es un programa de Windows ni está marcado como ejecuta
     <message>
         <source>The key number “%1” will not do: it takes three digits, for example “413”. Type the number again.</source>
         <translation>El número de clave «%1» no vale: lleva tres cifras, por ejemplo «413». Vuelve a escribir el número.</translation>
-    </message>
-    <message>
-        <source>The key number “%1” is not supported by %2: it encodes only with protocols %3 (your game&apos;s file is encoded with number %4). Type a number from %5 to %6, or %7.</source>
-        <translation>%2 no admite el número de clave «%1»: solo codifica con los protocolos %3 (el archivo de tu juego está codificado con el número %4). Escribe un número del %5 al %6, o %7.</translation>
     </message>
     <message>
         <source>Could not read the written file %1, so the game&apos;s settings file was not changed. Check Quellmark&apos;s work folder and save again.</source>
@@ -463,6 +455,22 @@ El archivo %2 no se ha modificado.</translation>
         <source>The copy kept before the last save, %1, is not the game&apos;s settings file as plain text.</source>
         <translation>La copia guardada antes del último guardado, %1, no es el archivo de configuración del juego en texto plano.</translation>
     </message>
+    <message>
+        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and an encoding number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 has encoding %2; %3 knows encodings %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 knows only encodings %2, but the key number is “%3”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key number “%1” is not supported by %2: it knows only encodings %3 (your game&apos;s file has encoding %4). Type a number from %5 to %6, or %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpPanel</name>
@@ -548,6 +556,26 @@ Haz clic para abrirla en el gestor de archivos.</translation>
     </message>
 </context>
 <context>
+    <name>OtherNumberQuestion</name>
+    <message>
+        <source>Your game&apos;s settings file is encoded with %1, and you typed %2.
+A game reads its settings file only in its own encoding: encoded with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RememberedChanges</name>
     <message>
         <source>The changes remembered for this game folder were made by another version of Quellmark or are damaged, so they are ignored.</source>
@@ -597,6 +625,18 @@ El archivo tal como está ahora se guarda como %2, así que esto también se pue
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file %1 has changed since Quellmark last wrote it (the game or an update wrote it since), so there is nothing to put back: that would undo their change, not yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back the saved version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts back %1 as your last save wrote it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -696,6 +736,41 @@ El archivo tal como está ahora se guarda como %2, así que esto también se pue
     <message>
         <source>Mainly for slow graphics cards. A negative value makes distant textures sharper and adds lag; a positive value does the opposite. Below -1.5 (the old default) gains nothing, and above 1.0 everything blurs. Recommended: from -1.5 to 1.0.</source>
         <translation>Sobre todo para tarjetas gráficas lentas. Un valor negativo hace más nítidas las texturas lejanas y da más lag; uno positivo, al revés. Por debajo de -1.5 (el valor por defecto de antes) no se gana nada, y por encima de 1.0 todo se ve borroso. Recomendado: de -1.5 a 1.0.</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuestion</name>
+    <message>
+        <source>Your changes are not saved yet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save them before you leave?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save them before you load another folder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave without saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load without saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,14 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>The number is the file&apos;s encoding: your game&apos;s file is encoded with %1 (its header says so).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number is the file&apos;s encoding, which its header will name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -228,14 +236,6 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
         <translation>O arquivo %1 é curto demais para ser um arquivo de configurações codificado: ele está cortado ou não é o arquivo de configurações do jogo.</translation>
     </message>
     <message>
-        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and a protocol number.</source>
-        <translation>O arquivo %1 não parece ser o arquivo de configurações codificado do jogo: ele não começa com o cabeçalho Lineage2Ver e um número de protocolo.</translation>
-    </message>
-    <message>
-        <source>The file %1 is encoded with protocol %2; %3 knows %4.</source>
-        <translation>O arquivo %1 está codificado com o protocolo %2; %3 conhece %4.</translation>
-    </message>
-    <message>
         <source>The file %1 is cut off or damaged: after its header it does not hold a whole number of 128-byte blocks.</source>
         <translation>O arquivo %1 está cortado ou danificado: depois do cabeçalho ele não tem um número inteiro de blocos de 128 bytes.</translation>
     </message>
@@ -270,10 +270,6 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
     <message>
         <source>If the game starts with this file, it is encoded in a way %1 cannot handle: %2. If not, restore the file from the backup %3 or start the game so that it writes the file again. Then load the settings again.</source>
         <translation>Se o jogo abre com esse arquivo, ele está codificado de um jeito que %1 não consegue ler: %2. Se não abre, restaure o arquivo do backup %3 ou abra o jogo para ele gravar o arquivo de novo. Depois carregue as configurações de novo.</translation>
-    </message>
-    <message>
-        <source>%1 encodes only with protocols %2, but the key number is “%3”.</source>
-        <translation>%1 só codifica com os protocolos %2, mas o número da chave é “%3”.</translation>
     </message>
     <message>
         <source>The file %1 is too large for the game&apos;s settings file.</source>
@@ -354,10 +350,6 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
     <message>
         <source>The key number “%1” will not do: it takes three digits, for example “413”. Type the number again.</source>
         <translation>O número da chave “%1” não serve: ele tem três dígitos, por exemplo “413”. Digite o número de novo.</translation>
-    </message>
-    <message>
-        <source>The key number “%1” is not supported by %2: it encodes only with protocols %3 (your game&apos;s file is encoded with number %4). Type a number from %5 to %6, or %7.</source>
-        <translation>O número da chave “%1” não é aceito por %2: ele só codifica com os protocolos %3 (o arquivo do seu jogo está codificado com o número %4). Digite um número de %5 a %6, ou %7.</translation>
     </message>
     <message>
         <source>Could not read the written file %1, so the game&apos;s settings file was not changed. Check Quellmark&apos;s work folder and save again.</source>
@@ -463,6 +455,22 @@ O arquivo %2 não foi alterado.</translation>
         <source>The copy kept before the last save, %1, is not the game&apos;s settings file as plain text.</source>
         <translation>A cópia guardada antes do último salvamento, %1, não é o arquivo de configurações do jogo em texto simples.</translation>
     </message>
+    <message>
+        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and an encoding number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 has encoding %2; %3 knows encodings %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 knows only encodings %2, but the key number is “%3”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key number “%1” is not supported by %2: it knows only encodings %3 (your game&apos;s file has encoding %4). Type a number from %5 to %6, or %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpPanel</name>
@@ -548,6 +556,26 @@ Clique para abri-la no gerenciador de arquivos.</translation>
     </message>
 </context>
 <context>
+    <name>OtherNumberQuestion</name>
+    <message>
+        <source>Your game&apos;s settings file is encoded with %1, and you typed %2.
+A game reads its settings file only in its own encoding: encoded with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RememberedChanges</name>
     <message>
         <source>The changes remembered for this game folder were made by another version of Quellmark or are damaged, so they are ignored.</source>
@@ -597,6 +625,18 @@ O arquivo como está agora fica guardado como %2, então isso também pode ser d
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file %1 has changed since Quellmark last wrote it (the game or an update wrote it since), so there is nothing to put back: that would undo their change, not yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back the saved version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts back %1 as your last save wrote it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -696,6 +736,41 @@ O arquivo como está agora fica guardado como %2, então isso também pode ser d
     <message>
         <source>Mainly for slow graphics cards. A negative value makes distant textures sharper and adds lag; a positive value does the opposite. Below -1.5 (the old default) gains nothing, and above 1.0 everything blurs. Recommended: from -1.5 to 1.0.</source>
         <translation>Mais para placas de vídeo fracas. Um valor negativo deixa as texturas distantes mais nítidas e aumenta o lag; um valor positivo faz o contrário. Abaixo de -1.5 (o padrão antigo) não ganha nada, e acima de 1.0 fica tudo borrado. Recomendado: de -1.5 a 1.0.</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuestion</name>
+    <message>
+        <source>Your changes are not saved yet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save them before you leave?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save them before you load another folder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave without saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load without saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
     </message>
 </context>
 </TS>

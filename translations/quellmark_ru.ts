@@ -71,6 +71,14 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>The number is the file&apos;s encoding: your game&apos;s file is encoded with %1 (its header says so).</source>
+        <translation>Номер — это кодировка файла: файл вашей игры закодирован номером %1 (так сказано в его заголовке).</translation>
+    </message>
+    <message>
+        <source>The number is the file&apos;s encoding, which its header will name.</source>
+        <translation>Номер — это кодировка файла, её назовёт заголовок файла.</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -228,14 +236,6 @@ cannot be run: it is not a Windows program and it is not marked as executable. P
         <translation>Файл %1 слишком короткий для закодированного файла настроек: он обрезан или это не файл настроек игры.</translation>
     </message>
     <message>
-        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and a protocol number.</source>
-        <translation>Файл %1 не похож на закодированный файл настроек игры: в его начале нет заголовка Lineage2Ver с номером протокола.</translation>
-    </message>
-    <message>
-        <source>The file %1 is encoded with protocol %2; %3 knows %4.</source>
-        <translation>Файл %1 закодирован протоколом %2; %3 знает %4.</translation>
-    </message>
-    <message>
         <source>The file %1 is cut off or damaged: after its header it does not hold a whole number of 128-byte blocks.</source>
         <translation>Файл %1 обрезан или повреждён: после заголовка в нём не целое число блоков по 128 байт.</translation>
     </message>
@@ -270,10 +270,6 @@ cannot be run: it is not a Windows program and it is not marked as executable. P
     <message>
         <source>If the game starts with this file, it is encoded in a way %1 cannot handle: %2. If not, restore the file from the backup %3 or start the game so that it writes the file again. Then load the settings again.</source>
         <translation>Если игра с этим файлом запускается, он закодирован так, как %1 не умеет: %2. Если нет, верните файл из резервной копии %3 или запустите игру, чтобы она записала его заново. Потом загрузите настройки снова.</translation>
-    </message>
-    <message>
-        <source>%1 encodes only with protocols %2, but the key number is “%3”.</source>
-        <translation>%1 кодирует только протоколами %2, а номер ключа — «%3».</translation>
     </message>
     <message>
         <source>The file %1 is too large for the game&apos;s settings file.</source>
@@ -354,10 +350,6 @@ cannot be run: it is not a Windows program and it is not marked as executable. P
     <message>
         <source>The key number “%1” will not do: it takes three digits, for example “413”. Type the number again.</source>
         <translation>Номер ключа «%1» не подходит: нужны три цифры, например «413». Введите номер ещё раз.</translation>
-    </message>
-    <message>
-        <source>The key number “%1” is not supported by %2: it encodes only with protocols %3 (your game&apos;s file is encoded with number %4). Type a number from %5 to %6, or %7.</source>
-        <translation>Номер ключа «%1» %2 не поддерживает: он кодирует только протоколами %3 (файл вашей игры закодирован номером %4). Введите номер от %5 до %6 или %7.</translation>
     </message>
     <message>
         <source>Could not read the written file %1, so the game&apos;s settings file was not changed. Check Quellmark&apos;s work folder and save again.</source>
@@ -463,6 +455,22 @@ The file %2 is unchanged.</source>
         <source>The copy kept before the last save, %1, is not the game&apos;s settings file as plain text.</source>
         <translation>Копия файла игры перед последним сохранением (%1) не похожа на файл настроек игры в виде обычного текста.</translation>
     </message>
+    <message>
+        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and an encoding number.</source>
+        <translation>Файл %1 не похож на закодированный файл настроек игры: в его начале нет заголовка Lineage2Ver с номером протокола.</translation>
+    </message>
+    <message>
+        <source>The file %1 has encoding %2; %3 knows encodings %4.</source>
+        <translation>Файл %1 закодирован протоколом %2; %3 знает %4.</translation>
+    </message>
+    <message>
+        <source>%1 knows only encodings %2, but the key number is “%3”.</source>
+        <translation>%1 кодирует только протоколами %2, а номер ключа — «%3».</translation>
+    </message>
+    <message>
+        <source>The key number “%1” is not supported by %2: it knows only encodings %3 (your game&apos;s file has encoding %4). Type a number from %5 to %6, or %7.</source>
+        <translation>Номер ключа «%1» %2 не поддерживает: он кодирует только протоколами %3 (файл вашей игры закодирован номером %4). Введите номер от %5 до %6 или %7.</translation>
+    </message>
 </context>
 <context>
     <name>HelpPanel</name>
@@ -548,6 +556,27 @@ Click to open it in the file manager.</source>
     </message>
 </context>
 <context>
+    <name>OtherNumberQuestion</name>
+    <message>
+        <source>Your game&apos;s settings file is encoded with %1, and you typed %2.
+A game reads its settings file only in its own encoding: encoded with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
+        <translation>Файл настроек вашей игры закодирован номером %1, а введён номер %2.
+Игра читает файл настроек только в своей кодировке: закодированный номером %2 файл ваша игра может не прочитать и тогда запустится с настройками по умолчанию или не запустится вовсе. Оставьте %1, если сервер вашей игры не просит другой номер.</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Оставить %1</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Использовать %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
     <name>RememberedChanges</name>
     <message>
         <source>The changes remembered for this game folder were made by another version of Quellmark or are damaged, so they are ignored.</source>
@@ -597,6 +626,18 @@ The file as it is now is kept as %2, so this too can be undone.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file %1 has changed since Quellmark last wrote it (the game or an update wrote it since), so there is nothing to put back: that would undo their change, not yours.</source>
+        <translation>Файл настроек игры %1 изменился после того, как Quellmark записал его в последний раз (его записала игра или обновление), поэтому возвращать нечего: это отменило бы их изменение, а не ваше.</translation>
+    </message>
+    <message>
+        <source>Put back the saved version</source>
+        <translation>Вернуть сохранённый вариант</translation>
+    </message>
+    <message>
+        <source>Puts back %1 as your last save wrote it.</source>
+        <translation>Возвращает %1 в том виде, в каком его записало последнее сохранение.</translation>
     </message>
 </context>
 <context>
@@ -696,6 +737,41 @@ The file as it is now is kept as %2, so this too can be undone.</source>
     <message>
         <source>Before saving, you are asked for the encoding number. To find it, open the original ini file: it is the 3 digits at the end of its first line.</source>
         <translation>Перед сохранением, будет выведен диалог с запросом номера кодировки, его можно посмотреть если просто открыть стандартный ини файл и посмотреть 3 последнии цифры.</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuestion</name>
+    <message>
+        <source>Your changes are not saved yet:</source>
+        <translation>Ваши изменения ещё не сохранены:</translation>
+    </message>
+    <message>
+        <source>Save them before you leave?</source>
+        <translation>Сохранить их перед выходом?</translation>
+    </message>
+    <message>
+        <source>Save them before you load another folder?</source>
+        <translation>Сохранить их перед загрузкой другой папки?</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Leave without saving</source>
+        <translation>Выйти без сохранения</translation>
+    </message>
+    <message>
+        <source>Load without saving</source>
+        <translation>Загрузить без сохранения</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Остаться</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "Controls.h"
 #include "Language.h"
+#include "OtherNumberQuestion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -159,6 +160,24 @@ void NumberDialog::setChanges(const ChangeList& changes)
     m_changes->setText(ChangeListText(changes));
 }
 
+void NumberDialog::setFilesOwnNumber(const std::optional<QString>& filesOwn)
+{
+    // Made only when asked for, under the prompt's text.
+    if (!m_meaning) {
+        m_meaning = new QLabel(this);
+        m_meaning->setObjectName(QStringLiteral("numberMeaning"));
+        m_meaning->setTextFormat(Qt::PlainText);
+        auto* column = static_cast<QVBoxLayout*>(layout());
+        column->insertWidget(column->indexOf(m_prompt) + 1, m_meaning);
+    }
+    m_meaning->setText(
+        filesOwn
+            ? QCoreApplication::translate("Dialogs", "The number is the file's encoding: your game's file is encoded "
+                                                     "with %1 (its header says so).")
+                  .arg(*filesOwn)
+            : QCoreApplication::translate("Dialogs", "The number is the file's encoding, which its header will name."));
+}
+
 QString NumberDialog::text() const
 {
     return m_field->text();
@@ -232,6 +251,23 @@ bool RealNumberPrompt::confirmPlainSave(const ChangeList& changes)
     // The question wraps at the list's width, or at a readable one.
     question->setFixedWidth(std::max(list->sizeHint().width(), 360));
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> RealNumberPrompt::askEncodingNumber(const QString& defaultNumber,
+                                                           const std::optional<QString>& filesOwn,
+                                                           const ChangeList& changes)
+{
+    NumberDialog dialog(defaultNumber, m_owner);
+    dialog.setChanges(changes);
+    dialog.setFilesOwnNumber(filesOwn);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text();
+}
+
+OtherNumberAnswer RealNumberPrompt::confirmOtherNumber(const QString& filesOwn, const QString& typed)
+{
+    return AskAboutOtherNumber(m_owner, filesOwn, typed);
 }
 
 // --- Messages ---

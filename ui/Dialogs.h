@@ -79,6 +79,10 @@ public:
     // Shows the list of what the save will change above the prompt's text
     // (the label "changeList", made only for a list that is not empty).
     void setChanges(const ChangeList& changes);
+    // Says in one line, under the prompt's text, what the number is: the
+    // file's own encoding (filesOwn, from its header), or, for a file without
+    // one, what the header will name (the label "numberMeaning").
+    void setFilesOwnNumber(const std::optional<QString>& filesOwn);
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
 
@@ -87,6 +91,7 @@ protected:
 
 private:
     QLabel* m_changes = nullptr;
+    QLabel* m_meaning = nullptr;
     QLabel* m_prompt = nullptr;
     QLineEdit* m_field = nullptr;
     QPushButton* m_ok = nullptr;
@@ -104,6 +109,10 @@ public:
     // "Save" ("savePlainButton", the default) and "Cancel"
     // ("cancelPlainSaveButton", also Escape and closing).
     bool confirmPlainSave(const ChangeList& changes) override;
+    std::optional<QString> askEncodingNumber(const QString& defaultNumber, const std::optional<QString>& filesOwn,
+                                             const ChangeList& changes) override;
+    // The box of OtherNumberQuestion.h.
+    OtherNumberAnswer confirmOtherNumber(const QString& filesOwn, const QString& typed) override;
 };
 
 class TransientNote;

@@ -48,6 +48,8 @@ MainWindow::MainWindow(const MainWindowEnvironment& environment, QWidget* parent
     // The first folder prompt starts where the last successful load of an
     // earlier run was (or at home, when that folder has gone).
     m_session.lastChosenFolder = environment.rememberedGameFolder;
+    takeUpEarlierRestorePoint(environment.rememberedGameFolder);
+    wireSessionEnd();
 }
 
 MainWindow::~MainWindow()
@@ -98,6 +100,12 @@ void MainWindow::showFirstTime()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_actionRunner->holdBackClose()) {
+        event->ignore();
+        return;
+    }
+    // The exit link, Alt+F4, the task bar: changes are never lost silently.
+    const bool leaveAllowed = m_leaveAllowedFor && *m_leaveAllowedFor == TakeShownSettings(*m_settingControls);
+    if (!leaveAllowed && !mayDropUnsavedChanges(UnsavedMoment::Leaving)) {
         event->ignore();
         return;
     }

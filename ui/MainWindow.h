@@ -18,6 +18,7 @@
 //   MainWindowSafety.cpp   the undo link and the changes remembered through updates
 //   MainWindowPlainFile.cpp the note that the loaded game file is plain text
 //   MainWindowWorkFolder.cpp the work folder line: its tip, a click opens the folder
+//   MainWindowLeaving.cpp  unsaved changes asked about before leaving or loading
 // Everything a handler changes belongs to this window (`this`).
 
 #include "ActionPrompts.h"
@@ -34,6 +35,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QUrl;
@@ -72,7 +74,12 @@ public:
 
     // The two actions as their links start them (MainWindowActions.cpp).
     void startLoad();
-    void startSave();
+    // True when the save wrote the game's file.
+    bool startSave();
+
+    // True when the controls show something a save would write: the same
+    // changes the save lists (MainWindowLeaving.cpp).
+    bool hasUnsavedChanges() const;
 
     // Undoing the last save, as the undo link starts it, and the question
     // it asks: the real box unless a test puts its own in place
@@ -151,6 +158,8 @@ private:
     // --- Undo and the remembered changes (MainWindowSafety.cpp) ---
     void addUndoLink();
     void updateUndoLink();  // enabled only when there is something to restore
+    // At the start: the undo an earlier run left for the remembered folder.
+    void takeUpEarlierRestorePoint(const QString& rememberedGameFolder);
     void rememberSavedChanges(const ShownSettings& inFileBefore);
     void offerRememberedChanges();
 
@@ -163,6 +172,12 @@ private:
     void showWorkFolderLine();
     void retranslateWorkFolderLine();
     void openWorkFolder();
+    // --- Unsaved changes when leaving or loading (MainWindowLeaving.cpp) ---
+    enum class UnsavedMoment { Leaving, LoadingAnother };
+    // Asks about unsaved changes, if there are any: true to go on (saved, or
+    // dropped by the player's choice), false to stay.
+    bool mayDropUnsavedChanges(UnsavedMoment moment);
+    void wireSessionEnd();
 
     // --- Moving and closing (MainWindowDrag.cpp) ---
     void startDrag(Qt::MouseButton button, QPoint picturePoint);
@@ -210,11 +225,23 @@ private:
     bool m_dragging = false;
     QPoint m_dragOrigin;  // picture coordinates of the press
     bool m_shownOnce = false;
+    // The game file an earlier run's undo copy belongs to, when the undo
+    // link is greyed because that file has changed since; empty otherwise.
+    QString m_undoUnavailable;
+    // While the question about unsaved changes is open.
+    bool m_askingAboutUnsaved = false;
+    // What the controls showed when the player chose to leave without
+    // saving as the session ended: the close that follows asks no more.
+    std::optional<ShownSettings> m_leaveAllowedFor;
 };
 
 // The language link's text: the window's language, named in itself, and a
 // sign that a menu opens (MainWindowLanguage.cpp).
 QString LanguageLinkText();
+
+// The undo link's texts: undo the last save, put back the saved version
+// (MainWindowSafety.cpp).
+QStringList UndoLinkTexts();
 
 // The help panel's resting text in the player's language (MainWindowHelp.cpp).
 QString WelcomeText();

@@ -30,6 +30,9 @@ void MainWindow::runAction(QLabel* link,
 
 void MainWindow::startLoad()
 {
+    // Another folder's values would replace changes not saved yet.
+    if (actionRunning() || !mayDropUnsavedChanges(UnsavedMoment::LoadingAnother))
+        return;
     bool loaded = false;
     runAction(m_loadLink, [this, &loaded](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
         const LoadOutcome outcome = RunLoadAction(m_workFolder, m_session, folderPrompt, reporter, *m_settingControls,
@@ -62,14 +65,18 @@ void MainWindow::wireNumberFields()
     }
 }
 
-void MainWindow::startSave()
+bool MainWindow::startSave()
 {
-    runAction(m_saveLink, [this](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
+    bool saved = false;
+    runAction(m_saveLink, [this, &saved](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
         // Every field, also the one that still has the focus.
         ShowFileSpellingOfSameNumbers(*m_settingControls, ShownInGameFile(m_session));
         const ShownSettings inFileBefore = ShownInGameFile(m_session);
-        if (RunSaveAction(m_workFolder, m_session, numberPrompt, reporter, *m_settingControls) == SaveOutcome::Saved)
+        saved = RunSaveAction(m_workFolder, m_session, numberPrompt, reporter, *m_settingControls)
+                == SaveOutcome::Saved;
+        if (saved)
             rememberSavedChanges(inFileBefore);
     });
     updateUndoLink();
+    return saved;
 }

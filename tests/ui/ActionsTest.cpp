@@ -254,7 +254,7 @@ TEST_F(OwnCodecActions, LoadAndSaveWithoutTheToolChangeTheEditedLineOnly)
     EXPECT_EQ(ReadBytes(game.gameIniFile() + ".bak"), before);
     const QDir program(game.programFolder());
     // The local copy and the copy for undo (the game's file before the save) only.
-    EXPECT_EQ(program.entryList(QDir::Files), QStringList({"before-save-l2.ini", "l2.ini"}));
+    EXPECT_EQ(program.entryList(QDir::Files), QStringList({"before-save-l2.ini", "before-save-l2.json", "l2.ini"}));
     EXPECT_EQ(ReadBytes(program.filePath("before-save-l2.ini")), before);
     EXPECT_FALSE(form->actionRunning());
 }

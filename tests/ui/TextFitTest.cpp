@@ -5,6 +5,7 @@
 // gives it and inside the window. CTest runs this at 100 %, 150 % and 200 %
 // display scaling, each in a process of its own (tests/ui/CMakeLists.txt).
 
+#include "Controls.h"
 #include "MainWindow.h"
 #include "NamedChild.h"
 #include "ScopedLanguage.h"
@@ -150,6 +151,23 @@ QRect CheckBoxTextRect(const QCheckBox* box)
     return InkRect(box->font(), box->text(), line.topLeft(), box->devicePixelRatioF()).translated(box->pos());
 }
 
+// The undo link's texts, as it reads before and after an undo, each in the
+// room under the save link.
+void ExpectUndoLinkTextsFit(QWidget& form)
+{
+    QLabel* undoLink = NamedChild<QLabel>(form, "undoLink");
+    for (const QString& text : UndoLinkTexts()) {
+        SCOPED_TRACE(text.toStdString());
+        undoLink->setText(text);
+        AutoSize(undoLink);
+        const QRect place = undoLink->geometry();
+        const QRect shown = LabelTextRect(undoLink, text);
+        EXPECT_TRUE(place.contains(shown)) << "text at " << Describe(shown) << " in " << Describe(place);
+        EXPECT_TRUE(form.rect().contains(place)) << Describe(place);
+        EXPECT_LE(place.right() + 1, 525) << "runs into what stands right of it";
+    }
+}
+
 class TextFit : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override
@@ -193,6 +211,7 @@ TEST_P(TextFit, CaptionsHeadingsAndLinksFitTheirPlaces)
         if (room.right > 0)
             EXPECT_LE(place.right() + 1, room.right) << "runs into what stands right of it";
     }
+    ExpectUndoLinkTextsFit(*form);
 }
 
 // The welcome text and each help text, as the panel shows them while the
