@@ -19,8 +19,9 @@ namespace {
 // Two short lines: a tip does not wrap by itself.
 const char* const kWorkFolderTip = QT_TRANSLATE_NOOP(
     "MainWindow", "The work folder, where Quellmark keeps its working copies.\nClick to open it in the file manager.");
-const char* const kWorkFolderNotOpened = QT_TRANSLATE_NOOP(
-    "MainWindow", "The work folder %1 could not be opened in a file manager. Open it yourself to look inside.");
+const char* const kWorkFolderNotOpened =
+    QT_TRANSLATE_NOOP("MainWindow",
+                      "The work folder %1 could not be opened in a file manager. Open it yourself to look inside.");
 
 }  // namespace
 
