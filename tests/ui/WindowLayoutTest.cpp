@@ -241,7 +241,10 @@ TEST_F(WindowLayout, EveryControlOfTheWindowIsInTheTable)
 {
     QStringList named;
     for (QWidget* child : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child->objectName() != "saveNote" && child->objectName() != "codecProgress")  // notes that come and go
+        // Notes that come and go: after a save, while a codec runs, while a
+        // plain-text game file is shown.
+        if (child->objectName() != "saveNote" && child->objectName() != "codecProgress"
+            && child->objectName() != "plainFileNote")
             named << child->objectName();
     }
     QStringList listed;
