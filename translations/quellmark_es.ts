@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>The number is the file&apos;s encoding: your game&apos;s file is encoded with %1 (its header says so).</source>
-        <translation type="unfinished"></translation>
+        <translation>El número es la codificación del archivo: el archivo de tu juego está codificado con %1 (lo dice su cabecera).</translation>
     </message>
     <message>
         <source>The number is the file&apos;s encoding, which its header will name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número es la codificación del archivo, que indicará su cabecera.</translation>
     </message>
 </context>
 <context>
@@ -457,19 +457,19 @@ El archivo %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and an encoding number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no parece el archivo de configuración codificado del juego: no empieza con la cabecera Lineage2Ver y un número de codificación.</translation>
     </message>
     <message>
         <source>The file %1 has encoding %2; %3 knows encodings %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 tiene la codificación %2; %3 conoce las codificaciones %4.</translation>
     </message>
     <message>
         <source>%1 knows only encodings %2, but the key number is “%3”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo conoce las codificaciones %2, pero el número de clave es «%3».</translation>
     </message>
     <message>
         <source>The key number “%1” is not supported by %2: it knows only encodings %3 (your game&apos;s file has encoding %4). Type a number from %5 to %6, or %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de clave «%1» no lo admite %2: solo conoce las codificaciones %3 (el archivo de tu juego tiene la codificación %4). Escribe un número del %5 al %6, o %7.</translation>
     </message>
 </context>
 <context>
@@ -528,7 +528,7 @@ El archivo %2 no se ha modificado.</translation>
     <message>
         <source>The work folder, where Quellmark keeps its working copies.
 Click to open it in the file manager.</source>
-        <translation>La carpeta de trabajo, donde Quellmark guarda sus copias de trabajo.
+        <translation>Carpeta de trabajo: donde Quellmark guarda sus copias.
 Haz clic para abrirla en el gestor de archivos.</translation>
     </message>
     <message>
@@ -560,19 +560,20 @@ Haz clic para abrirla en el gestor de archivos.</translation>
     <message>
         <source>Your game&apos;s settings file is encoded with %1, and you typed %2.
 A game reads its settings file only in its own encoding: encoded with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración de tu juego está codificado con %1, y escribiste %2.
+El juego solo lee su archivo de configuración en su propia codificación: codificado con %2, puede que tu juego no lo lea, y entonces arranca con la configuración por defecto o no arranca. Mantén %1, salvo que el servidor de tu juego pida otro número.</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener %1</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar %1</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
 </context>
 <context>
@@ -628,15 +629,15 @@ El archivo tal como está ahora se guarda como %2, así que esto también se pue
     </message>
     <message>
         <source>The game&apos;s settings file %1 has changed since Quellmark last wrote it (the game or an update wrote it since), so there is nothing to put back: that would undo their change, not yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración del juego %1 ha cambiado desde la última vez que Quellmark lo escribió (el juego o una actualización lo escribió después), así que no hay nada que restaurar: eso desharía su cambio, no el tuyo.</translation>
     </message>
     <message>
         <source>Put back the saved version</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar lo guardado</translation>
     </message>
     <message>
         <source>Puts back %1 as your last save wrote it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelve %1 a como lo dejó tu último guardado.</translation>
     </message>
 </context>
 <context>
@@ -742,35 +743,35 @@ El archivo tal como está ahora se guarda como %2, así que esto también se pue
     <name>UnsavedQuestion</name>
     <message>
         <source>Your changes are not saved yet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios aún no están guardados:</translation>
     </message>
     <message>
         <source>Save them before you leave?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlos antes de salir?</translation>
     </message>
     <message>
         <source>Save them before you load another folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlos antes de cargar otra carpeta?</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar...</translation>
     </message>
     <message>
         <source>Leave without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir sin guardar</translation>
     </message>
     <message>
         <source>Load without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar sin guardar</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedarse</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

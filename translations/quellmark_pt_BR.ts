@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>The number is the file&apos;s encoding: your game&apos;s file is encoded with %1 (its header says so).</source>
-        <translation type="unfinished"></translation>
+        <translation>O número é a codificação do arquivo: o arquivo do seu jogo está codificado com %1 (é o que diz o cabeçalho dele).</translation>
     </message>
     <message>
         <source>The number is the file&apos;s encoding, which its header will name.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número é a codificação do arquivo, que o cabeçalho dele vai indicar.</translation>
     </message>
 </context>
 <context>
@@ -457,19 +457,19 @@ O arquivo %2 não foi alterado.</translation>
     </message>
     <message>
         <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and an encoding number.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não parece ser o arquivo de configurações codificado do jogo: ele não começa com o cabeçalho Lineage2Ver e um número de codificação.</translation>
     </message>
     <message>
         <source>The file %1 has encoding %2; %3 knows encodings %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 tem a codificação %2; %3 conhece as codificações %4.</translation>
     </message>
     <message>
         <source>%1 knows only encodings %2, but the key number is “%3”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 só conhece as codificações %2, mas o número da chave é “%3”.</translation>
     </message>
     <message>
         <source>The key number “%1” is not supported by %2: it knows only encodings %3 (your game&apos;s file has encoding %4). Type a number from %5 to %6, or %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número da chave “%1” não é aceito por %2: ele só conhece as codificações %3 (o arquivo do seu jogo tem a codificação %4). Digite um número de %5 a %6, ou %7.</translation>
     </message>
 </context>
 <context>
@@ -528,7 +528,7 @@ O arquivo %2 não foi alterado.</translation>
     <message>
         <source>The work folder, where Quellmark keeps its working copies.
 Click to open it in the file manager.</source>
-        <translation>A pasta de trabalho, onde o Quellmark guarda as cópias de trabalho.
+        <translation>Pasta de trabalho: onde o Quellmark guarda suas cópias.
 Clique para abri-la no gerenciador de arquivos.</translation>
     </message>
     <message>
@@ -560,19 +560,20 @@ Clique para abri-la no gerenciador de arquivos.</translation>
     <message>
         <source>Your game&apos;s settings file is encoded with %1, and you typed %2.
 A game reads its settings file only in its own encoding: encoded with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações do seu jogo está codificado com %1, e você digitou %2.
+O jogo só lê o arquivo de configurações na codificação dele: codificado com %2, o arquivo pode não ser lido pelo seu jogo, que aí abre com as configurações padrão ou nem abre. Mantenha %1, a não ser que o servidor do seu jogo peça outro número.</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter %1</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar %1</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>
@@ -628,15 +629,15 @@ O arquivo como está agora fica guardado como %2, então isso também pode ser d
     </message>
     <message>
         <source>The game&apos;s settings file %1 has changed since Quellmark last wrote it (the game or an update wrote it since), so there is nothing to put back: that would undo their change, not yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações do jogo %1 mudou desde a última vez que o Quellmark o gravou (o jogo ou uma atualização gravou nele depois), então não há nada para restaurar: isso desfaria a alteração deles, não a sua.</translation>
     </message>
     <message>
         <source>Put back the saved version</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar a versão salva</translation>
     </message>
     <message>
         <source>Puts back %1 as your last save wrote it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolve %1 ao estado gravado pelo seu último salvamento.</translation>
     </message>
 </context>
 <context>
@@ -742,35 +743,35 @@ O arquivo como está agora fica guardado como %2, então isso também pode ser d
     <name>UnsavedQuestion</name>
     <message>
         <source>Your changes are not saved yet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas alterações ainda não foram salvas:</translation>
     </message>
     <message>
         <source>Save them before you leave?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar antes de sair?</translation>
     </message>
     <message>
         <source>Save them before you load another folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar antes de carregar outra pasta?</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar...</translation>
     </message>
     <message>
         <source>Leave without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair sem salvar</translation>
     </message>
     <message>
         <source>Load without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar sem salvar</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>
