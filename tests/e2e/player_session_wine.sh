@@ -142,6 +142,9 @@ hover_mark
 drag_window
 
 # --- Load: type the game folder into Wine's folder dialog -------------------
+# The Windows program asks through the system's folder dialog, which Wine
+# titles itself ("Select Folder") whatever title the program gives it.
+FOLDER_DIALOG_TITLE="Select Folder"
 open_folder_dialog
 xdotool windowfocus --sync "$DIALOG" 2>/dev/null || true
 xdotool type --delay 20 "$(winpath "$GAME")"
