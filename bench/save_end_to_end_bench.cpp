@@ -45,6 +45,11 @@ public:
         enteredNs = bench::MonotonicNs();
         return offered;
     }
+    // Never asked: the number offered is the file's own.
+    OtherNumberAnswer confirmOtherNumber(const QString&, const QString&) override
+    {
+        return OtherNumberAnswer::KeepFilesOwn;
+    }
     std::int64_t enteredNs = 0;
 };
 

@@ -14,6 +14,11 @@ public:
     virtual std::optional<QString> askFolder(const QString& startFolder) = 0;
 };
 
+// What the player answers when the number typed is not the one the game's
+// file is encoded with: keep the file's own number (the safe answer), use the
+// typed one all the same, or go back to the number.
+enum class OtherNumberAnswer { KeepFilesOwn, UseTyped, TypeAgain };
+
 class NumberPrompt {
 public:
     virtual ~NumberPrompt() = default;
@@ -35,12 +40,25 @@ public:
         Q_UNUSED(changes);
         return false;
     }
+    // The same question, saying which number the game's file is encoded with
+    // (filesOwn, read from its header; nothing when it has none); a prompt
+    // that cannot say it asks as above.
+    virtual std::optional<QString> askEncodingNumber(const QString& defaultNumber,
+                                                     const std::optional<QString>& filesOwn, const ChangeList& changes)
+    {
+        Q_UNUSED(filesOwn);
+        return askNumberShowingChanges(defaultNumber, changes);
+    }
+    // Asked before anything is written when typed is not filesOwn: a game
+    // that reads only its own number cannot read a file encoded with another.
+    virtual OtherNumberAnswer confirmOtherNumber(const QString& filesOwn, const QString& typed) = 0;
 };
 
 class ActionReporter {
 public:
     virtual ~ActionReporter() = default;
     virtual void showError(const QString& message) = 0;    // a stop-icon box in the window
+    virtual void showHint(const QString& message) = 0;     // an information box: what to do first, nothing failed
     virtual void showSuccess(const QString& message) = 0;  // a short note that goes away by itself
     virtual void showStopped(const QString& message) = 0;  // the same kind of note: the player stopped the action
 };

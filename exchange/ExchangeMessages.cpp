@@ -235,10 +235,10 @@ QString ExchangeMessages::decodeProblem(DecodeProblem problem, int protocol, con
             .arg(name);
     case DecodeProblem::NoHeader:
         return tr("The file %1 does not look like the game's encoded settings file: it does not start with the "
-                  "Lineage2Ver header and a protocol number.")
+                  "Lineage2Ver header and an encoding number.")
             .arg(name);
     case DecodeProblem::OtherProtocol:
-        return tr("The file %1 is encoded with protocol %2; %3 knows %4.")
+        return tr("The file %1 has encoding %2; %3 knows encodings %4.")
             .arg(name, QString::number(protocol), ownCodecName(), ownCodecProtocols());
     case DecodeProblem::NotWholeBlocks:
         return tr("The file %1 is cut off or damaged: after its header it does not hold a whole number of 128-byte "
@@ -288,7 +288,7 @@ QString ExchangeMessages::encodeProblem(EncodeProblem problem, const QString& nu
 {
     switch (problem) {
     case EncodeProblem::ProtocolNotSupported:
-        return tr("%1 encodes only with protocols %2, but the key number is “%3”.")
+        return tr("%1 knows only encodings %2, but the key number is “%3”.")
             .arg(sentenceStart(ownCodecName()), ownCodecProtocols(), number);
     case EncodeProblem::TooLarge:
         return tr("The file %1 is too large for the game's settings file.").arg(NativePath(file));
@@ -422,8 +422,8 @@ QString ExchangeMessages::numberNotThreeDigits(const QString& typed)
 QString ExchangeMessages::numberNotForOwnCodec(const QString& number, const QString& gameFileNumber,
                                                const QString& tool, const QString& workFolder)
 {
-    return tr("The key number “%1” is not supported by %2: it encodes only with protocols %3 (your "
-              "game's file is encoded with number %4). Type a number from %5 to %6, or %7.")
+    return tr("The key number “%1” is not supported by %2: it knows only encodings %3 (your "
+              "game's file has encoding %4). Type a number from %5 to %6, or %7.")
         .arg(number, ownCodecName(), ownCodecProtocols(), gameFileNumber, QString::number(kOwnCodecFirstProtocol),
              QString::number(kOwnCodecLastProtocol), putToolIntoWorkFolder(tool, workFolder));
 }

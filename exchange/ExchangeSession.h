@@ -38,4 +38,5 @@ struct ExchangeSession {
     bool restoreCopyPlain = false;            // the restore copy is plain INI text, not encoded
     AllSettingsModel* allSettings = nullptr;  // the all-settings window's edits of the other keys, saved
                                               // with the sixteen; nullptr: none
+    bool restoreRedoesSave = false;           // the restore copy is the file a save wrote, an undo took back
 };

@@ -11,6 +11,13 @@
 // "l2.ini.bak"), and the file it replaced becomes the restore copy, so a
 // restore can itself be undone. The copy of a game file kept as plain text
 // is plain text too, and is put back as such.
+//
+// Beside the copy, "before-save-l2.json" notes which game file it belongs
+// to, the folder loaded for it, whether it undoes a save or an undo, and the
+// SHA-256 of what that save or undo left in the game's file: a later run
+// offers the copy for the remembered game folder only while the game's file
+// is still exactly that, and no restore puts a file back over one the game
+// or an updater wrote since.
 
 #include "ActionPrompts.h"
 #include "ExchangeSession.h"
@@ -19,19 +26,37 @@
 #include <QByteArray>
 #include <QString>
 
-inline constexpr const char* kRestoreCopyName = "before-save-l2.ini";
+#include <optional>
 
-// The restore copy in the work folder.
+inline constexpr const char* kRestoreCopyName = "before-save-l2.ini";
+inline constexpr const char* kRestoreNoteName = "before-save-l2.json";
+
+// The restore copy in the work folder, and the note beside it.
 QString RestoreCopyFile(const WorkFolder& work);
+QString RestoreNoteFile(const WorkFolder& work);
+
+// What the restore copy takes back: a save, or an undo (then the copy is
+// the file that save wrote).
+enum class RestoreUndoes { Save, Restore };
 
 // Keeps before (the game file's bytes right before a save or a restore
-// replaced it) as the restore copy of session.GameIniPath, and notes the
-// folder to load again after a restore. When the copy cannot be written the
-// session has nothing to restore, and false is returned.
-bool KeepRestorePoint(const WorkFolder& work, ExchangeSession& session, const QByteArray& before);
+// replaced it) as the restore copy of session.GameIniPath, with its note
+// (after: what the game's file holds now; undoes: what put it there), and
+// notes the folder to load again after a restore. When the copy or the note
+// cannot be written the session has nothing to restore, and false is
+// returned.
+bool KeepRestorePoint(const WorkFolder& work, ExchangeSession& session, const QByteArray& before,
+                      const QByteArray& after, RestoreUndoes undoes);
 
-// True when a save or a restore of this run left something to put back.
+// True when a save or a restore left something to put back.
 bool HasRestorePoint(const ExchangeSession& session);
+
+// At the start of a run: takes up the restore copy an earlier run left, when
+// its note names the game file of gameFolder (the remembered game folder)
+// and that file is still exactly what the save or undo left. Returns that
+// game file when there is such a copy but the file has changed since (the
+// player reads GameFileChangedSinceMessage), or nothing.
+std::optional<QString> TakeUpRestorePoint(const WorkFolder& work, ExchangeSession& session, const QString& gameFolder);
 
 // Asks the player to confirm putting back the named game file.
 class RestorePrompt {
@@ -51,3 +76,7 @@ RestoreOutcome RunRestoreAction(const WorkFolder& work, ExchangeSession& session
 
 // What the player reads when there is nothing to restore.
 QString NothingToRestoreMessage();
+
+// What the player reads when the game's file changed since the save or undo
+// the restore copy would take back.
+QString GameFileChangedSinceMessage(const QString& gameIniPath);

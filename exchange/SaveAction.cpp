@@ -82,12 +82,16 @@ SaveOutcome Stopped(const WorkFolder& work, ActionReporter& reporter)
 // digits, blanks around them aside; 411–414 for the own codec) or cancels.
 // Anything else is refused before the codec runs, and the prompt opens again
 // with the text as typed.
+// A number other than the file's own (filesOwn, from its header) is
+// questioned before anything is written.
 std::optional<QString> AskEncodingNumber(NumberPrompt& prompt, ActionReporter& reporter, const WorkFolder& work,
-                                         CodecKind codec, const QString& offered, const ChangeList& changes)
+                                         CodecKind codec, const std::optional<QString>& filesOwn,
+                                         const ChangeList& changes)
 {
+    const QString offered = filesOwn.value_or(QString::fromLatin1(kDefaultEncodingNumber));
     QString shown = offered;
     for (;;) {
-        const std::optional<QString> typed = prompt.askNumberShowingChanges(shown, changes);
+        const std::optional<QString> typed = prompt.askEncodingNumber(shown, filesOwn, changes);
         if (!typed)
             return std::nullopt;
         shown = *typed;
@@ -101,6 +105,16 @@ std::optional<QString> AskEncodingNumber(NumberPrompt& prompt, ActionReporter& r
                                                                       QString::fromLatin1(kCodecToolName),
                                                                       work.path()));
             continue;
+        }
+        if (filesOwn && number != *filesOwn) {
+            switch (prompt.confirmOtherNumber(*filesOwn, number)) {
+            case OtherNumberAnswer::KeepFilesOwn:
+                return *filesOwn;
+            case OtherNumberAnswer::UseTyped:
+                break;
+            case OtherNumberAnswer::TypeAgain:
+                continue;
+            }
         }
         return number;
     }
@@ -136,14 +150,18 @@ struct SaveRun {
                          // file itself for a game file kept as plain text
 };
 
-// Why the save is refused before the prompt, if it is: nothing loaded, a
-// number field the game would misread, or a loaded encoded file the own
-// codec must not write over (a plain-text one needs no codec). The codec for this save is chosen here.
+// True once a load has given the save something to write.
+bool LoadedForSave(const ExchangeSession& session)
+{
+    return session.loadCompleted && !session.decodedBase.isEmpty() && !session.GameIniPath.isEmpty();
+}
+
+// Why the save is refused before the prompt, if it is: a number field the
+// game would misread, or a loaded encoded file the own codec must not write
+// over (a plain-text one needs no codec). The codec for this save is chosen
+// here.
 std::optional<QString> CheckSave(const WorkFolder& work, ExchangeSession& session, const SettingControls& controls)
 {
-    if (!session.loadCompleted || session.decodedBase.isEmpty() || session.GameIniPath.isEmpty()) {
-        return ExchangeMessages::nothingLoaded();
-    }
     if (const std::optional<QString> unreadable = UnreadableNumberField(controls, session.shownAtLoad))
         return ExchangeMessages::notSavedGameFileUnchanged(*unreadable);
     session.codec = ChooseCodec(work);
@@ -242,7 +260,7 @@ SaveOutcome FinishSave(const WorkFolder& work, ExchangeSession& session, ActionR
     if (session.allSettings)
         session.allSettings->markSaved();
     if (before.ok())
-        KeepRestorePoint(work, session, before.bytes);
+        KeepRestorePoint(work, session, before.bytes, run.encoded, RestoreUndoes::Save);
     else
         session.restorableGameFile.clear();
     return Succeed(work, session, reporter);
@@ -286,6 +304,11 @@ const QByteArray& DecodedInGameFile(const ExchangeSession& session)
 SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, NumberPrompt& prompt,
                           ActionReporter& reporter, const SettingControls& controls)
 {
+    // Nothing has failed before a load: the player is told what to do first.
+    if (!LoadedForSave(session)) {
+        reporter.showHint(ExchangeMessages::nothingLoaded());
+        return SaveOutcome::Refused;
+    }
     // Checked before the prompt: a number that cannot be used is not asked for.
     if (const std::optional<QString> refusal = CheckSave(work, session, controls)) {
         reporter.showError(*refusal);
@@ -301,7 +324,8 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
     if (session.plainGameFile)
         return SavePlainFile(work, session, prompt, reporter, controls, changes);
     const std::optional<QString> number = AskEncodingNumber(prompt, reporter, work, session.codec,
-                                                            EncodingNumberOf(session.GameIniPath), changes);
+                                                            EncodedNumber(ReadEncodedHeader(session.GameIniPath)),
+                                                            changes);
     if (!number)
         return SaveOutcome::Cancelled;
 

@@ -2,6 +2,7 @@
 #include "DecodedSettings.h"
 
 #include "IniFile.h"
+#include "NumberFields.h"
 
 namespace {
 
@@ -50,7 +51,13 @@ ShownSettings TakeShownSettings(const SettingControls& controls)
 
 bool SettingChanged(const SettingRow& row, const SettingControls& controls, const ShownSettings& asLoaded)
 {
-    return ShownBy(row, controls) != asLoaded[IndexOf(row)];
+    const ShownValue now = ShownBy(row, controls);
+    const ShownValue& loaded = asLoaded[IndexOf(row)];
+    if (row.kind == SettingKind::Flag)
+        return now.checked != loaded.checked;  // by meaning: "true", "TRUE" and "1" all check the box
+    // A number spelt otherwise but of the same value ("-0.5" for the file's
+    // "-0.500000") gives the game the same setting: no change to write.
+    return !SameSettingText(row, now.text, loaded.text);
 }
 
 ShownSettings ReadDecodedSettings(SettingControls& controls, const QString& decodedFile)

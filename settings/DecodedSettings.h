@@ -30,7 +30,10 @@ using ShownSettings = std::array<ShownValue, kSettingCount>;
 // What the controls show now.
 ShownSettings TakeShownSettings(const SettingControls& controls);
 
-// True when the setting's control no longer shows what it showed at asLoaded.
+// True when the setting's control no longer shows what it showed at asLoaded:
+// a flag checked otherwise, a text that reads otherwise; a number field's
+// text of the same value, spelt otherwise, is no change (SameNumber,
+// NumberFields.h).
 bool SettingChanged(const SettingRow& row, const SettingControls& controls, const ShownSettings& asLoaded);
 
 // Fills every control from the decoded file and returns what they then show.

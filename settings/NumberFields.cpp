@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <cstring>
+
 const QList<const SettingRow*>& NumberFields()
 {
     static const QList<const SettingRow*> fields = [] {
@@ -34,6 +36,37 @@ bool IsReadableNumber(NumberFormat format, const QString& value)
 }
 
 namespace {
+
+// A readable number's value as its digits: the sign, the whole part without
+// leading zeros and the fraction without trailing zeros. Zero has no sign.
+struct NumberDigits {
+    bool negative = false;
+    QString whole;
+    QString fraction;
+    bool operator==(const NumberDigits&) const = default;
+};
+
+std::optional<NumberDigits> DigitsOf(NumberFormat format, const QString& value)
+{
+    if (format == NumberFormat::None || !IsReadableNumber(format, value))
+        return std::nullopt;
+    QString text = value.trimmed();
+    NumberDigits digits;
+    if (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'))) {
+        digits.negative = text.front() == QLatin1Char('-');
+        text.remove(0, 1);
+    }
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    digits.whole = point < 0 ? text : text.left(point);
+    digits.fraction = point < 0 ? QString() : text.mid(point + 1);
+    while (digits.whole.startsWith(QLatin1Char('0')))
+        digits.whole.remove(0, 1);
+    while (digits.fraction.endsWith(QLatin1Char('0')))
+        digits.fraction.chop(1);
+    if (digits.whole.isEmpty() && digits.fraction.isEmpty())
+        digits.negative = false;  // "-0.0" is zero
+    return digits;
+}
 
 // Russian players write a decimal comma; the game wants a point.
 QString AsItShouldBeWritten(const SettingRow& field, const QString& value)
@@ -73,6 +106,30 @@ QString UnreadableNumberMessage(const SettingRow& field, const QString& value)
 }
 
 }  // namespace
+
+bool SameNumber(NumberFormat format, const QString& a, const QString& b)
+{
+    const std::optional<NumberDigits> first = DigitsOf(format, a);
+    return first && first == DigitsOf(format, b);
+}
+
+bool SameSettingText(const SettingRow& row, const QString& a, const QString& b)
+{
+    return a == b || SameNumber(row.number, a, b);
+}
+
+void ShowFileSpellingOfSameNumbers(SettingControls& controls, const ShownSettings& asLoaded, const char* control)
+{
+    for (const SettingRow* field : NumberFields()) {
+        if (control && std::strcmp(control, field->control) != 0)
+            continue;
+        const QString name = QString::fromLatin1(field->control);
+        const QString inFile = asLoaded[static_cast<std::size_t>(field->readOrder - 1)].text;
+        const QString shown = controls.text(name);
+        if (shown != inFile && SameNumber(field->number, shown, inFile))
+            controls.setText(name, inFile);
+    }
+}
 
 std::optional<QString> UnreadableNumberField(const SettingControls& controls, const ShownSettings& asLoaded)
 {

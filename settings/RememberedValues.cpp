@@ -4,6 +4,7 @@
 #include "AllSettingsModel.h"
 #include "IniDocument.h"
 #include "IniText.h"
+#include "NumberFields.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ ChangeList LostChanges(const RememberedValues& remembered, const SettingControls
     ChangeList lost;
     for (const SettingRow& row : SettingsCatalogue) {
         const RememberedValue* value = RememberedFor(row, remembered);
-        if (!value || WrittenValue(row, controls) == value->value)
+        if (!value || SameSettingText(row, WrittenValue(row, controls), value->value))
             continue;
         const std::optional<QString> inFile = document.value(QString::fromLatin1(row.section),
                                                              QString::fromLatin1(row.key));

@@ -57,8 +57,12 @@ QString ActionLinkHelp(const char* link)
 
 const QStringList& DetailItems()
 {
+    // Names the game's engine reads for a texture detail level (it also
+    // knows UltraHigh and UltraLow). A value the file holds that is not an
+    // item, such as the misspelt "Hight" some files carry, still shows and
+    // stays in the file as it is unless the player picks another.
     static const QStringList items = {
-        QStringLiteral("Higher"), QStringLiteral("Hight"), QStringLiteral("Normal"),
+        QStringLiteral("Higher"), QStringLiteral("High"),  QStringLiteral("Normal"),
         QStringLiteral("Low"),    QStringLiteral("Lower"),
     };
     return items;

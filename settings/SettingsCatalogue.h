@@ -49,27 +49,33 @@ inline constexpr const char* kWindowsClient = "WinDrv.WindowsClient";
 // The help texts, too long for the rows.
 inline constexpr const char* kCacheSizeHelp = QT_TRANSLATE_NOOP(
     "SettingsCatalogue",
-    "Set it to half your RAM: zones you have already visited will load faster. Set it higher and the game "
-    "crashes with an error.");
+    "A bigger cache makes zones you have already visited load faster, but a cache of more than half your "
+    "RAM makes the game crash with an error. Recommended: half your RAM.");
 inline constexpr const char* kTerrainHelp = QT_TRANSLATE_NOOP(
     "SettingsCatalogue",
-    "Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, yet the view "
-    "distance does not look shorter (unlike the game's own menu options).");
-inline constexpr const char* kDetailTexturesHelp =
+    "Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, and unlike "
+    "the game's own menu options it leaves the view distance looking the same. Recommended: 6.0.");
+inline constexpr const char* kDetailTexturesHelp = QT_TRANSLATE_NOOP(
+    "SettingsCatalogue",
+    "Nothing in Lineage II looks better with detail textures, and they eat resources. Recommended: off.");
+inline constexpr const char* kTrilinearHelp =
     QT_TRANSLATE_NOOP("SettingsCatalogue",
-                      "Nothing in Lineage2 is worth turning this on, and it eats resources: FALSE");
-inline constexpr const char* kTrilinearHelp = QT_TRANSLATE_NOOP("SettingsCatalogue", "Slow graphics card: FALSE");
-inline constexpr const char* kTripleBufferingHelp =
-    QT_TRANSLATE_NOOP("SettingsCatalogue", "128 MB of video memory or more: a big speed-up!");
+                      "Trilinear filtering takes speed that a slow graphics card cannot spare. Recommended for a slow "
+                      "graphics card: off.");
+inline constexpr const char* kTripleBufferingHelp = QT_TRANSLATE_NOOP(
+    "SettingsCatalogue",
+    "Triple buffering makes the game much faster on a graphics card with 128 MB of video memory or more. "
+    "Recommended: on.");
 inline constexpr const char* kVSyncHelp = QT_TRANSLATE_NOOP(
     "SettingsCatalogue",
-    "Graphics card forums explain what this is. At 30 fps or less, True actually makes the game look smoother. "
-    "Above that, definitely false");
-inline constexpr const char* kMipBiasHelp = QT_TRANSLATE_NOOP(
-    "SettingsCatalogue",
-    "(for slow graphics cards) Negative: sharper textures on distant objects, more lag. Positive: the "
-    "opposite. Below -1.5 (the old default) makes no sense, and neither does above 1.0: it all gets too "
-    "blurry.");
+    "Vertical sync makes each frame wait for the screen. At 30 fps or less it makes the game look "
+    "smoother; above that it only slows the game down. Recommended: off, unless the game runs at 30 fps "
+    "or less.");
+inline constexpr const char* kMipBiasHelp =
+    QT_TRANSLATE_NOOP("SettingsCatalogue",
+                      "Mainly for slow graphics cards. A negative value makes distant textures sharper and adds lag; a "
+                      "positive value does the opposite. Below -1.5 (the old default) gains nothing, and above 1.0 "
+                      "everything blurs. Recommended: from -1.5 to 1.0.");
 }  // namespace catalogue_rows
 
 // In read order.
@@ -147,7 +153,8 @@ inline constexpr ActionLinkHelpRow kActionLinkHelp[] = {
 // language; the program stops when there is none.
 QString ActionLinkHelp(const char* link);
 
-// "Higher", "Hight", "Normal", "Low", "Lower", in this order.
+// "Higher", "High", "Normal", "Low", "Lower", in this order: detail levels
+// the game reads.
 const QStringList& DetailItems();
 
 // What a control shows for a missing key: "none" for text and detail

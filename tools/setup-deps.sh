@@ -60,6 +60,8 @@ PACKAGES=(
   # locales below; xclip reads the text a message box copies.
   locales
   xclip
+  # tools/soak.sh keeps both cores busy with it while the sessions run.
+  stress-ng
 )
 
 # shellcheck source=install-packages.sh
@@ -70,7 +72,7 @@ InstallPackages setup-deps 0 "${PACKAGES[@]}"
 # POSIX; without the locale LANG names, xdotool cannot read a window's title
 # that holds Cyrillic letters. Each is uncommented (or added) in
 # /etc/locale.gen and made once; nothing is done when all are there.
-LOCALES=(en_US.UTF-8 ru_RU.UTF-8)
+LOCALES=(en_US.UTF-8 ru_RU.UTF-8 pt_BR.UTF-8 es_ES.UTF-8)
 # locale -a spells them en_US.utf8.
 HasLocale() { locale -a 2>/dev/null | grep -qixF "${1/.UTF-8/.utf8}"; }
 missing_locales=()

@@ -11,19 +11,29 @@
 #   QUELLMARK_SKIP_SANITIZERS=1  skip the sanitizer build
 #   QUELLMARK_FUZZ_SECONDS=N     fuzz for N seconds (default 30, 0 skips)
 #   QUELLMARK_SKIP_WINDOWS=1     skip the Windows build and its tests under Wine
+# At its end, also when a stage fails, it prints the minutes each stage took
+# (tools/stage-times.sh), and when the background build of Qt for Windows
+# started and ended and how long the run waited for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=stage-times.sh
+source tools/stage-times.sh
+trap 'end_of_run' EXIT
+
+stage packages
 # Every source file names its licence (seconds; before anything is built).
 bash tools/check-licence-headers.sh
 bash tools/setup-deps.sh
 
 # First, as it takes seconds: every C++ file formatted as .clang-format says.
+stage formatting
 echo "== formatting"
 bash tools/check-format.sh
 
 WINDOWS=1
 [ "${QUELLMARK_SKIP_WINDOWS:-0}" = "1" ] && WINDOWS=0
 if [ "$WINDOWS" = 1 ]; then
+  stage packages
   bash tools/windows/setup-windows-deps.sh
   # Qt for Windows is built once per machine into a cache (about 20 minutes
   # of two cores the first time). It starts now, at the lowest priority, so
@@ -33,20 +43,29 @@ if [ "$WINDOWS" = 1 ]; then
   # that an early exit stops the whole build, not only its first shell.
   mkdir -p build-windows
   set -m
-  nice -n 19 bash tools/windows/libs-cache.sh > build-windows/libs-cache.log 2>&1 < /dev/null &
+  background_started "$BACKGROUND_TIMES"
+  (
+    status=0
+    nice -n 19 bash tools/windows/libs-cache.sh || status=$?
+    background_ended "$BACKGROUND_TIMES"
+    exit "$status"
+  ) > build-windows/libs-cache.log 2>&1 < /dev/null &
   libs_cache=$!
   set +m
-  trap 'kill -- -"$libs_cache" 2>/dev/null || true' EXIT
+  stop_background() { kill -- -"$libs_cache" 2>/dev/null || true; }
 fi
 
 export QT_QPA_PLATFORM=offscreen
 JOBS="$(nproc)"
 
 echo "== build and test"
+stage "Linux build"
 bash tools/build.sh build
+stage tests
 ctest --test-dir build --output-on-failure -j"$JOBS"
 
 if [ "${QUELLMARK_SKIP_PACKAGE:-0}" != "1" ]; then
+  stage "Debian package"
   echo "== Debian package: build and lintian, then installed, run and purged"
   # Without debugging symbols: the package's test never reads them, and
   # compiling with -g would cost CI minutes.
@@ -56,6 +75,7 @@ if [ "${QUELLMARK_SKIP_PACKAGE:-0}" != "1" ]; then
 fi
 
 if [ "${QUELLMARK_SKIP_SANITIZERS:-0}" != "1" ]; then
+  stage sanitizers
   echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUELLMARK_SANITIZE=ON >/dev/null
   cmake --build build-sanitize -j"$JOBS"
@@ -67,19 +87,27 @@ fi
 
 FUZZ_SECONDS="${QUELLMARK_FUZZ_SECONDS:-30}"
 if [ "$FUZZ_SECONDS" != "0" ] && [ -x fuzz/run-fuzz.sh ]; then
+  stage fuzzing
   echo "== fuzz the INI engine and the codec for ${FUZZ_SECONDS} s in all"
   bash fuzz/run-fuzz.sh "$FUZZ_SECONDS"
 fi
 
 if [ "$WINDOWS" = 1 ]; then
   echo "== Windows build, and its tests under Wine"
+  # The Linux stages are done: the Qt build, if it still runs, gets the
+  # processor at the normal priority (root may raise it again; anyone else
+  # keeps the low one, which costs nothing on an otherwise idle machine).
+  renice -n 0 -g "$libs_cache" >/dev/null 2>&1 || true
+  stage "waiting for Qt for Windows"
   if ! wait "$libs_cache"; then
     cat build-windows/libs-cache.log >&2
     echo "test: building Qt and libjpeg-turbo for Windows failed" >&2
     exit 1
   fi
-  trap - EXIT
+  unset -f stop_background
   cat build-windows/libs-cache.log
+  stage "Windows build"
   bash tools/build-windows.sh
+  stage "Windows tests"
   bash tools/windows/test-windows.sh
 fi

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Brings every translations/*.ts file up to date with the texts in the
-# sources (Qt's lupdate: new texts are added unfinished, texts gone from
+# Brings every translation file up to date with the texts in the sources
+# (Qt's lupdate: new texts are added with type="unfinished", texts gone from
 # the sources are dropped, translations kept). Then translate the
-# unfinished ones (Qt Linguist, or by hand in the XML).
+# unfinished ones (Qt Linguist, or by hand in the XML: fill the
+# <translation> and remove its type="unfinished").
+# The files are the languages' list, QUELLMARK_TS_FILES in
+# translations/CMakeLists.txt, which the program reads too.
 #   --check   changes nothing; fails when a .ts file is not up to date with
-#             the sources or holds a text without a finished translation
-#             (the test translations_complete runs this)
+#             the sources or holds a text without a finished translation,
+#             or when a translations/*.ts file is missing from the list or
+#             the list names a file that is not there (the test
+#             translations_complete runs this)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 LUPDATE="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
@@ -19,8 +24,27 @@ OPTIONS=(-locations none -no-obsolete -silent)
 check=0
 [ "${1:-}" = "--check" ] && check=1
 
+# The list's entries: the lines between "set(QUELLMARK_TS_FILES" and ")".
+mapfile -t listed < <(sed -n '/^set(QUELLMARK_TS_FILES/,/)/p' translations/CMakeLists.txt \
+  | sed -e 's/set(QUELLMARK_TS_FILES//' -e 's/)//' | tr -s ' \t' '\n' | sed '/^$/d')
+if [ ${#listed[@]} -eq 0 ]; then
+  echo "no translation files listed in QUELLMARK_TS_FILES (translations/CMakeLists.txt)"; exit 1
+fi
+
 status=0
-for ts in translations/*.ts; do
+if [ "$check" = 1 ]; then
+  for ts in translations/*.ts; do
+    if ! printf '%s\n' "${listed[@]}" | grep -qxF "$(basename "$ts")"; then
+      echo "$ts is not in QUELLMARK_TS_FILES (translations/CMakeLists.txt): add its line there"
+      status=1
+    fi
+  done
+fi
+for name in "${listed[@]}"; do
+  ts="translations/$name"
+  if [ ! -f "$ts" ]; then
+    echo "$ts is listed in QUELLMARK_TS_FILES but does not exist"; status=1; continue
+  fi
   if [ "$check" = 0 ]; then
     "$LUPDATE" "${OPTIONS[@]}" "${SOURCES[@]}" -ts "$ts"
     echo "updated $ts"

@@ -41,14 +41,23 @@ QTranslator* LoadTranslator(const QString& resourceName)
 
 }  // namespace
 
+QList<Language> Languages()
+{
+    QList<Language> languages;
+    for (int index = 0; index < Language::kCount; ++index)
+        languages.append(Language::atIndex(index));
+    return languages;
+}
+
 QString LanguageCode(Language language)
 {
-    return language == Language::Russian ? QStringLiteral("ru") : QStringLiteral("en");
+    const std::string_view code = language.code();
+    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
 }
 
 std::optional<Language> LanguageFromCode(const QString& code)
 {
-    for (Language language : {Language::English, Language::Russian}) {
+    for (Language language : Languages()) {
         if (code.compare(LanguageCode(language), Qt::CaseInsensitive) == 0)
             return language;
     }
@@ -73,12 +82,19 @@ QString LanguageOwnName(Language language)
 
 Language SystemLanguage(const QLocale& locale)
 {
-    const QStringList languages = locale.uiLanguages();
-    if (languages.isEmpty())
+    const QStringList uiLanguages = locale.uiLanguages();
+    if (uiLanguages.isEmpty())
         return Language::English;
-    // "ru", "ru-RU", "ru_RU": the language is what comes before the region.
-    const QString first = languages.first().section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
-    return first.compare(QLatin1String("ru"), Qt::CaseInsensitive) == 0 ? Language::Russian : Language::English;
+    // "pt-BR", "pt_BR", "pt", "es-419": a language, then perhaps a country.
+    const QString first = QString(uiLanguages.first()).replace(QLatin1Char('-'), QLatin1Char('_'));
+    const auto languagePart = [](const QString& code) { return code.section(QLatin1Char('_'), 0, 0); };
+    if (const std::optional<Language> exact = LanguageFromCode(first))
+        return *exact;
+    for (Language language : Languages()) {
+        if (languagePart(LanguageCode(language)).compare(languagePart(first), Qt::CaseInsensitive) == 0)
+            return language;
+    }
+    return Language::English;
 }
 
 bool ApplyLanguage(Language language)

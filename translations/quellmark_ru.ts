@@ -122,6 +122,14 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>The number is the file&apos;s encoding: your game&apos;s file is encoded with %1 (its header says so).</source>
+        <translation>Номер — это кодировка файла: файл вашей игры закодирован номером %1 (так сказано в его заголовке).</translation>
+    </message>
+    <message>
+        <source>The number is the file&apos;s encoding, which its header will name.</source>
+        <translation>Номер — это кодировка файла, её назовёт заголовок файла.</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -279,14 +287,6 @@ cannot be run: it is not a Windows program and it is not marked as executable. P
         <translation>Файл %1 слишком короткий для закодированного файла настроек: он обрезан или это не файл настроек игры.</translation>
     </message>
     <message>
-        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and a protocol number.</source>
-        <translation>Файл %1 не похож на закодированный файл настроек игры: в его начале нет заголовка Lineage2Ver с номером протокола.</translation>
-    </message>
-    <message>
-        <source>The file %1 is encoded with protocol %2; %3 knows %4.</source>
-        <translation>Файл %1 закодирован протоколом %2; %3 знает %4.</translation>
-    </message>
-    <message>
         <source>The file %1 is cut off or damaged: after its header it does not hold a whole number of 128-byte blocks.</source>
         <translation>Файл %1 обрезан или повреждён: после заголовка в нём не целое число блоков по 128 байт.</translation>
     </message>
@@ -321,10 +321,6 @@ cannot be run: it is not a Windows program and it is not marked as executable. P
     <message>
         <source>If the game starts with this file, it is encoded in a way %1 cannot handle: %2. If not, restore the file from the backup %3 or start the game so that it writes the file again. Then load the settings again.</source>
         <translation>Если игра с этим файлом запускается, он закодирован так, как %1 не умеет: %2. Если нет, верните файл из резервной копии %3 или запустите игру, чтобы она записала его заново. Потом загрузите настройки снова.</translation>
-    </message>
-    <message>
-        <source>%1 encodes only with protocols %2, but the key number is “%3”.</source>
-        <translation>%1 кодирует только протоколами %2, а номер ключа — «%3».</translation>
     </message>
     <message>
         <source>The file %1 is too large for the game&apos;s settings file.</source>
@@ -405,10 +401,6 @@ cannot be run: it is not a Windows program and it is not marked as executable. P
     <message>
         <source>The key number “%1” will not do: it takes three digits, for example “413”. Type the number again.</source>
         <translation>Номер ключа «%1» не подходит: нужны три цифры, например «413». Введите номер ещё раз.</translation>
-    </message>
-    <message>
-        <source>The key number “%1” is not supported by %2: it encodes only with protocols %3 (your game&apos;s file is encoded with number %4). Type a number from %5 to %6, or %7.</source>
-        <translation>Номер ключа «%1» %2 не поддерживает: он кодирует только протоколами %3 (файл вашей игры закодирован номером %4). Введите номер от %5 до %6 или %7.</translation>
     </message>
     <message>
         <source>Could not read the written file %1, so the game&apos;s settings file was not changed. Check Quellmark&apos;s work folder and save again.</source>
@@ -514,11 +506,27 @@ The file %2 is unchanged.</source>
         <source>The copy kept before the last save, %1, is not the game&apos;s settings file as plain text.</source>
         <translation>Копия файла игры перед последним сохранением (%1) не похожа на файл настроек игры в виде обычного текста.</translation>
     </message>
+    <message>
+        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and an encoding number.</source>
+        <translation>Файл %1 не похож на закодированный файл настроек игры: в его начале нет заголовка Lineage2Ver с номером протокола.</translation>
+    </message>
+    <message>
+        <source>The file %1 has encoding %2; %3 knows encodings %4.</source>
+        <translation>Файл %1 закодирован протоколом %2; %3 знает %4.</translation>
+    </message>
+    <message>
+        <source>%1 knows only encodings %2, but the key number is “%3”.</source>
+        <translation>%1 кодирует только протоколами %2, а номер ключа — «%3».</translation>
+    </message>
+    <message>
+        <source>The key number “%1” is not supported by %2: it knows only encodings %3 (your game&apos;s file has encoding %4). Type a number from %5 to %6, or %7.</source>
+        <translation>Номер ключа «%1» %2 не поддерживает: он кодирует только протоколами %3 (файл вашей игры закодирован номером %4). Введите номер от %5 до %6 или %7.</translation>
+    </message>
 </context>
 <context>
     <name>HelpPanel</name>
     <message>
-        <source>Welcome to %1, a tool that makes the Lineage II ini file easier to edit. Author: Tervane. Website: %2 Send ideas and wishes to: %3</source>
+        <source>Welcome to %1, which makes the Lineage II ini file easier to edit. It was written by Tervane. Its website is %2, and ideas and wishes are welcome at %3.</source>
         <translation>Добро пожаловать в программу %1 данная программа является оболочкой для более удобного редактирования ини файла игры лайн адж. Написал: Tervane Сайт: %2 Предложения и пожелания пишите на: %3</translation>
     </message>
 </context>
@@ -844,6 +852,16 @@ The file %2 is unchanged.</source>
         <translation>Все ключи загруженного файла: найдите по имени и измените; сохраняет ссылка сохранения.</translation>
     </message>
     <message>
+        <source>The work folder, where Quellmark keeps its working copies.
+Click to open it in the file manager.</source>
+        <translation>Рабочая папка, где Quellmark хранит свои рабочие копии.
+Щёлкните, чтобы открыть её в файловом менеджере.</translation>
+    </message>
+    <message>
+        <source>The work folder %1 could not be opened in a file manager. Open it yourself to look inside.</source>
+        <translation>Не удалось открыть рабочую папку %1 в файловом менеджере. Откройте её сами, чтобы заглянуть внутрь.</translation>
+    </message>
+    <message>
         <source>This l2.ini is plain text, not encoded: it is saved as plain text.</source>
         <translation>Этот l2.ini — обычный текст, не закодирован: сохраняется текстом.</translation>
     </message>
@@ -865,6 +883,27 @@ The file %2 is unchanged.</source>
     <message>
         <source>The field “%1” holds “%2”, but the game reads only a number with a point here. Type, for example, “%3” and save again.</source>
         <translation>В поле «%1» стоит «%2», а игра читает здесь только число с точкой. Напишите, например, «%3» и сохраните ещё раз.</translation>
+    </message>
+</context>
+<context>
+    <name>OtherNumberQuestion</name>
+    <message>
+        <source>Your game&apos;s settings file is encoded with %1, and you typed %2.
+A game reads its settings file only in its own encoding: encoded with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
+        <translation>Файл настроек вашей игры закодирован номером %1, а введён номер %2.
+Игра читает файл настроек только в своей кодировке: закодированный номером %2 файл ваша игра может не прочитать и тогда запустится с настройками по умолчанию или не запустится вовсе. Оставьте %1, если сервер вашей игры не просит другой номер.</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Оставить %1</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Использовать %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
@@ -918,35 +957,47 @@ The file as it is now is kept as %2, so this too can be undone.</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>The game&apos;s settings file %1 has changed since Quellmark last wrote it (the game or an update wrote it since), so there is nothing to put back: that would undo their change, not yours.</source>
+        <translation>Файл настроек игры %1 изменился после того, как Quellmark записал его в последний раз (его записала игра или обновление), поэтому возвращать нечего: это отменило бы их изменение, а не ваше.</translation>
+    </message>
+    <message>
+        <source>Put back the saved version</source>
+        <translation>Вернуть сохранённый вариант</translation>
+    </message>
+    <message>
+        <source>Puts back %1 as your last save wrote it.</source>
+        <translation>Возвращает %1 в том виде, в каком его записало последнее сохранение.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsCatalogue</name>
     <message>
-        <source>Set it to half your RAM: zones you have already visited will load faster. Set it higher and the game crashes with an error.</source>
+        <source>A bigger cache makes zones you have already visited load faster, but a cache of more than half your RAM makes the game crash with an error. Recommended: half your RAM.</source>
         <translation>выставляем 1/2 от RAM, будет меньше грузить зоны, в которых уже побывали. Если выставить больше, линейка вылетит с ошибкой.</translation>
     </message>
     <message>
-        <source>Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, yet the view distance does not look shorter (unlike the game&apos;s own menu options).</source>
+        <source>Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, and unlike the game&apos;s own menu options it leaves the view distance looking the same. Recommended: 6.0.</source>
         <translation>Я только уменьшил Terrain с 8.0 до 6.0 - уменьшились тормоза при повороте камеры в горизонт. При этом, визуально вроде бы не уменьшилась дальность (в отл. от пунктов меню в самой игре).</translation>
     </message>
     <message>
-        <source>Nothing in Lineage2 is worth turning this on, and it eats resources: FALSE</source>
+        <source>Nothing in Lineage II looks better with detail textures, and they eat resources. Recommended: off.</source>
         <translation>не видел в Lineage2 ничего, стоившего включение этой опции, а ресурсы жрёт, FALSE</translation>
     </message>
     <message>
-        <source>Slow graphics card: FALSE</source>
+        <source>Trilinear filtering takes speed that a slow graphics card cannot spare. Recommended for a slow graphics card: off.</source>
         <translation>для медленных видюх FALSE</translation>
     </message>
     <message>
-        <source>128 MB of video memory or more: a big speed-up!</source>
+        <source>Triple buffering makes the game much faster on a graphics card with 128 MB of video memory or more. Recommended: on.</source>
         <translation>если видеопамяти 128 и более - ускоряет значительно!</translation>
     </message>
     <message>
-        <source>Graphics card forums explain what this is. At 30 fps or less, True actually makes the game look smoother. Above that, definitely false</source>
+        <source>Vertical sync makes each frame wait for the screen. At 30 fps or less it makes the game look smoother; above that it only slows the game down. Recommended: off, unless the game runs at 30 fps or less.</source>
         <translation>подробнее о том, что это такое - на форумах, посвящённых видеокартам. Если fps не больше 30 - наоборот, True зрительно снизит тормоза. Если больше - однозначно false</translation>
     </message>
     <message>
-        <source>(for slow graphics cards) Negative: sharper textures on distant objects, more lag. Positive: the opposite. Below -1.5 (the old default) makes no sense, and neither does above 1.0: it all gets too blurry.</source>
+        <source>Mainly for slow graphics cards. A negative value makes distant textures sharper and adds lag; a positive value does the opposite. Below -1.5 (the old default) gains nothing, and above 1.0 everything blurs. Recommended: from -1.5 to 1.0.</source>
         <translation>(для медленных видюх)в минус - более резкие текстуры на более дальних объектах, больше тормозов. в плюс - наоборот. ниже -1.5 (было по умолчанию ) ставить нет смысла. больше 1.0 тоже, уж слишком всё размывается.</translation>
     </message>
     <message>
@@ -1016,6 +1067,41 @@ The file as it is now is kept as %2, so this too can be undone.</source>
     <message>
         <source>Before saving, you are asked for the encoding number. To find it, open the original ini file: it is the 3 digits at the end of its first line.</source>
         <translation>Перед сохранением, будет выведен диалог с запросом номера кодировки, его можно посмотреть если просто открыть стандартный ини файл и посмотреть 3 последнии цифры.</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuestion</name>
+    <message>
+        <source>Your changes are not saved yet:</source>
+        <translation>Ваши изменения ещё не сохранены:</translation>
+    </message>
+    <message>
+        <source>Save them before you leave?</source>
+        <translation>Сохранить их перед выходом?</translation>
+    </message>
+    <message>
+        <source>Save them before you load another folder?</source>
+        <translation>Сохранить их перед загрузкой другой папки?</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Leave without saving</source>
+        <translation>Выйти без сохранения</translation>
+    </message>
+    <message>
+        <source>Load without saving</source>
+        <translation>Загрузить без сохранения</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Остаться</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

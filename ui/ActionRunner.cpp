@@ -129,9 +129,22 @@ public:
     {
         return WithoutBusyCursor([&] { return m_number.confirmPlainSave(changes); });
     }
+    std::optional<QString> askEncodingNumber(const QString& defaultNumber, const std::optional<QString>& filesOwn,
+                                             const ChangeList& changes) override
+    {
+        return WithoutBusyCursor([&] { return m_number.askEncodingNumber(defaultNumber, filesOwn, changes); });
+    }
+    OtherNumberAnswer confirmOtherNumber(const QString& filesOwn, const QString& typed) override
+    {
+        return WithoutBusyCursor([&] { return m_number.confirmOtherNumber(filesOwn, typed); });
+    }
     void showError(const QString& message) override
     {
         WithoutBusyCursor([&] { m_reporter.showError(message); });
+    }
+    void showHint(const QString& message) override
+    {
+        WithoutBusyCursor([&] { m_reporter.showHint(message); });
     }
     void showSuccess(const QString& message) override { m_reporter.showSuccess(message); }
     void showStopped(const QString& message) override { m_reporter.showStopped(message); }

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
 #include "Controls.h"
+#include "Language.h"
+#include "OtherNumberQuestion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +44,46 @@ QFont DialogFont()
 
 // --- Folder prompt ---
 
+QLocale WindowLocale()
+{
+    const QLocale::Language language = CurrentLanguage() == Language::Russian ? QLocale::Russian : QLocale::English;
+    // The player's own regional formats where the system speaks the
+    // window's language (British dates on a British system), else the
+    // language's own.
+    const QLocale system = QLocale::system();
+    return system.language() == language ? system : QLocale(language);
+}
+
+namespace {
+
+// Qt's own file dialog (where the system has none of its own to offer)
+// takes its words from Qt's translation, installed with the program's
+// (translations/Language.cpp), but its file model writes the dates in the
+// system's locale whatever locale the dialog has. This model between the
+// two writes them in the window's language.
+class DatesInWindowLanguage : public QIdentityProxyModel {
+public:
+    DatesInWindowLanguage(const QLocale& locale, QObject* parent)
+        : QIdentityProxyModel(parent)
+        , m_locale(locale)
+    {
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        static constexpr int kDateColumn = 3;  // QFileSystemModel's "Date Modified"
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole && index.column() == kDateColumn)
+            return m_locale.toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    QLocale m_locale;
+};
+
+}  // namespace
+
 std::optional<QString> RealFolderPrompt::askFolder(const QString& startFolder)
 {
     const QString text = QCoreApplication::translate(kDialogsContext, kFolderPromptTitle);
@@ -51,6 +95,8 @@ std::optional<QString> RealFolderPrompt::askFolder(const QString& startFolder)
     // shows this label too).
     dialog.setLabelText(QFileDialog::FileName, text + QLatin1Char(':'));
     dialog.setFont(DialogFont());  // Qt's own dialog; Windows' own keeps the system's
+    dialog.setLocale(WindowLocale());
+    dialog.setProxyModel(new DatesInWindowLanguage(WindowLocale(), &dialog));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
@@ -112,6 +158,24 @@ void NumberDialog::setChanges(const ChangeList& changes)
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_changes);
     }
     m_changes->setText(ChangeListText(changes));
+}
+
+void NumberDialog::setFilesOwnNumber(const std::optional<QString>& filesOwn)
+{
+    // Made only when asked for, under the prompt's text.
+    if (!m_meaning) {
+        m_meaning = new QLabel(this);
+        m_meaning->setObjectName(QStringLiteral("numberMeaning"));
+        m_meaning->setTextFormat(Qt::PlainText);
+        auto* column = static_cast<QVBoxLayout*>(layout());
+        column->insertWidget(column->indexOf(m_prompt) + 1, m_meaning);
+    }
+    m_meaning->setText(
+        filesOwn
+            ? QCoreApplication::translate("Dialogs", "The number is the file's encoding: your game's file is encoded "
+                                                     "with %1 (its header says so).")
+                  .arg(*filesOwn)
+            : QCoreApplication::translate("Dialogs", "The number is the file's encoding, which its header will name."));
 }
 
 QString NumberDialog::text() const
@@ -189,11 +253,28 @@ bool RealNumberPrompt::confirmPlainSave(const ChangeList& changes)
     return dialog.exec() == QDialog::Accepted;
 }
 
+std::optional<QString> RealNumberPrompt::askEncodingNumber(const QString& defaultNumber,
+                                                           const std::optional<QString>& filesOwn,
+                                                           const ChangeList& changes)
+{
+    NumberDialog dialog(defaultNumber, m_owner);
+    dialog.setChanges(changes);
+    dialog.setFilesOwnNumber(filesOwn);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text();
+}
+
+OtherNumberAnswer RealNumberPrompt::confirmOtherNumber(const QString& filesOwn, const QString& typed)
+{
+    return AskAboutOtherNumber(m_owner, filesOwn, typed);
+}
+
 // --- Messages ---
 
 namespace {
 
-// Ctrl+C on an error box puts its caption, text and buttons on the
+// Ctrl+C on an error or hint box puts its caption, text and buttons on the
 // clipboard, between lines of dashes, as Qt's message box does by itself on
 // Windows only: on every system a player can paste the message into a
 // question for help.
@@ -219,17 +300,35 @@ protected:
     }
 };
 
-}  // namespace
-
-QMessageBox* NewErrorBox(const QString& message, QWidget* owner)
+QMessageBox* NewMessageBox(QMessageBox::Icon icon, const char* name, const QString& message, QWidget* owner)
 {
-    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Quellmark"), message, QMessageBox::Ok, owner);
-    box->setObjectName(QStringLiteral("ErrorBox"));
+    auto* box = new QMessageBox(icon, QStringLiteral("Quellmark"), message, QMessageBox::Ok, owner);
+    box->setObjectName(QLatin1String(name));
     box->setFont(DialogFont());
 #ifndef Q_OS_WIN
     box->installEventFilter(new CopyErrorBoxOnCtrlC(box));
 #endif
     return box;
+}
+
+void RunMessageBox(QMessageBox* box)
+{
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    box->exec();
+    delete box;
+}
+
+}  // namespace
+
+QMessageBox* NewErrorBox(const QString& message, QWidget* owner)
+{
+    return NewMessageBox(QMessageBox::Critical, "ErrorBox", message, owner);
+}
+
+// Nothing went wrong: the player only needs to do something first.
+QMessageBox* NewHintBox(const QString& message, QWidget* owner)
+{
+    return NewMessageBox(QMessageBox::Information, "HintBox", message, owner);
 }
 
 MessageReporter::MessageReporter(QWidget* owner, TransientNote* note)
@@ -240,10 +339,12 @@ MessageReporter::MessageReporter(QWidget* owner, TransientNote* note)
 
 void MessageReporter::showError(const QString& message)
 {
-    QMessageBox* box = NewErrorBox(message, m_owner);
-    box->setAttribute(Qt::WA_DeleteOnClose, false);
-    box->exec();
-    delete box;
+    RunMessageBox(NewErrorBox(message, m_owner));
+}
+
+void MessageReporter::showHint(const QString& message)
+{
+    RunMessageBox(NewHintBox(message, m_owner));
 }
 
 void MessageReporter::showSuccess(const QString& message)

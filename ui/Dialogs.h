@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFont>
+#include <QLocale>
 #include <QPointer>
 #include <QString>
 #include <optional>
@@ -50,7 +51,13 @@ protected:
     QPointer<QWidget> m_owner;
 };
 
-// A folder-only file dialog, starting at startFolder.
+// The locale of the window's language, for what a dialog writes in it
+// (dates): the system's own where it speaks that language.
+QLocale WindowLocale();
+
+// A folder-only file dialog, starting at startFolder, in the window's
+// language throughout: its words from Qt's translation, its dates in
+// WindowLocale().
 class RealFolderPrompt : public OwnedPrompt<FolderPrompt> {
 public:
     using OwnedPrompt::OwnedPrompt;
@@ -72,6 +79,10 @@ public:
     // Shows the list of what the save will change above the prompt's text
     // (the label "changeList", made only for a list that is not empty).
     void setChanges(const ChangeList& changes);
+    // Says in one line, under the prompt's text, what the number is: the
+    // file's own encoding (filesOwn, from its header), or, for a file without
+    // one, what the header will name (the label "numberMeaning").
+    void setFilesOwnNumber(const std::optional<QString>& filesOwn);
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
 
@@ -80,6 +91,7 @@ protected:
 
 private:
     QLabel* m_changes = nullptr;
+    QLabel* m_meaning = nullptr;
     QLabel* m_prompt = nullptr;
     QLineEdit* m_field = nullptr;
     QPushButton* m_ok = nullptr;
@@ -97,16 +109,22 @@ public:
     // "Save" ("savePlainButton", the default) and "Cancel"
     // ("cancelPlainSaveButton", also Escape and closing).
     bool confirmPlainSave(const ChangeList& changes) override;
+    std::optional<QString> askEncodingNumber(const QString& defaultNumber, const std::optional<QString>& filesOwn,
+                                             const ChangeList& changes) override;
+    // The box of OtherNumberQuestion.h.
+    OtherNumberAnswer confirmOtherNumber(const QString& filesOwn, const QString& typed) override;
 };
 
 class TransientNote;
 
-// Errors in a modal box (caption "Quellmark", stop icon, OK); a successful
-// save as a tooltip-style note that goes away by itself.
+// Errors in a modal box (caption "Quellmark", stop icon, OK), hints in the
+// same box with the information icon; a successful save as a tooltip-style
+// note that goes away by itself.
 class MessageReporter : public ActionReporter {
 public:
     MessageReporter(QWidget* owner, TransientNote* note);
     void showError(const QString& message) override;
+    void showHint(const QString& message) override;
     void showSuccess(const QString& message) override;
     void showStopped(const QString& message) override;
 
@@ -115,6 +133,8 @@ private:
     QPointer<TransientNote> m_note;
 };
 
-// The box that showError shows, built but not run (tests look at it).
+// The boxes that showError and showHint show, built but not run (tests look
+// at them).
 class QMessageBox;
 QMessageBox* NewErrorBox(const QString& message, QWidget* owner);
+QMessageBox* NewHintBox(const QString& message, QWidget* owner);

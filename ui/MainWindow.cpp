@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 
 MainWindow::MainWindow(const MainWindowEnvironment& environment, QWidget* parent)
@@ -38,6 +39,7 @@ MainWindow::MainWindow(const MainWindowEnvironment& environment, QWidget* parent
     wireEvents();
 
     m_settingControls = std::make_unique<FormSettingControls>(this);
+    wireNumberFields();
     makeAllSettingsModel();
     m_folderPrompt = std::make_unique<RealFolderPrompt>(this);
     m_numberPrompt = std::make_unique<RealNumberPrompt>(this);
@@ -51,9 +53,18 @@ MainWindow::MainWindow(const MainWindowEnvironment& environment, QWidget* parent
     // The first folder prompt starts where the last successful load of an
     // earlier run was (or at home, when that folder has gone).
     m_session.lastChosenFolder = environment.rememberedGameFolder;
+    takeUpEarlierRestorePoint(environment.rememberedGameFolder);
+    wireSessionEnd();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Hiding the window as it goes takes the focus from a number field,
+    // whose handler (wireNumberFields) must not reach the controls by then
+    // gone.
+    for (QLineEdit* field : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        field->disconnect(this);
+}
 
 SettingControls& MainWindow::settingControls()
 {
@@ -76,9 +87,6 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::showFirstTime()
 {
-    m_workFolderLine->setText(NativePath(m_workFolder.path()));
-    AutoSize(m_workFolderLine);  // one line, growing to the right
-
     // Device-independent pixels throughout, so a scaled display centres the
     // scaled window.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -95,6 +103,12 @@ void MainWindow::showFirstTime()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_actionRunner->holdBackClose()) {
+        event->ignore();
+        return;
+    }
+    // The exit link, Alt+F4, the task bar: changes are never lost silently.
+    const bool leaveAllowed = m_leaveAllowedFor && *m_leaveAllowedFor == TakeShownSettings(*m_settingControls);
+    if (!leaveAllowed && !mayDropUnsavedChanges(UnsavedMoment::Leaving)) {
         event->ignore();
         return;
     }

@@ -15,9 +15,11 @@
 //   MainWindowActions.cpp  the two action links, run through the ActionRunner
 //   MainWindowHelp.cpp     the help panel
 //   MainWindowDrag.cpp     moving and closing the frameless window
-//   MainWindowLanguage.cpp the language link: switching and remembering
+//   MainWindowLanguage.cpp the language link: its menu, switching and remembering
 //   MainWindowSafety.cpp   the undo link and the changes remembered through updates
 //   MainWindowPlainFile.cpp the note that the loaded game file is plain text
+//   MainWindowWorkFolder.cpp the work folder line: its tip, a click opens the folder
+//   MainWindowLeaving.cpp  unsaved changes asked about before leaving or loading
 // Everything a handler changes belongs to this window (`this`).
 
 #include "ActionPrompts.h"
@@ -36,9 +38,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
+class QUrl;
 class AllSettingsModel;
 class AllSettingsWindow;
 class BoundSettings;
@@ -77,7 +81,12 @@ public:
 
     // The two actions as their links start them (MainWindowActions.cpp).
     void startLoad();
-    void startSave();
+    // True when the save wrote the game's file.
+    bool startSave();
+
+    // True when the controls show something a save would write: the same
+    // changes the save lists (MainWindowLeaving.cpp).
+    bool hasUnsavedChanges() const;
 
     // Undoing the last save, as the undo link starts it, and the question
     // it asks: the real box unless a test puts its own in place
@@ -90,8 +99,18 @@ public:
     bool isDragging() const { return m_dragging; }
     QPoint dragOrigin() const { return m_dragOrigin; }
 
-    // Speaks the other language at once and remembers it for later runs
-    // (MainWindowLanguage.cpp), as a click on the language link does.
+    // What a click on the work folder line opens the folder with: the
+    // system's file manager (QDesktopServices) unless a test puts its own in
+    // place; false when the folder could not be opened
+    // (MainWindowWorkFolder.cpp).
+    using FolderOpener = std::function<bool(const QUrl&)>;
+    static FolderOpener systemFolderOpener();
+    void setFolderOpener(FolderOpener opener);
+
+    // Opens the language menu below the language link, as a click on the
+    // link does (MainWindowLanguage.cpp): the menu "languageMenu" offers
+    // every language, one action "language_<code>" each, the current one
+    // checked; a choice speaks it at once and remembers it for later runs.
     void switchLanguage();
 
     // The all-settings window, as its link opens it, and the one model of
@@ -116,6 +135,9 @@ private:
     QLabel* addHeading(const char* name, QPoint place);
     void addRule(const char* name, const QRect& place);
     void fixLinkAndPanelSizes();
+    // The language link's text, and its width where the text needs more
+    // (MainWindowLanguage.cpp).
+    void showLanguageLinkText();
     // Sets every text of the window in the application's language: links,
     // headings, captions, tips and the help panel's current text.
     void retranslate();
@@ -127,6 +149,10 @@ private:
     void addSaveNote();
 
     // --- The links (MainWindowLinks.cpp) ---
+    enum class LinkLook {
+        Link,        // a link's colour and font
+        FolderLine,  // the grey line of a path
+    };
     struct WindowLink {
         const char* name;
         QPoint place;
@@ -137,6 +163,8 @@ private:
         QString (*help)();                   // what the help panel shows over it; nullptr: none
         QLabel* MainWindow::*member;         // where the window keeps it; nullptr: found by name
         void (MainWindow::*action)();        // what a click does
+        LinkLook look = LinkLook::Link;
+        QString (*tip)() = nullptr;  // the tooltip; nullptr: none
     };
     static const std::vector<WindowLink>& windowLinks();
     void addLinks();
@@ -160,6 +188,7 @@ private:
     // --- The actions (MainWindowActions.cpp): runs one of them under the
     // link that started it (where the progress line shows). ---
     void runAction(QLabel* link, const std::function<void(FolderPrompt&, NumberPrompt&, ActionReporter&)>& action);
+    void wireNumberFields();  // a number of the file's value shows as the file spells it
     // Loads the folder prompt's answer and shows it: the values in the
     // controls, the folder on the load link (kept through a language
     // switch), remembered for later runs. Every load goes through here.
@@ -167,6 +196,8 @@ private:
 
     // --- Undo and the remembered changes (MainWindowSafety.cpp) ---
     void updateUndoLink();  // enabled only when there is something to restore
+    // At the start: the undo an earlier run left for the remembered folder.
+    void takeUpEarlierRestorePoint(const QString& rememberedGameFolder);
     void rememberSavedChanges(const ShownSettings& inFileBefore);
     void offerRememberedChanges();
 
@@ -177,6 +208,15 @@ private:
     void addPlainFileNote();
     void showLoadedFileKind(bool plain);  // with the folder the load link shows
     void updatePlainFileNote();           // its text in the current language; shown for a plain file only
+    // --- The work folder line (MainWindowWorkFolder.cpp) ---
+    static QString WorkFolderTip();
+    void openWorkFolder();
+    // --- Unsaved changes when leaving or loading (MainWindowLeaving.cpp) ---
+    enum class UnsavedMoment { Leaving, LoadingAnother };
+    // Asks about unsaved changes, if there are any: true to go on (saved, or
+    // dropped by the player's choice), false to stay.
+    bool mayDropUnsavedChanges(UnsavedMoment moment);
+    void wireSessionEnd();
 
     // --- Moving and closing (MainWindowDrag.cpp) ---
     void startDrag(Qt::MouseButton button, QPoint picturePoint);
@@ -217,6 +257,7 @@ private:
     std::unique_ptr<NumberPrompt> m_numberPrompt;
     std::unique_ptr<ActionReporter> m_reporter;
     std::unique_ptr<RestorePrompt> m_restorePrompt;
+    FolderOpener m_folderOpener = systemFolderOpener();
     std::unique_ptr<FormSettingControls> m_settingControls;
     std::unique_ptr<ActionRunner> m_actionRunner;
     std::unique_ptr<AllSettingsModel> m_allSettingsModel;
@@ -227,7 +268,23 @@ private:
     bool m_dragging = false;
     QPoint m_dragOrigin;  // picture coordinates of the press
     bool m_shownOnce = false;
+    // The game file an earlier run's undo copy belongs to, when the undo
+    // link is greyed because that file has changed since; empty otherwise.
+    QString m_undoUnavailable;
+    // While the question about unsaved changes is open.
+    bool m_askingAboutUnsaved = false;
+    // What the controls showed when the player chose to leave without
+    // saving as the session ended: the close that follows asks no more.
+    std::optional<ShownSettings> m_leaveAllowedFor;
 };
+
+// The language link's text: the window's language, named in itself, and a
+// sign that a menu opens (MainWindowLanguage.cpp).
+QString LanguageLinkText();
+
+// The undo link's texts: undo the last save, put back the saved version
+// (MainWindowSafety.cpp).
+QStringList UndoLinkTexts();
 
 // The help panel's resting text in the player's language (MainWindowHelp.cpp).
 QString WelcomeText();

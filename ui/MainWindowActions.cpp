@@ -10,10 +10,13 @@
 #include "CodecProgress.h"
 #include "FormSettingControls.h"
 #include "LoadAction.h"
+#include "NativePath.h"
+#include "NumberFields.h"
 #include "RememberedGameFolder.h"
 #include "SaveAction.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 void MainWindow::runAction(QLabel* link,
                            const std::function<void(FolderPrompt&, NumberPrompt&, ActionReporter&)>& action)
@@ -46,6 +49,9 @@ LoadOutcome MainWindow::loadAndShowFolder(FolderPrompt& folderPrompt, ActionRepo
 
 void MainWindow::startLoad()
 {
+    // Another folder's values would replace changes not saved yet.
+    if (actionRunning() || !mayDropUnsavedChanges(UnsavedMoment::LoadingAnother))
+        return;
     bool loaded = false;
     runAction(m_loadLink, [this, &loaded](FolderPrompt& folderPrompt, NumberPrompt&, ActionReporter& reporter) {
         loaded = loadAndShowFolder(folderPrompt, reporter) == LoadOutcome::Loaded;
@@ -55,12 +61,31 @@ void MainWindow::startLoad()
         offerRememberedChanges();
 }
 
-void MainWindow::startSave()
+// A number field the player leaves holding the file's value spelt otherwise
+// ("-0.5" for "-0.500000") shows the file's spelling again: that value is no
+// change (SettingChanged), and the window shows what the file holds.
+void MainWindow::wireNumberFields()
 {
-    runAction(m_saveLink, [this](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
+    for (const SettingRow* field : NumberFields()) {
+        auto* edit = findChild<QLineEdit*>(QLatin1String(field->control), Qt::FindDirectChildrenOnly);
+        connect(edit, &QLineEdit::editingFinished, this, [this, field] {
+            ShowFileSpellingOfSameNumbers(*m_settingControls, ShownInGameFile(m_session), field->control);
+        });
+    }
+}
+
+bool MainWindow::startSave()
+{
+    bool saved = false;
+    runAction(m_saveLink, [this, &saved](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
+        // Every field, also the one that still has the focus.
+        ShowFileSpellingOfSameNumbers(*m_settingControls, ShownInGameFile(m_session));
         const ShownSettings inFileBefore = ShownInGameFile(m_session);
-        if (RunSaveAction(m_workFolder, m_session, numberPrompt, reporter, *m_settingControls) == SaveOutcome::Saved)
+        saved = RunSaveAction(m_workFolder, m_session, numberPrompt, reporter, *m_settingControls)
+                == SaveOutcome::Saved;
+        if (saved)
             rememberSavedChanges(inFileBefore);
     });
     updateUndoLink();
+    return saved;
 }

@@ -45,8 +45,8 @@ QString WelcomeText()
 {
     // One line; the help panel wraps it at its width.
     return QCoreApplication::translate("HelpPanel",
-                                       "Welcome to %1, a tool that makes the Lineage II ini file easier to edit. "
-                                       "Author: Tervane. Website: %2 Send ideas and wishes to: %3")
+                                       "Welcome to %1, which makes the Lineage II ini file easier to edit. It was "
+                                       "written by Tervane. Its website is %2, and ideas and wishes are welcome at %3.")
         .arg(QStringLiteral("\"Quellmark\""), QStringLiteral("www.quellmark.example.org"),
              QStringLiteral("tervane@example.org"));
 }

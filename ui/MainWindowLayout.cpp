@@ -29,7 +29,6 @@ const char* const kTerrainTip = QT_TRANSLATE_NOOP("MainWindow", "Less lag when t
 
 // What a windowless control is: how it looks and what it shows.
 enum class Look {
-    FolderLine,  // the work folder, set at the first showing
     Caption,     // text: the object name of the setting control it names
     Rule,        // an etched line; size: its own
     HelpPanel,   // the welcome text
@@ -48,7 +47,6 @@ struct Piece {
 // The windowless controls, bottom of the stack first: each is drawn over
 // the ones before it. The links lie among them (MainWindowLinks.cpp).
 const Piece kWindowless[] = {
-    {Look::FolderLine, "workFolderLine", {16, 40}},
     {Look::Caption, "weaponSkinCaption", {117, 269}, "weaponSkinDetailBox"},
     {Look::Caption, "playerSkinCaption", {212, 268}, "playerSkinDetailBox"},
     {Look::Caption, "terrainTextureCaption", {20, 268}, "terrainDetailBox"},
@@ -123,10 +121,6 @@ void MainWindow::addWindowlessControls()
 {
     for (const Piece& piece : kWindowless) {
         switch (piece.look) {
-        case Look::FolderLine:
-            m_workFolderLine = addLabel(piece.name, piece.place, QString(), FolderFont());
-            SetTextColour(m_workFolderLine, QColor::fromRgb(kFolderColour));
-            break;
         case Look::HelpPanel:
             m_helpPanel = addLabel(piece.name, piece.place, QString(), FormFont());
             break;
@@ -305,6 +299,7 @@ void MainWindow::retranslate()
         AutoSize(label);
     };
     retranslateLinks();
+    showLanguageLinkText();  // its width follows the language's name
     m_saveNote->move(m_saveLink->x() + m_saveLink->width() + 12, m_saveLink->y() - 2);
 
     for (const Piece& piece : kWindowless) {

@@ -15,19 +15,13 @@
 
 namespace {
 
-// The language link names the other language in that language's own words,
-// so a player who cannot read the window's language still finds their own.
-QString OtherLanguageName()
-{
-    return LanguageOwnName(CurrentLanguage() == Language::Russian ? Language::English : Language::Russian);
-}
-
 constexpr QRgb kDisabledLinkColour = 0xa0a0a0;
 
 }  // namespace
 
-// Links are drawn in the link colour and font, with a hand cursor, and grey
-// while disabled (only the undo link ever is).
+// Links are drawn in the link colour and font (the work folder line in its
+// own grey), with a hand cursor, and grey while disabled (only the undo link
+// ever is).
 const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
 {
     // The lambdas are written here, inside the class, so that they may read
@@ -48,6 +42,19 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          [] { return ActionLinkHelp("loadLink"); },
          &MainWindow::m_loadLink,
          &MainWindow::startLoad},
+        // The work folder, where the program keeps its working copies: a
+        // click opens it in the file manager (MainWindowWorkFolder.cpp).
+        {"workFolderLine",
+         {16, 40},
+         "loadLink",
+         {},
+         Qt::AlignLeft,
+         [](const MainWindow& window) { return NativePath(window.m_workFolder.path()); },
+         nullptr,
+         &MainWindow::m_workFolderLine,
+         &MainWindow::openWorkFolder,
+         LinkLook::FolderLine,
+         &WorkFolderTip},
         {"saveLink",
          {24, 475},
          "miscRule",
@@ -72,7 +79,7 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          "exitLink",
          {73, 19},
          Qt::AlignHCenter,
-         [](const MainWindow&) { return OtherLanguageName(); },
+         [](const MainWindow&) { return LanguageLinkText(); },
          nullptr,
          &MainWindow::m_languageLink,
          &MainWindow::switchLanguage},
@@ -83,7 +90,7 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          nullptr,
          {},
          Qt::AlignLeft,
-         [](const MainWindow&) { return QCoreApplication::translate("RestoreAction", "Undo the last save"); },
+         [](const MainWindow& window) { return UndoLinkTexts().at(window.m_session.restoreRedoesSave ? 1 : 0); },
          nullptr,
          &MainWindow::m_undoLink,
          &MainWindow::startRestore},
@@ -108,8 +115,9 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
 void MainWindow::addLinks()
 {
     for (const WindowLink& row : windowLinks()) {
-        QLabel* link = addLabel(row.name, row.place, QString(), LinkFont());
-        SetTextColour(link, QColor::fromRgb(kLinkColour));
+        const bool folderLine = row.look == LinkLook::FolderLine;
+        QLabel* link = addLabel(row.name, row.place, QString(), folderLine ? FolderFont() : LinkFont());
+        SetTextColour(link, QColor::fromRgb(folderLine ? kFolderColour : kLinkColour));
         QPalette palette = link->palette();
         palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(kDisabledLinkColour));
         link->setPalette(palette);
@@ -154,6 +162,8 @@ void MainWindow::retranslateLinks()
     for (const WindowLink& row : windowLinks()) {
         auto* link = findChild<QLabel*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly);
         link->setText(row.text(*this));
+        if (row.tip)
+            link->setToolTip(row.tip());
         if (row.fixedSize.isEmpty())
             AutoSize(link);
     }

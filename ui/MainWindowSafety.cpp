@@ -35,15 +35,36 @@ private:
 
 }  // namespace
 
-// The undo link's text and place are in the link table (MainWindowLinks.cpp).
+QStringList UndoLinkTexts()
+{
+    return {QCoreApplication::translate("RestoreAction", "Undo the last save"),
+            QCoreApplication::translate("RestoreAction", "Put back the saved version")};
+}
+
+// The link says what a click does now: undo the last save, or, after an
+// undo, put back what that save wrote. Greyed, its tip says why not.
 void MainWindow::updateUndoLink()
 {
+    m_undoLink->setText(UndoLinkTexts().at(m_session.restoreRedoesSave ? 1 : 0));
+    AutoSize(m_undoLink);
     const bool restorable = HasRestorePoint(m_session);
     m_undoLink->setEnabled(restorable);
-    m_undoLink->setToolTip(
-        restorable ? QCoreApplication::translate("RestoreAction", "Puts back %1 as it was before the last save.")
-                         .arg(NativePath(m_session.restorableGameFile))
-                   : NothingToRestoreMessage());
+    const QString file = NativePath(m_session.restorableGameFile);
+    if (!restorable)
+        m_undoLink->setToolTip(m_undoUnavailable.isEmpty() ? NothingToRestoreMessage()
+                                                           : GameFileChangedSinceMessage(m_undoUnavailable));
+    else if (m_session.restoreRedoesSave)
+        m_undoLink->setToolTip(
+            QCoreApplication::translate("RestoreAction", "Puts back %1 as your last save wrote it.").arg(file));
+    else
+        m_undoLink->setToolTip(
+            QCoreApplication::translate("RestoreAction", "Puts back %1 as it was before the last save.").arg(file));
+}
+
+void MainWindow::takeUpEarlierRestorePoint(const QString& rememberedGameFolder)
+{
+    m_undoUnavailable = TakeUpRestorePoint(m_workFolder, m_session, rememberedGameFolder).value_or(QString());
+    updateUndoLink();
 }
 
 void MainWindow::setRestorePrompt(std::unique_ptr<RestorePrompt> prompt)
@@ -56,10 +77,11 @@ void MainWindow::startRestore()
     runAction(m_undoLink, [this](FolderPrompt&, NumberPrompt&, ActionReporter& reporter) {
         if (RunRestoreAction(m_workFolder, m_session, *m_restorePrompt, reporter) != RestoreOutcome::Restored)
             return;
-        // The window shows what the restored file holds. The remembered
-        // changes stay: they are the player's, offered again after a later
-        // load (where the player may also forget them), not right after the
-        // player chose to undo them.
+        // The changes the player just took back are no longer theirs to be
+        // offered after an update; undoing this undo brings them back.
+        m_undoUnavailable.clear();
+        SwapRememberedAfterUndo(m_session.GameIniPath);
+        // The window shows what the restored file holds.
         FolderOfRestoredFile folder(m_session.lastChosenFolder);
         loadAndShowFolder(folder, reporter);
     });
@@ -70,8 +92,9 @@ void MainWindow::rememberSavedChanges(const ShownSettings& inFileBefore)
 {
     const QString gameFile = m_session.GameIniPath;
     const RememberedRead before = ReadRememberedChanges(gameFile);
-    WriteRememberedChanges(gameFile, WithSavedKeys(WithSavedValues(before.values, *m_settingControls, inFileBefore),
-                                                   m_allSettingsModel->savedByLastSave()));
+    m_undoUnavailable.clear();
+    RememberSavedValues(gameFile, WithSavedKeys(WithSavedValues(before.values, *m_settingControls, inFileBefore),
+                                                m_allSettingsModel->savedByLastSave()));
 }
 
 void MainWindow::offerRememberedChanges()

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <optional>
+
 namespace {
 
 // In the player's settings (PlayerSettings.h), beside the remembered game
@@ -20,6 +22,9 @@ const QString kValuesArray = QStringLiteral("values");
 const QString kSectionKey = QStringLiteral("section");
 const QString kKeyKey = QStringLiteral("key");
 const QString kValueKey = QStringLiteral("value");
+// What was remembered before the last save or undo: an undo puts it back and
+// keeps what it replaces here, so undoing the undo brings that back.
+const QString kBeforeLastArray = QStringLiteral("beforeLast");
 
 // The game file as one spelling: its canonical path when it exists, so
 // that two ways to the same file share an entry.
@@ -37,23 +42,12 @@ QString EntryGroup(const QString& gameFile)
     return kChangesGroup + QLatin1Char('/') + QString::fromLatin1(hash);
 }
 
-}  // namespace
-
-RememberedRead ReadRememberedChanges(const QString& gameIniPath)
+// One array of values in the open entry; nothing when one of them is
+// damaged or names no setting.
+std::optional<RememberedValues> ReadValuesArray(QSettings& settings, const QString& array)
 {
-    const QString gameFile = GameFileName(gameIniPath);
-    QSettings settings = PlayerSettings();
-    settings.beginGroup(EntryGroup(gameFile));
-    if (settings.childKeys().isEmpty() && settings.childGroups().isEmpty())
-        return {};
-    RememberedRead read;
-    bool versionRead = false;
-    const int version = settings.value(kVersionKey).toInt(&versionRead);
-    // Version 1 held the main window's keys only, which this version reads alike.
-    if (!versionRead || (version != kRememberedChangesVersion && version != 1)
-        || settings.value(kGameFileKey).toString() != gameFile)
-        return {{}, true};
-    const int count = settings.beginReadArray(kValuesArray);
+    RememberedValues values;
+    const int count = settings.beginReadArray(array);
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
         const QVariant section = settings.value(kSectionKey);
@@ -62,25 +56,19 @@ RememberedRead ReadRememberedChanges(const QString& gameIniPath)
         const RememberedValue remembered{section.toString(), key.toString(), value.toString()};
         if (!section.isValid() || !key.isValid() || !value.isValid() || !IsRememberable(remembered)) {
             settings.endArray();
-            return {{}, true};
+            return std::nullopt;
         }
-        read.values.append(remembered);
+        values.append(remembered);
     }
     settings.endArray();
-    return read;
+    return values;
 }
 
-void WriteRememberedChanges(const QString& gameIniPath, const RememberedValues& values)
+void WriteValuesArray(QSettings& settings, const QString& array, const RememberedValues& values)
 {
-    const QString gameFile = GameFileName(gameIniPath);
-    QSettings settings = PlayerSettings();
-    settings.remove(EntryGroup(gameFile));
     if (values.isEmpty())
         return;
-    settings.beginGroup(EntryGroup(gameFile));
-    settings.setValue(kVersionKey, kRememberedChangesVersion);
-    settings.setValue(kGameFileKey, gameFile);
-    settings.beginWriteArray(kValuesArray, static_cast<int>(values.size()));
+    settings.beginWriteArray(array, static_cast<int>(values.size()));
     for (int i = 0; i < values.size(); ++i) {
         settings.setArrayIndex(i);
         settings.setValue(kSectionKey, values[i].section);
@@ -88,7 +76,73 @@ void WriteRememberedChanges(const QString& gameIniPath, const RememberedValues& 
         settings.setValue(kValueKey, values[i].value);
     }
     settings.endArray();
+}
+
+// Both arrays of the entry: what is remembered, and what was before the
+// last save or undo. The second one is not the player's to be told about:
+// when it is damaged it is taken as empty.
+struct EntryArrays {
+    RememberedRead read;
+    RememberedValues beforeLast;
+};
+
+EntryArrays ReadEntry(const QString& gameFile)
+{
+    QSettings settings = PlayerSettings();
+    settings.beginGroup(EntryGroup(gameFile));
+    if (settings.childKeys().isEmpty() && settings.childGroups().isEmpty())
+        return {};
+    bool versionRead = false;
+    const int version = settings.value(kVersionKey).toInt(&versionRead);
+    // Version 1 held the main window's keys only, which this version reads alike.
+    if (!versionRead || (version != kRememberedChangesVersion && version != 1)
+        || settings.value(kGameFileKey).toString() != gameFile)
+        return {{{}, true}, {}};
+    const std::optional<RememberedValues> values = ReadValuesArray(settings, kValuesArray);
+    if (!values)
+        return {{{}, true}, {}};
+    return {{*values, false}, ReadValuesArray(settings, kBeforeLastArray).value_or(RememberedValues{})};
+}
+
+void WriteEntry(const QString& gameFile, const RememberedValues& values, const RememberedValues& beforeLast)
+{
+    QSettings settings = PlayerSettings();
+    settings.remove(EntryGroup(gameFile));
+    if (values.isEmpty() && beforeLast.isEmpty())
+        return;
+    settings.beginGroup(EntryGroup(gameFile));
+    settings.setValue(kVersionKey, kRememberedChangesVersion);
+    settings.setValue(kGameFileKey, gameFile);
+    WriteValuesArray(settings, kValuesArray, values);
+    WriteValuesArray(settings, kBeforeLastArray, beforeLast);
     settings.endGroup();
+}
+
+}  // namespace
+
+RememberedRead ReadRememberedChanges(const QString& gameIniPath)
+{
+    return ReadEntry(GameFileName(gameIniPath)).read;
+}
+
+void WriteRememberedChanges(const QString& gameIniPath, const RememberedValues& values)
+{
+    WriteEntry(GameFileName(gameIniPath), values, {});
+}
+
+void RememberSavedValues(const QString& gameIniPath, const RememberedValues& values)
+{
+    const QString gameFile = GameFileName(gameIniPath);
+    WriteEntry(gameFile, values, ReadEntry(gameFile).read.values);
+}
+
+void SwapRememberedAfterUndo(const QString& gameIniPath)
+{
+    const QString gameFile = GameFileName(gameIniPath);
+    const EntryArrays entry = ReadEntry(gameFile);
+    if (entry.read.ignored)
+        return;
+    WriteEntry(gameFile, entry.beforeLast, entry.read.values);
 }
 
 QString RememberedChangesIgnoredNote()

@@ -9,7 +9,10 @@
 // One entry a game file, keyed by its full path, so a game folder that was
 // moved or renamed is simply a new one. Each entry carries a version number;
 // an entry of another version, or one that is damaged, is ignored (and
-// written afresh by the next save), never trusted.
+// written afresh by the next save), never trusted. Beside the values, an
+// entry may hold what was remembered before the last save or undo (the
+// array "beforeLast"), which the next undo puts back; an entry without it
+// has nothing to put back.
 
 #include "RememberedValues.h"
 
@@ -33,6 +36,16 @@ RememberedRead ReadRememberedChanges(const QString& gameIniPath);
 // forgets the folder. A configuration that cannot be written is not
 // reported: it costs the player only the offer after an update.
 void WriteRememberedChanges(const QString& gameIniPath, const RememberedValues& values);
+
+// After a save: keeps values (what is remembered with that save's changes)
+// for gameIniPath, and what was remembered before it, for an undo.
+void RememberSavedValues(const QString& gameIniPath, const RememberedValues& values);
+
+// After an undo: what was remembered before the save or undo it took back
+// is remembered again, and what it replaces is kept, so undoing the undo
+// brings it back. Changes the player took back are no longer offered as
+// taken by an update.
+void SwapRememberedAfterUndo(const QString& gameIniPath);
 
 // What the player reads when an entry was ignored.
 QString RememberedChangesIgnoredNote();

@@ -38,7 +38,7 @@ PROGRAM_BUILT="$(readlink -f "$1")"
 DOUBLE_BUILT="$(readlink -f "$2")"
 ARTIFACTS="$3"
 
-for tool in xvfb-run xdotool import compare convert; do
+for tool in Xvfb xdotool import compare convert; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed (bash tools/setup-deps.sh installs it)"
     exit 77

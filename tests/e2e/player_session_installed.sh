@@ -34,7 +34,7 @@ fi
 ARTIFACTS="$(mkdir -p "$1" && cd "$1" && pwd)"
 DESKTOP_ENTRY=/usr/share/applications/quellmark.desktop
 
-for tool in xvfb-run xdotool import compare; do
+for tool in Xvfb xdotool import compare; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed (bash tools/setup-deps.sh installs it)"
     exit 77
@@ -93,8 +93,8 @@ close_with_exit_link
 listing() { (cd "$1" && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' '); }
 [ "$(listing "$GAME")" = "./system ./system/l2.ini ./system/l2.ini.bak " ] \
   || fail "the game folder holds more than its file and the backup: $(listing "$GAME")"
-[ "$(listing "$APP")" = "./before-save-l2.ini ./l2.ini " ] \
-  || fail "the work folder holds $(listing "$APP"), not only ./l2.ini and ./before-save-l2.ini"
+[ "$(listing "$APP")" = "./before-save-l2.ini ./before-save-l2.json ./l2.ini " ] \
+  || fail "the work folder holds $(listing "$APP"), not only ./l2.ini, ./before-save-l2.ini and its note"
 cmp -s "$APP/l2.ini" "$WORK/original-encoded.ini" || fail "the work folder's l2.ini is not the copy of the game's file"
 cmp -s "$APP/before-save-l2.ini" "$WORK/original-encoded.ini" \
   || fail "the work folder's before-save-l2.ini (kept for undo) is not the game's file as it was before the save"

@@ -42,7 +42,7 @@ ARTIFACTS="$(mkdir -p "$3" && cd "$3" && pwd)"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 REPO="$(cd "$HERE/../.." && pwd)"
 
-for tool in xvfb-run xdotool import compare unzip; do
+for tool in Xvfb xdotool import compare unzip; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed (bash tools/setup-deps.sh installs it)"
     exit 77
@@ -142,6 +142,9 @@ hover_mark
 drag_window
 
 # --- Load: type the game folder into Wine's folder dialog -------------------
+# The Windows program asks through the system's folder dialog, which Wine
+# titles itself ("Select Folder") whatever title the program gives it.
+FOLDER_DIALOG_TITLE="Select Folder"
 open_folder_dialog
 xdotool windowfocus --sync "$DIALOG" 2>/dev/null || true
 xdotool type --delay 20 "$(winpath "$GAME")"

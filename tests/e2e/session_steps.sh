@@ -5,7 +5,7 @@
 #   ARTIFACTS  folder for screenshots and timings.txt
 #   WORK       scratch folder for the files the checks compare
 #   PACE       1 natively; more under Wine, whose windows and starts are
-#              slower: every wait and pause is that many times longer
+#              slower: every wait's deadline is that many times longer
 # and defines
 #   run_double ARGS...   the codec double, in the current folder
 #   CODEC                "tool": the double lies beside the program as
@@ -21,7 +21,7 @@
 # checks what the program says calls speak_session_language first.
 
 # The language the program starts in, from QUELLMARK_E2E_LANGUAGE: "en"
-# (the default) or "ru". It is the system's language, set through LANGUAGE
+# (the default), "ru", "pt_BR" or "es". It is the system's language, set through LANGUAGE
 # and LANG as a player's desktop sets them; the session's configuration
 # folder is a new one, so no language chosen earlier on the window counts.
 # Sets SESSION_LANGUAGE and the names the steps expect in that language.
@@ -40,9 +40,20 @@ speak_session_language() {
       FOLDER_DIALOG_TITLE="Укажите каталог lineageII"
       NUMBER_DIALOG_TITLE="Кодирование"
       ;;
+    pt_BR)
+      SESSION_LOCALE=pt_BR.UTF-8
+      FOLDER_DIALOG_TITLE="Escolha a pasta do Lineage II"
+      NUMBER_DIALOG_TITLE="Codificação"
+      ;;
+    es)
+      SESSION_LOCALE=es_ES.UTF-8
+      FOLDER_DIALOG_TITLE="Elige la carpeta de Lineage II"
+      NUMBER_DIALOG_TITLE="Codificación"
+      ;;
     *)
-      echo "FAIL: QUELLMARK_E2E_LANGUAGE is '$SESSION_LANGUAGE', not en or ru" >&2
-      exit 1
+      # A language just added to the list has no session of its own yet.
+      echo "SKIP: no session texts for QUELLMARK_E2E_LANGUAGE '$SESSION_LANGUAGE' (en, ru, pt_BR, es)"
+      exit 77
       ;;
   esac
   if ! locale -a 2>/dev/null | grep -qixF "${SESSION_LOCALE/.UTF-8/.utf8}"; then
@@ -54,9 +65,9 @@ speak_session_language() {
 }
 
 # What the error box says when the chosen folder $1 holds no system/l2.ini,
-# in the session's language. In Russian it is known word for word; in
-# English the check is that it is English (not one Cyrillic letter) and
-# names the folder.
+# in the session's language. In Russian, Portuguese and Spanish it is known
+# word for word; in English the check is that it is English (not one
+# Cyrillic letter) and names the folder.
 check_no_game_file_message() {
   local folder="$1" message="$2"
   [ -n "$message" ] || fail "the error box's text is empty"
@@ -64,6 +75,16 @@ check_no_game_file_message() {
     ru)
       local expected
       expected="Настройки игры из папки $folder не загружены."$'\n'"В папке $folder не найден файл настроек игры system/l2.ini. Укажите папку, в которую установлена игра (в ней есть папка system), и загрузите настройки снова."
+      [ "$message" = "$expected" ] || fail "the error box says '$message', not '$expected'"
+      ;;
+    pt_BR)
+      local expected
+      expected="As configurações do jogo da pasta $folder não foram carregadas."$'\n'"A pasta $folder não tem o arquivo de configurações do jogo system/l2.ini. Escolha a pasta onde o jogo está instalado (a que tem a pasta system) e carregue as configurações de novo."
+      [ "$message" = "$expected" ] || fail "the error box says '$message', not '$expected'"
+      ;;
+    es)
+      local expected
+      expected="No se ha cargado la configuración del juego de la carpeta $folder."$'\n'"La carpeta $folder no tiene el archivo de configuración del juego system/l2.ini. Elige la carpeta donde está instalado el juego (la que contiene la carpeta system) y vuelve a cargar la configuración."
       [ "$message" = "$expected" ] || fail "the error box says '$message', not '$expected'"
       ;;
     en)
@@ -77,11 +98,11 @@ check_no_game_file_message() {
 }
 
 # Runs the sourcing script again, with the same arguments, on a virtual X
-# server of its own, unless it runs on one already.
+# server of its own (own_x_server.sh), unless it runs on one already.
 run_on_own_x_server() {
   if [ -z "${QUELLMARK_E2E_INSIDE_X:-}" ]; then
     export QUELLMARK_E2E_INSIDE_X=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+    exec bash "$(dirname "${BASH_SOURCE[0]}")/own_x_server.sh" bash "$0" "$@"
   fi
 }
 
@@ -124,28 +145,94 @@ wait_for() {
   local deadline=$((SECONDS + seconds))
   until "$@" >/dev/null 2>&1; do
     if [ "$SECONDS" -ge "$deadline" ]; then
-      fail "timed out after ${seconds}s waiting for $what"
+      fail "timed out after ${seconds}s waiting for $what (the program's windows: $(shown_windows))"
     fi
     sleep 0.05
   done
 }
 
-# Sleeps PACE times the given seconds.
-pause() { sleep "$(awk -v s="$1" -v p="$PACE" 'BEGIN { print s * p }')"; }
-
 now_ms() { date +%s%3N; }
 timing() { echo "$1 $2" >> "$ARTIFACTS/timings.txt"; echo "time: $1 $2 ms"; }
 
-# A visible window of the program other than the main one (a dialog), or
-# nothing.
-other_window() {
+# ImageMagick's threads spin while they wait for each other: beside a busy
+# build one grab or comparison then takes seconds. One thread is plenty for
+# a window's picture.
+export MAGICK_THREAD_LIMIT=1
+
+# --- Finding windows by what they are ---------------------------------------
+# A Qt program has more top-level X windows than it seems (a line edit's
+# completion popup, tooltips, a passing note), and any of them can go away
+# between two queries: then xdotool or xprop prints an X error (BadWindow)
+# and fails. So each window is found by what it is (the main window by its
+# id, a dialog by its title, a message box by its title and type), a failed
+# query means "not found yet", and the waits below look again.
+
+# The program's shown windows whose whole title matches the extended regular
+# expression $1 (xdotool ignores case), one id a line; fails when there are
+# none or an X query failed.
+windows_titled() {
+  local found
+  found="$(xdotool search --all --onlyvisible "${WINDOW_OWNER[@]}" --name "^($1)\$" 2>/dev/null)" || return 1
+  [ -n "$found" ] && echo "$found"
+}
+# The first of them that is not the main window.
+dialog_titled() {
   local w
-  for w in $(xdotool search --onlyvisible "${WINDOW_OWNER[@]}" --name '.' 2>/dev/null); do
-    [ "$w" != "$WID" ] && { echo "$w"; return 0; }
+  for w in $(windows_titled "$1"); do
+    [ "$w" != "${WID:-}" ] && { echo "$w"; return 0; }
   done
   return 1
 }
-no_other_window() { ! other_window; }
+# Whether window $1 is still shown (fails for a window that is gone).
+window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+window_gone() { ! window_shown "$1"; }
+# Whether window $1 says it is a dialog (_NET_WM_WINDOW_TYPE): message boxes
+# and dialogs do, the main window, popups, tooltips and notes do not.
+is_dialog_window() {
+  xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'
+}
+# The program's message box: a dialog titled Quellmark that is not the main
+# window (which has the same title).
+message_box() {
+  local w
+  for w in $(windows_titled Quellmark); do
+    [ "$w" != "$WID" ] && is_dialog_window "$w" && { echo "$w"; return 0; }
+  done
+  return 1
+}
+# Whether any message box or other window titled Quellmark besides the main
+# window is shown (Wine does not mark every dialog as one; the title is the
+# program's own).
+no_message_box() {
+  local w
+  for w in $(windows_titled Quellmark); do
+    [ "$w" != "$WID" ] && window_shown "$w" && return 1
+  done
+  return 0
+}
+# The titles of the program's shown windows, for a failure's message.
+shown_windows() {
+  local w
+  for w in $(xdotool search --all --onlyvisible "${WINDOW_OWNER[@]}" --name '.' 2>/dev/null); do
+    printf "%s '%s' " "$w" "$(xdotool getwindowname "$w" 2>/dev/null)"
+  done
+}
+
+# Waits until window $1 looks the same in two grabs in a row: what it shows
+# has been painted. A focused text field's cursor blinks meanwhile, so up to
+# STILL_PIXELS pixels may differ (the cursor is one or two pixels wide and a
+# line high; anything the program paints, a letter or more, is more).
+# Fails after PACE times 15 s, or when the window is gone.
+STILL_PIXELS=50
+window_still() {
+  local differing
+  import -window "$1" "$WORK/still-1.png" 2>/dev/null && sleep 0.2 \
+    && import -window "$1" "$WORK/still-2.png" 2>/dev/null && window_shown "$1" || return 1
+  differing="$(compare -metric AE "$WORK/still-1.png" "$WORK/still-2.png" null: 2>&1)" || true
+  [[ "$differing" =~ ^[0-9]+$ ]] && [ "$differing" -le "$STILL_PIXELS" ]
+}
+wait_until_painted() { wait_for 15 "window $1 ($2) to be painted" window_still "$1"; }
+
 geometry() { xdotool getwindowgeometry --shell "$WID"; }
 
 # The game's file as loaded ($WORK/l2.ini: the sample settings, a file as a
@@ -187,7 +274,7 @@ wait_for_main_window() {
 check_main_window() {
   eval "$(geometry)"
   [ "$WIDTH" = 798 ] && [ "$HEIGHT" = 531 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 798x531"
-  pause 0.5  # let the first frame settle before the first screenshot
+  wait_until_painted "$WID" "the main window"
   shot "started"
 }
 
@@ -197,13 +284,14 @@ panel() {
   import -window root -crop "235x105+$((X + 531))+$((Y + 32))" "$WORK/$1.png"
 }
 panel_changed() { panel hover && [ "$(compare -metric AE "$WORK/welcome.png" "$WORK/hover.png" null: 2>&1 || true)" != 0 ]; }
+# The panel looks the same in two grabs in a row (its welcome text painted).
+panel_still() { panel welcome && sleep 0.1 && panel again && [ "$(compare -metric AE "$WORK/welcome.png" "$WORK/again.png" null: 2>&1 || true)" = 0 ]; }
 panel_back() { panel back && [ "$(compare -metric AE "$WORK/welcome.png" "$WORK/back.png" null: 2>&1 || true)" = 0 ]; }
 
 # Hover a "?" mark: the help panel shows its text, then the welcome text.
 hover_mark() {
   xdotool mousemove --window "$WID" 700 480
-  pause 0.3
-  panel welcome
+  wait_for 5 "the help panel to show its welcome text" panel_still
   xdotool mousemove --window "$WID" 122 98
   xdotool mousemove --window "$WID" 124 100
   wait_for 5 "the help panel to change over the \"?\" mark" panel_changed
@@ -213,29 +301,37 @@ hover_mark() {
   wait_for 5 "the welcome text to come back" panel_back
 }
 
-# Drag the window by its picture: it follows by (80, -40).
+# Drag the window by its picture: it follows by (80, -40). The program
+# handles the press, the moves and the release in the order the X server
+# queued them, however late, so they are sent in one go (the moves in eight
+# steps) and the wait is for where the window ends.
 drag_window() {
   eval "$(geometry)"
   START_X=$X START_Y=$Y
-  xdotool mousemove --window "$WID" 600 400
-  pause 0.2
-  xdotool mousedown 1
+  local moves=() step
   for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove_relative -- 10 -5
-    pause 0.05
+    moves+=(mousemove_relative -- 10 -5)
   done
-  xdotool mouseup 1
+  xdotool mousemove --window "$WID" 600 400 mousedown 1 "${moves[@]}" mouseup 1
   moved() { eval "$(geometry)"; [ "$X" = $((START_X + 80)) ] && [ "$Y" = $((START_Y - 40)) ]; }
   wait_for 5 "the window to follow the drag by (80, -40)" moved
   shot "dragged"
 }
 
+# The folder dialog's and the number dialog's titles: the session's
+# language's (speak_session_language), or either language's for a session
+# that does not choose one (the Windows program under Wine).
+folder_dialog_titles() { echo "${FOLDER_DIALOG_TITLE:-Choose the Lineage II folder|Укажите каталог lineageII}"; }
+number_dialog_titles() { echo "${NUMBER_DIALOG_TITLE:-Encoding|Кодирование}"; }
+folder_dialog() { dialog_titled "$(folder_dialog_titles)"; }
+number_dialog() { dialog_titled "$(number_dialog_titles)"; }
+
 # Click the load link and wait for the folder dialog: DIALOG.
 open_folder_dialog() {
   xdotool mousemove --window "$WID" 66 32 click 1
-  wait_for 15 "the folder dialog" other_window
-  DIALOG="$(other_window)"
-  pause 0.5
+  wait_for 15 "the folder dialog ($(folder_dialog_titles))" folder_dialog
+  DIALOG="$(folder_dialog)"
+  wait_until_painted "$DIALOG" "the folder dialog"
   shot "folder-dialog"
 }
 
@@ -244,31 +340,32 @@ finish_load() {
   local started
   started=$(now_ms)
   xdotool key Return
-  wait_for 15 "the folder dialog to close" no_other_window
+  wait_for 15 "the folder dialog to close" window_gone "$DIALOG"
   wait_for 30 "the decoded file" test -s "${WORKFOLDER:-$APP}/dec-l2.ini"
   timing load $(( $(now_ms) - started ))
-  pause 0.5
-  other_window >/dev/null && fail "a message box came up after the load"
+  # The window shows the loaded settings once it has been painted after the
+  # load; a message box about the load would be there by then.
+  wait_until_painted "$WID" "the main window after the load"
+  no_message_box || fail "a message box came up after the load: $(shown_windows)"
   shot "loaded"
 }
 
 # Change the cache size to 512.
 edit_cache_size() {
   xdotool windowfocus --sync "$WID" 2>/dev/null || true
-  xdotool mousemove --window "$WID" 60 101 click 1
-  pause 0.1
-  xdotool key ctrl+a
+  # The click, the keys and the typing reach the program in this order.
+  xdotool mousemove --window "$WID" 60 101 click 1 key ctrl+a
   xdotool type --delay 20 "512"
-  pause 0.2
+  wait_until_painted "$WID" "the main window after the edit"
   shot "edited"
 }
 
 # Click the save link and wait for the number dialog: NUMBER.
 open_number_dialog() {
   xdotool mousemove --window "$WID" 124 483 click 1
-  wait_for 15 "the number dialog" other_window
-  NUMBER="$(other_window)"
-  pause 0.3
+  wait_for 15 "the number dialog ($(number_dialog_titles))" number_dialog
+  NUMBER="$(number_dialog)"
+  wait_until_painted "$NUMBER" "the number dialog"
   shot "number-dialog"
 }
 
@@ -286,7 +383,8 @@ finish_save() {
   working_files_gone() { ! test -e "${WORKFOLDER:-$APP}/dec-l2.ini" && ! test -e "${WORKFOLDER:-$APP}/enc-dec-l2.ini"; }
   wait_for 30 "the working files to go" working_files_gone
   timing save $(( $(now_ms) - started ))
-  pause 0.3
+  wait_for 15 "the number dialog to close" window_gone "$NUMBER"
+  wait_until_painted "$WID" "the main window after the save"
   shot "saved"
 }
 
@@ -311,16 +409,23 @@ check_saved_game_file() {
 }
 
 # Opens the folder dialog through the load link, checks its title in the
-# session's language and types folder $1 into it.
+# session's language and pastes folder $1 into it.
 choose_folder_in_qt_dialog() {
   open_folder_dialog
   [ "$(xdotool getwindowname "$DIALOG")" = "$FOLDER_DIALOG_TITLE" ] \
     || fail "folder dialog title: '$(xdotool getwindowname "$DIALOG")', not '$FOLDER_DIALOG_TITLE'"
   xdotool windowfocus --sync "$DIALOG"
-  # Letters outside ASCII go through a remapped key each; typed slowly (the
-  # program must see each remapping before the next), none is lost, even on
-  # a busy machine.
-  xdotool type --delay 150 "$1"
+  # Pasted, not typed: xdotool types a letter outside ASCII through a key it
+  # remaps for that letter, and on a busy machine the program can read the
+  # key after the next remapping, so a letter of the game folder's name is
+  # lost now and then (the dialog then warns of a folder that does not
+  # exist). The clipboard carries the whole path at once. xclip stays behind
+  # as the clipboard's owner until the program takes the clipboard over; its
+  # output goes to /dev/null so that it holds no pipe of the test's.
+  printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1
+  xdotool key --clearmodifiers ctrl+a ctrl+v
+  # Qt reads the clipboard while it handles Ctrl+V, before the Return that
+  # the caller sends next, so the field holds the whole path by then.
 }
 
 # The text of the message box $1, copied with Ctrl+C (the box puts its
@@ -345,19 +450,22 @@ load_error_through_qt_dialogs() {
   mkdir -p "$folder"
   choose_folder_in_qt_dialog "$folder"
   xdotool key Return
-  error_box() { local w; w="$(other_window)" && [ "$w" != "$DIALOG" ] && echo "$w"; }
-  wait_for 15 "the error box" error_box
+  wait_for 15 "the folder dialog to close" window_gone "$DIALOG"
+  # Found by its title (the program's name) and its type (a dialog).
+  wait_for 15 "the error box" message_box
   local box
-  box="$(error_box)"
-  pause 0.3
+  box="$(message_box)"
+  wait_until_painted "$box" "the error box"
   shot "load-error"
-  [ "$(xdotool getwindowname "$box")" = Quellmark ] || fail "error box caption: '$(xdotool getwindowname "$box")'"
+  local caption
+  caption="$(xdotool getwindowname "$box")"
+  [ "$caption" = Quellmark ] || fail "error box caption: '$caption', not 'Quellmark'"
   local message
   message="$(message_box_text "$box")"
   cp "$WORK/clipboard.txt" "$ARTIFACTS/load-error-clipboard.txt"
   check_no_game_file_message "$folder" "$message"
   xdotool key Return
-  wait_for 15 "the error box to close" no_other_window
+  wait_for 15 "the error box to close" window_gone "$box"
   [ -e "$folder/system" ] && fail "the failed load made $folder/system"
   return 0
 }

@@ -58,6 +58,7 @@ dpkg -L quellmark | LC_ALL=C sort > "$ARTIFACTS/package-files.txt"
 for expected in /usr/bin/quellmark /usr/share/applications/quellmark.desktop \
                 /usr/share/icons/hicolor/16x16/apps/quellmark.png /usr/share/icons/hicolor/128x128/apps/quellmark.png \
                 /usr/share/man/man1/quellmark.1.gz /usr/share/man/ru/man1/quellmark.1.gz \
+                /usr/share/man/pt_BR/man1/quellmark.1.gz /usr/share/man/es/man1/quellmark.1.gz \
                 /usr/share/doc/quellmark/README.md \
                 /usr/share/doc/quellmark/Readme-EN.txt /usr/share/doc/quellmark/Readme-RU.txt \
                 /usr/share/doc/quellmark/copyright /usr/share/doc/quellmark/changelog.gz; do

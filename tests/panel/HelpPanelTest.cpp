@@ -30,30 +30,37 @@ const HoverCase kHoverCases[] = {
      "Перед сохранением, будет выведен диалог с запросом номера кодировки, его можно посмотреть "
      "если просто открыть стандартный ини файл и посмотреть 3 последнии цифры."},
     {"cacheSizeHelpMark",
-     "Set it to half your RAM: zones you have already visited will load faster. Set it higher and the game crashes "
-     "with an error.",
+     "A bigger cache makes zones you have already visited load faster, but a cache of more than half your RAM makes "
+     "the game crash with an error. Recommended: half your RAM.",
      "выставляем 1/2 от RAM, будет меньше грузить зоны, в которых уже побывали. Если выставить "
      "больше, линейка вылетит с ошибкой."},
     {"mipBiasHelpMark",
-     "(for slow graphics cards) Negative: sharper textures on distant objects, more lag. Positive: the opposite. "
-     "Below -1.5 (the old default) makes no sense, and neither does above 1.0: it all gets too blurry.",
+     "Mainly for slow graphics cards. A negative value makes distant textures sharper and adds lag; a positive value "
+     "does the opposite. Below -1.5 (the old default) gains nothing, and above 1.0 everything blurs. Recommended: "
+     "from -1.5 to 1.0.",
      "(для медленных видюх)в минус - более резкие текстуры на более дальних объектах, больше "
      "тормозов. в плюс - наоборот. ниже -1.5 (было по умолчанию ) ставить нет смысла. больше "
      "1.0 тоже, уж слишком всё размывается."},
     {"terrainHelpMark",
-     "Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, yet the view distance "
-     "does not look shorter (unlike the game's own menu options).",
+     "Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, and unlike the game's "
+     "own menu options it leaves the view distance looking the same. Recommended: 6.0.",
      "Я только уменьшил Terrain с 8.0 до 6.0 - уменьшились тормоза при повороте камеры в "
      "горизонт. При этом, визуально вроде бы не уменьшилась дальность (в отл. от пунктов меню "
      "в самой игре)."},
-    {"detailTexturesHelpMark", "Nothing in Lineage2 is worth turning this on, and it eats resources: FALSE",
+    {"detailTexturesHelpMark",
+     "Nothing in Lineage II looks better with detail textures, and they eat resources. Recommended: off.",
      "не видел в Lineage2 ничего, стоившего включение этой опции, а ресурсы жрёт, FALSE"},
-    {"tripleBufferingHelpMark", "128 MB of video memory or more: a big speed-up!",
+    {"tripleBufferingHelpMark",
+     "Triple buffering makes the game much faster on a graphics card with 128 MB of video memory or more. "
+     "Recommended: on.",
      "если видеопамяти 128 и более - ускоряет значительно!"},
-    {"trilinearHelpMark", "Slow graphics card: FALSE", "для медленных видюх FALSE"},
+    {"trilinearHelpMark",
+     "Trilinear filtering takes speed that a slow graphics card cannot spare. Recommended for a slow graphics card: "
+     "off.",
+     "для медленных видюх FALSE"},
     {"vsyncHelpMark",
-     "Graphics card forums explain what this is. At 30 fps or less, True actually makes the game look smoother. "
-     "Above that, definitely false",
+     "Vertical sync makes each frame wait for the screen. At 30 fps or less it makes the game look smoother; above "
+     "that it only slows the game down. Recommended: off, unless the game runs at 30 fps or less.",
      "подробнее о том, что это такое - на форумах, посвящённых видеокартам. Если fps не больше "
      "30 - наоборот, True зрительно снизит тормоза. Если больше - однозначно false"},
 };
@@ -139,8 +146,9 @@ using EnglishHelpPanel = FormFixture;
 TEST_F(EnglishHelpPanel, ShowsTheEnglishWelcomeTextAtStart)
 {
     EXPECT_EQ(panelText().toStdString(),
-              "Welcome to \"Quellmark\", a tool that makes the Lineage II ini file easier to edit. Author: Tervane. "
-              "Website: www.quellmark.example.org Send ideas and wishes to: tervane@example.org");
+              "Welcome to \"Quellmark\", which makes the Lineage II ini file easier to edit. It was written by "
+              "Tervane. Its website is www.quellmark.example.org, and ideas and wishes are welcome at "
+              "tervane@example.org.");
     EXPECT_EQ(panelText(), WelcomeText());
 }
 

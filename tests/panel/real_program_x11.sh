@@ -8,12 +8,12 @@
 #   - clicking "Выход" ends it with exit code 0, and the working files in its
 #     folder are left exactly as they were.
 # Usage: real_program_x11.sh PATH/TO/quellmark
-# Exits 77 (skipped) when xvfb-run or xdotool is not installed.
+# Exits 77 (skipped) when Xvfb or xdotool is not installed.
 set -euo pipefail
 
 if [ "${1:-}" != "--inside" ]; then
   program="$1"
-  for tool in xvfb-run xdotool; do
+  for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
       echo "skipped: $tool is not installed"
       exit 77
@@ -30,7 +30,8 @@ if [ "${1:-}" != "--inside" ]; then
     printf 'working file %s\r\n[Engine.GameEngine]\r\nCacheSizeMegs=64\r\n' "$name" >"$scratch/$name"
     cp "$scratch/$name" "$scratch/$name.expected"
   done
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$scratch"
+  # On a virtual X server of its own, which answers before the program starts.
+  bash "$(dirname "$0")/../e2e/own_x_server.sh" bash "$0" --inside "$scratch"
   for name in l2.ini dec-l2.ini enc-dec-l2.ini; do
     if ! cmp -s "$scratch/$name" "$scratch/$name.expected"; then
       echo "FAIL: $name was changed or removed by closing the program"

@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry as the desktops' own checker reads it:
 #
-#   desktop_entry_valid.sh DESKTOP_ENTRY
+#   desktop_entry_valid.sh DESKTOP_ENTRY [LANGUAGE_CODE...]
 #
-# desktop-file-validate must report no error and no warning. Its hints pass:
+# desktop-file-validate must report no error and no warning, and each
+# language given that the entry speaks at all has all of Name, GenericName,
+# Comment and Keywords with its [code]; a language it does not speak yet
+# is named in a note. Its hints pass:
 # the entry is listed under two main categories (Game and Settings) on
 # purpose, which it hints at.
 #
@@ -12,8 +15,8 @@
 # installed (bash tools/setup-deps.sh installs desktop-file-utils).
 set -euo pipefail
 
-if [ $# -ne 1 ]; then
-  echo "usage: $0 DESKTOP_ENTRY" >&2
+if [ $# -lt 1 ]; then
+  echo "usage: $0 DESKTOP_ENTRY [LANGUAGE_CODE...]" >&2
   exit 2
 fi
 if ! command -v desktop-file-validate >/dev/null 2>&1; then
@@ -32,4 +35,18 @@ if printf '%s\n' "$report" | grep -qE ': (error|warning): '; then
   echo "FAIL: desktop-file-validate has errors or warnings for $1" >&2
   exit 1
 fi
-echo "PASS: $1 is a valid desktop entry"
+spoken=()
+for code in "${@:2}"; do
+  if ! grep -qE "^[A-Za-z]+\[${code}\]=" "$1"; then
+    echo "NOTE: $1 does not speak ${code} yet"
+    continue
+  fi
+  for key in Name GenericName Comment Keywords; do
+    if ! grep -qE "^${key}\[${code}\]=.+" "$1"; then
+      echo "FAIL: $1 has no ${key}[${code}]" >&2
+      exit 1
+    fi
+  done
+  spoken+=("$code")
+done
+echo "PASS: $1 is a valid desktop entry${spoken[0]:+, in ${spoken[*]}}"

@@ -134,6 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
                        c.setChecked("vsyncBox", true);
                    },
                    nullptr, "", ""},
+        ChangeCase{"DetailHightToHigh", [](MapControls& c) { c.setText("renderMapDetailBox", "High"); },
+                   "renderMapDetailBox", "Hight", "High"},
+        ChangeCase{"WholeNumberOfTheSameValue", [](MapControls& c) { c.setText("cacheSizeEdit", "032"); }, nullptr,
+                   "", ""},
+        ChangeCase{"DecimalNumberOfTheSameValue", [](MapControls& c) { c.setText("terrainRangeEdit", "12000.0"); },
+                   nullptr, "", ""},
+        ChangeCase{"DecimalNumberOfAnotherValue", [](MapControls& c) { c.setText("terrainRangeEdit", "12000.5"); },
+                   "terrainRangeEdit", "12000", "12000.5"},
         ChangeCase{"NothingTouched", [](MapControls&) {}, nullptr, "", ""}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
@@ -180,6 +188,7 @@ TEST(RememberedValues, OnlyWhatTheFileNoLongerHoldsIsOffered)
         {"WinDrv.WindowsClient", "TextureDetailTerrain", "High"},  // the file holds it
         {"WinDrv.WindowsClient", "ScreenFlashes", "True"},   // missing from the file
         {"D3DDrv.D3DRenderDevice", "UseTripleBuffering", "True"},  // "true" in the file: on as well
+        {"ClippingRange", "Terrain", "12000.0"},             // the file holds the same number, spelt 12000
     };
     const ChangeList lost = LostChanges(remembered, loaded.controls, kDecodedFile);
     ASSERT_EQ(lost.size(), 2) << ChangeListText(lost).toStdString();

@@ -374,9 +374,20 @@ INSTANTIATE_TEST_SUITE_P(EachKind, ChangeRule, ::testing::Values(
     ChangeCase{"TextMissingUnchanged", "mipBiasEdit", "", "none", Edit::None, "", ""},
     ChangeCase{"TextMissingChanged", "mipBiasEdit", "", "none", Edit::Type, "0.5", "DefaultTexMipBias=0.5"},
     ChangeCase{"TextNoneKeptAsNone", "cacheSizeEdit", "CacheSizeMegs=none", "none", Edit::None, "", "CacheSizeMegs=none"},
+    // Number fields: a typed number of the file's value, spelt otherwise, is
+    // no change; any other value is written as typed.
+    ChangeCase{"DecimalSameValueFewerPlaces", "mipBiasEdit", "DefaultTexMipBias=-0.500000", "-0.500000", Edit::Type, "-0.5", "DefaultTexMipBias=-0.500000"},
+    ChangeCase{"DecimalSameValueWithoutPoint", "terrainRangeEdit", "Terrain=8.0", "8.0", Edit::Type, "8", "Terrain=8.0"},
+    ChangeCase{"DecimalOtherValue", "mipBiasEdit", "DefaultTexMipBias=-0.500000", "-0.500000", Edit::Type, "-0.25", "DefaultTexMipBias=-0.25"},
+    ChangeCase{"WholeSameValueLeadingZero", "cacheSizeEdit", "CacheSizeMegs=256", "256", Edit::Type, "0256", "CacheSizeMegs=256"},
+    ChangeCase{"WholeOtherValue", "cacheSizeEdit", "CacheSizeMegs=256", "256", Edit::Type, "512", "CacheSizeMegs=512"},
     // Lists: any stored text, one of the five entries or not.
     ChangeCase{"DetailUnchanged", "renderMapDetailBox", "TextureDetailRenderMap=normal", "normal", Edit::None, "", "TextureDetailRenderMap=normal"},
     ChangeCase{"DetailChanged", "renderMapDetailBox", "TextureDetailRenderMap=normal", "normal", Edit::Type, "Low", "TextureDetailRenderMap=Low"},
+    // The misspelt "Hight" some files hold is shown and kept until the
+    // player picks a level the game reads.
+    ChangeCase{"DetailHightUnchanged", "renderMapDetailBox", "TextureDetailRenderMap=Hight", "Hight", Edit::None, "", "TextureDetailRenderMap=Hight"},
+    ChangeCase{"DetailHightChangedToHigh", "renderMapDetailBox", "TextureDetailRenderMap=Hight", "Hight", Edit::Type, "High", "TextureDetailRenderMap=High"},
     ChangeCase{"DetailMissingUnchanged", "renderMapDetailBox", "", "none", Edit::None, "", ""},
     ChangeCase{"DetailMissingChanged", "renderMapDetailBox", "", "none", Edit::Type, "Higher", "TextureDetailRenderMap=Higher"},
     ChangeCase{"DetailMissingTypedAsShown", "renderMapDetailBox", "", "none", Edit::Type, "none", ""},

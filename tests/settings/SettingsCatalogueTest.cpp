@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The invariants of the table of the sixteen settings, its captions and help
-// texts in English and in Russian, and the number fields' messages. What each row means
+// texts in English and in Russian, the number fields' messages and when two
+// spellings are the same number. What each row means
 // to the player (the control that shows a key's value, its caption, the help
 // beside it) is checked on the window itself, with the sample game file, in
 // tests/ui/SampleSettingsViewTest.cpp.
@@ -101,7 +102,7 @@ TEST(SettingsCatalogue, SectionsHoldOneOneFiveAndNineKeys)
 
 TEST(SettingsCatalogue, DetailListOffersTheFiveEntriesInOrder)
 {
-    const QStringList expected = {"Higher", "Hight", "Normal", "Low", "Lower"};
+    const QStringList expected = {"Higher", "High", "Normal", "Low", "Lower"};
     EXPECT_EQ(DetailItems(), expected);
 }
 
@@ -160,8 +161,9 @@ TEST(SettingsCatalogue, CaptionsReadInEnglish)
 }
 
 // The seven settings with a "?" mark and the two action links have a help
-// text in both languages; the English one is English and no longer than the
-// Russian one, which fits the help panel.
+// text in both languages; the English one of a setting is plain sentences
+// ending in a recommendation. That each fits the help panel is measured on
+// the window (tests/ui/TextFitTest.cpp).
 TEST(SettingsCatalogue, HelpTextsComeInBothLanguages)
 {
     std::vector<std::pair<std::string, std::function<QString()>>> texts;
@@ -185,7 +187,11 @@ TEST(SettingsCatalogue, HelpTextsComeInBothLanguages)
         EXPECT_FALSE(english.trimmed().isEmpty());
         EXPECT_FALSE(HasCyrillic(english)) << english.toStdString();
         EXPECT_TRUE(HasCyrillic(russian)) << russian.toStdString();
-        EXPECT_LE(english.size(), russian.size()) << english.toStdString();
+        if (name != "loadLink" && name != "saveLink") {
+            static const QRegularExpression recommendation(QStringLiteral("\\. Recommended[^.]*: [^.]+(\\.[0-9][^.]*)*\\.$"));
+            EXPECT_TRUE(recommendation.match(english).hasMatch()) << english.toStdString();
+            EXPECT_TRUE(english.front().isUpper()) << english.toStdString();
+        }
         EXPECT_EQ(text(), english) << "back in English";
     }
 }
@@ -254,5 +260,101 @@ INSTANTIATE_TEST_SUITE_P(
                              "В поле «Terrain» поле пустое, а игра читает здесь только число с точкой. Напишите, "
                              "например, «6.0» и сохраните ещё раз."}),
     [](const ::testing::TestParamInfo<UnreadableNumberCase>& info) { return std::string(info.param.name); });
+
+// Two spellings of a number field's value, and whether the game reads the
+// same number from both: such a field is no change (SettingChanged), and a
+// load's spelling is put back (ShowFileSpellingOfSameNumbers).
+struct SameNumberCase {
+    const char* name;
+    NumberFormat format;
+    const char* inFile;
+    const char* typed;
+    bool same;
+};
+
+void PrintTo(const SameNumberCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class NumberValue : public ::testing::TestWithParam<SameNumberCase> {};
+
+TEST_P(NumberValue, SameValueWhateverTheSpelling)
+{
+    const SameNumberCase& c = GetParam();
+    const QString inFile = QString::fromUtf8(c.inFile);
+    const QString typed = QString::fromUtf8(c.typed);
+    EXPECT_EQ(SameNumber(c.format, inFile, typed), c.same);
+    EXPECT_EQ(SameNumber(c.format, typed, inFile), c.same) << "either way round";
+
+    // The same on a field of that format: a change or none, and the file's
+    // spelling back in the field only for the same value.
+    const char* control = c.format == NumberFormat::WholeNumber ? "cacheSizeEdit" : "mipBiasEdit";
+    MapControls controls;
+    controls.setText(QString::fromLatin1(control), inFile);
+    const ShownSettings asLoaded = TakeShownSettings(controls);
+    controls.setText(QString::fromLatin1(control), typed);
+    EXPECT_EQ(SettingChanged(SettingOfControl(control), controls, asLoaded), !c.same && inFile != typed);
+    ShowFileSpellingOfSameNumbers(controls, asLoaded);
+    EXPECT_EQ(controls.text(QString::fromLatin1(control)), c.same ? inFile : typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFormat, NumberValue,
+    ::testing::Values(
+        // Whole numbers: digits only.
+        SameNumberCase{"WholeSame", NumberFormat::WholeNumber, "256", "256", true},
+        SameNumberCase{"WholeLeadingZeros", NumberFormat::WholeNumber, "256", "0256", true},
+        SameNumberCase{"WholeZeroAndZeros", NumberFormat::WholeNumber, "0", "000", true},
+        SameNumberCase{"WholeBlanksAround", NumberFormat::WholeNumber, "256", " 256 ", true},
+        SameNumberCase{"WholeOther", NumberFormat::WholeNumber, "256", "2560", false},
+        SameNumberCase{"WholeWithAPointIsNoWholeNumber", NumberFormat::WholeNumber, "256", "256.0", false},
+        SameNumberCase{"WholeSignIsNoWholeNumber", NumberFormat::WholeNumber, "256", "+256", false},
+        SameNumberCase{"WholeNoneStaysText", NumberFormat::WholeNumber, "none", "None", false},
+        SameNumberCase{"WholeEmpty", NumberFormat::WholeNumber, "256", "", false},
+        // Decimal numbers: the file's six places, none, or a point alone.
+        SameNumberCase{"DecimalSixPlacesAgainstOne", NumberFormat::DecimalNumber, "-0.500000", "-0.5", true},
+        SameNumberCase{"DecimalPointZeroAgainstWhole", NumberFormat::DecimalNumber, "8.0", "8", true},
+        SameNumberCase{"DecimalPointAlone", NumberFormat::DecimalNumber, "8.0", "8.", true},
+        SameNumberCase{"DecimalNoWholePart", NumberFormat::DecimalNumber, "0.500000", ".5", true},
+        SameNumberCase{"DecimalPlusSign", NumberFormat::DecimalNumber, "1.000000", "+1", true},
+        SameNumberCase{"DecimalLeadingZeros", NumberFormat::DecimalNumber, "12000", "012000.00", true},
+        SameNumberCase{"DecimalNegativeZero", NumberFormat::DecimalNumber, "0.000000", "-0", true},
+        SameNumberCase{"DecimalOtherSign", NumberFormat::DecimalNumber, "-0.500000", "0.5", false},
+        SameNumberCase{"DecimalLastDigitDiffers", NumberFormat::DecimalNumber, "-0.500000", "-0.5000001", false},
+        SameNumberCase{"DecimalBeyondFloatPrecision", NumberFormat::DecimalNumber, "0.1", "0.10000000000000000001",
+                       false},
+        SameNumberCase{"DecimalTenTimes", NumberFormat::DecimalNumber, "8.0", "80", false},
+        SameNumberCase{"DecimalCommaIsNoNumber", NumberFormat::DecimalNumber, "-0.500000", "-0,5", false},
+        SameNumberCase{"DecimalUnreadableInFileStaysText", NumberFormat::DecimalNumber, "-0,5", "-0.5", false},
+        SameNumberCase{"DecimalExponentIsNoNumber", NumberFormat::DecimalNumber, "100.0", "1e2", false}),
+    [](const ::testing::TestParamInfo<SameNumberCase>& info) { return std::string(info.param.name); });
+
+// A setting without a number format compares as text only.
+TEST(NumberValue, TextsOfOtherSettingsCompareAsText)
+{
+    EXPECT_FALSE(SameNumber(NumberFormat::None, "8", "8.0"));
+    EXPECT_FALSE(SameNumber(NumberFormat::None, "8", "8"));
+    EXPECT_TRUE(SameSettingText(SettingOfControl("worldDetailBox"), "Hight", "Hight"));
+    EXPECT_FALSE(SameSettingText(SettingOfControl("worldDetailBox"), "Hight", "High"));
+    EXPECT_FALSE(SameSettingText(SettingOfControl("worldDetailBox"), "normal", "Normal"));
+    EXPECT_TRUE(SameSettingText(SettingOfControl("terrainRangeEdit"), "8.0", "8"));
+}
+
+// Only the named field gets its spelling back (as when it loses the focus).
+TEST(NumberValue, FileSpellingComesBackInTheNamedFieldOnly)
+{
+    MapControls controls;
+    controls.setText("mipBiasEdit", "-0.500000");
+    controls.setText("terrainRangeEdit", "8.0");
+    const ShownSettings asLoaded = TakeShownSettings(controls);
+    controls.setText("mipBiasEdit", "-0.5");
+    controls.setText("terrainRangeEdit", "8");
+    ShowFileSpellingOfSameNumbers(controls, asLoaded, "terrainRangeEdit");
+    EXPECT_EQ(controls.text("terrainRangeEdit"), "8.0");
+    EXPECT_EQ(controls.text("mipBiasEdit"), "-0.5");
+    ShowFileSpellingOfSameNumbers(controls, asLoaded);
+    EXPECT_EQ(controls.text("mipBiasEdit"), "-0.500000");
+}
 
 } // namespace

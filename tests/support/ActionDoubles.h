@@ -60,27 +60,40 @@ public:
         return confirmOffered || answer.has_value();
     }
 
+    // Notes the question and answers as otherNumberAnswer says: by default
+    // the player confirms the number typed.
+    OtherNumberAnswer confirmOtherNumber(const QString& filesOwn, const QString& typed) override
+    {
+        otherNumberAsked << QStringList{filesOwn, typed};
+        return otherNumberAnswer;
+    }
+
     QList<std::optional<QString>> script;  // answers given first, one a question
     std::optional<QString> answer;  // nothing: the player cancelled
     bool confirmOffered = false;    // true: OK on the number offered, whatever answer says
     QStringList asked;              // the number offered each time
     QList<ChangeList> shownChanges; // the list of changes shown with each question
     QList<ChangeList> plainChanges; // the list each plain-text save asked to confirm
+    OtherNumberAnswer otherNumberAnswer = OtherNumberAnswer::UseTyped;
+    QList<QStringList> otherNumberAsked;  // {the file's own number, the number typed} of each question
 };
 
 class RecordingReporter : public ActionReporter {
 public:
     void showError(const QString& message) override { errors << message; }
+    void showHint(const QString& message) override { hints << message; }
     void showSuccess(const QString& message) override { successes << message; }
     void showStopped(const QString& message) override { stops << message; }
     void clear()
     {
         errors.clear();
+        hints.clear();
         successes.clear();
         stops.clear();
     }
 
     QStringList errors;
+    QStringList hints;
     QStringList successes;
     QStringList stops;
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 class ScopedLanguage {
 public:
     explicit ScopedLanguage(Language language)
@@ -17,3 +19,9 @@ public:
     ScopedLanguage(const ScopedLanguage&) = delete;
     ScopedLanguage& operator=(const ScopedLanguage&) = delete;
 };
+
+// Failed checks name a language by its code.
+inline void PrintTo(Language language, std::ostream* out)
+{
+    *out << LanguageCode(language).toStdString();
+}

@@ -5,6 +5,7 @@
 #include "CodecProgress.h"
 #include "NamedChild.h"
 #include "Controls.h"
+#include "ExchangeMessages.h"
 #include "ExchangeSession.h"
 #include "FakeCodec.h"
 #include "PaintCounter.h"
@@ -26,6 +27,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -139,6 +141,8 @@ TEST_F(Actions, ALoadedFolderStaysOnTheLoadLinkWhenTheLanguageChanges)
     load();
     ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     ClickOn(NamedChild<QLabel>(*form, "languageLink"));
+    auto* menu = NamedChild<QMenu>(*form, "languageMenu");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(NamedChild<QAction>(*menu, "language_en")).center());
     {
         QSettings settings = PlayerSettings();  // later tests start with nothing remembered
         settings.remove(QStringLiteral("window/language"));
@@ -250,7 +254,7 @@ TEST_F(OwnCodecActions, LoadAndSaveWithoutTheToolChangeTheEditedLineOnly)
     EXPECT_EQ(ReadBytes(game.gameIniFile() + ".bak"), before);
     const QDir program(game.programFolder());
     // The local copy and the copy for undo (the game's file before the save) only.
-    EXPECT_EQ(program.entryList(QDir::Files), QStringList({"before-save-l2.ini", "l2.ini"}));
+    EXPECT_EQ(program.entryList(QDir::Files), QStringList({"before-save-l2.ini", "before-save-l2.json", "l2.ini"}));
     EXPECT_EQ(ReadBytes(program.filePath("before-save-l2.ini")), before);
     EXPECT_FALSE(form->actionRunning());
 }
@@ -286,14 +290,58 @@ TEST_F(Actions, OnlyALeftClickInsideALinkRunsIt)
     EXPECT_EQ(folders->asked.size(), 1);
 }
 
+// Nothing has failed: the player reads a hint of what to do first.
 TEST_F(Actions, SaveBeforeAnyLoadAsksNothingAndSaysWhy)
 {
     scriptPrompts(game.gameFolder(), QStringLiteral("413"));
     const QByteArray before = game.gameFileBytes();
     save();
     EXPECT_TRUE(numbers->asked.isEmpty());
-    EXPECT_EQ(messages->errors.size(), 1);
+    EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    ASSERT_EQ(messages->hints.size(), 1);
+    EXPECT_EQ(messages->hints.front(), ExchangeMessages::nothingLoaded());
     EXPECT_EQ(game.gameFileBytes(), before);
+}
+
+// A number typed as the file's value spelt otherwise is no change: the field
+// shows the file's spelling again once left, or at the save, and only the
+// other changes are listed and written.
+TEST_F(Actions, ANumberOfTheFilesValueIsNoChange)
+{
+    scriptPrompts(game.gameFolder(), QStringLiteral("413"));
+    load();
+    auto* mipBias = NamedChild<LabeledEdit>(*form, "mipBiasEdit");
+    auto* terrain = NamedChild<LabeledEdit>(*form, "terrainRangeEdit");
+    auto* cache = NamedChild<LabeledEdit>(*form, "cacheSizeEdit");
+    ASSERT_EQ(mipBias->text(), "-0.500000");
+    ASSERT_EQ(terrain->text(), "8.000000");
+    const auto type = [](LabeledEdit* field, const char* text) {
+        ClickOn(field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    };
+
+    type(mipBias, "-0.5");
+    EXPECT_EQ(mipBias->text(), "-0.5");
+    type(terrain, "8");  // the focus leaves the mip bias
+    EXPECT_EQ(mipBias->text(), "-0.500000");
+    EXPECT_EQ(terrain->text(), "8");
+    save();  // the terrain field still has the focus
+    EXPECT_EQ(terrain->text(), "8.000000");
+    EXPECT_TRUE(numbers->asked.isEmpty()) << "a save with nothing to change asked for a number";
+    EXPECT_EQ(messages->successes, QStringList({ExchangeMessages::nothingToSave()}));
+    EXPECT_EQ(game.decodedGameFile(), ScratchGame::samplePlainText());
+
+    type(terrain, "8.0");
+    type(cache, "128");
+    save();
+    ASSERT_EQ(numbers->shownChanges.size(), 1);
+    ASSERT_EQ(numbers->shownChanges.front().size(), 1) << ChangeListText(numbers->shownChanges.front()).toStdString();
+    EXPECT_STREQ(numbers->shownChanges.front().front().row->control, "cacheSizeEdit");
+    QByteArray expected = ScratchGame::samplePlainText();
+    expected.replace("CacheSizeMegs=64\r\n", "CacheSizeMegs=128\r\n");
+    EXPECT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
+    EXPECT_EQ(terrain->text(), "8.000000");
 }
 
 // With the own codec, whose save goes on in any work folder, up to the
@@ -378,6 +426,8 @@ TEST_F(Actions, WindowTakesNoInputButRepaintsWhileTheCodecRuns)
     EXPECT_EQ(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text(), "64");
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(CurrentLanguage(), Language::Russian);  // the language link took no click either
+    const auto* languageMenu = form->findChild<QMenu*>(QStringLiteral("languageMenu"));
+    EXPECT_TRUE(languageMenu == nullptr || !languageMenu->isVisible()) << "the language menu opened during the save";
     EXPECT_EQ(NamedChild<QLabel>(*form, "exitLink")->text(), "Выход");
     EXPECT_EQ(numbers->asked.size(), 1);
     EXPECT_EQ(messages->successes.size(), 1);
@@ -449,9 +499,10 @@ TEST_F(Actions, StopLinkEndsALoadAndKeepsWhatWasOnScreen)
     EXPECT_EQ(NamedChild<QLabel>(*form, "loadLink")->text(), "1.Укажите папку с игрой...");
     EXPECT_TRUE(NamedChild<LabeledEdit>(*form, "cacheSizeEdit")->text().isEmpty());
 
-    // Nothing is left that a save could use.
+    // Nothing is left that a save could use: it says to load first.
     save();
-    EXPECT_EQ(messages->errors.size(), 1);
+    EXPECT_TRUE(messages->errors.isEmpty());
+    EXPECT_EQ(messages->hints, QStringList({ExchangeMessages::nothingLoaded()}));
 }
 
 #ifdef FAKE_L2ENCDEC_WIN64_PATH

@@ -158,8 +158,25 @@ TEST_F(PlainFileWindow, ConfirmsTheChangesInsteadOfANumberAndStaysPlain)
     EXPECT_EQ(cacheSize()->text(), "64");
     EXPECT_TRUE(note()->isVisible());
 
-    // The saved change is remembered: after an update (here: the undo) a
-    // later run offers it again.
+    // The player took the change back: a later run offers nothing.
+    openWindow();
+    {
+        bool asked = false;
+        ModalAnswer none([&asked](QWidget* modal) {
+            asked = true;
+            modal->close();
+        });
+        load();
+        EXPECT_FALSE(asked);
+    }
+    EXPECT_EQ(cacheSize()->text(), "64");
+
+    // Saved again, then an update puts the server's plain file back: a later
+    // run offers the saved change again.
+    typeCacheSize("512");
+    saveAnswering("savePlainButton");
+    ASSERT_EQ(game.gameFileBytes(), saved);
+    ASSERT_TRUE(WriteBytes(game.gameIniFile(), plain));
     openWindow();
     bool offered = false;
     {

@@ -26,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeView>
+#include <QRegularExpression>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -236,6 +239,64 @@ TEST(FolderPromptDialog, ChoosesOnlyFoldersFromTheStartFolder)
     EXPECT_TRUE(cancel.done());
 }
 
+// Qt's own folder dialog in the window's language throughout: its column
+// names from Qt's translation and its dates as that language writes them,
+// whatever the system's locale.
+TEST(FolderPromptDialog, ColumnNamesAndDatesSpeakTheWindowsLanguage)
+{
+    const struct {
+        Language language;
+        QLocale::Language locale;
+        const char* dateColumn;
+    } cases[] = {
+        {Language::English, QLocale::English, "Date Modified"},
+        {Language::Russian, QLocale::Russian, "Дата изменения"},
+    };
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkpath("Lineage II/system"));
+    const QString game = QDir(root.path()).filePath("Lineage II");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageCode(c.language).toStdString());
+        ScopedLanguage language(c.language);
+        const QLocale expected = QLocale::system().language() == c.locale ? QLocale::system() : QLocale(c.locale);
+        EXPECT_EQ(WindowLocale(), expected);
+        QWidget owner;
+        RealFolderPrompt prompt(&owner);
+        ModalAnswer look([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->locale(), expected);
+            auto* view = dialog->findChild<QTreeView*>("treeView");
+            ASSERT_NE(view, nullptr);
+            const QAbstractItemModel* files = view->model();
+            EXPECT_EQ(files->headerData(3, Qt::Horizontal).toString().toStdString(), c.dateColumn);
+            // The folder's row, once the dialog has read the start folder.
+            QModelIndex row;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (int i = 0; i < files->rowCount(view->rootIndex()); ++i) {
+                        const QModelIndex name = files->index(i, 0, view->rootIndex());
+                        if (name.data().toString() == "Lineage II")
+                            row = name;
+                    }
+                    return row.isValid() && !row.siblingAtColumn(3).data().toString().isEmpty();
+                },
+                10000));
+            if (row.isValid()) {
+                const QString date = row.siblingAtColumn(3).data().toString();
+                EXPECT_EQ(date, expected.toString(QFileInfo(game).lastModified(), QLocale::ShortFormat));
+                if (c.language == Language::Russian)
+                    EXPECT_TRUE(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4} \\d{1,2}:\\d\\d$").match(date).hasMatch())
+                        << date.toStdString();
+            }
+            dialog->reject();
+        });
+        EXPECT_EQ(prompt.askFolder(root.path()), std::nullopt);
+        EXPECT_TRUE(look.done());
+    }
+}
+
 TEST(Messages, ErrorShowsAStopBoxWithTheProgramsCaption)
 {
     QWidget owner;
@@ -251,6 +312,27 @@ TEST(Messages, ErrorShowsAStopBoxWithTheProgramsCaption)
         QTest::keyClick(box, Qt::Key_Return);
     });
     reporter.showError("Настройки не сохранены.\nНет места.");
+    EXPECT_TRUE(look.done());
+    EXPECT_FALSE(note.isVisible());
+}
+
+// A hint (what to do first) is the same box with the information icon.
+TEST(Messages, HintShowsAnInformationBoxWithTheProgramsCaption)
+{
+    QWidget owner;
+    TransientNote note(&owner);
+    MessageReporter reporter(&owner, &note);
+    ModalAnswer look([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->objectName(), "HintBox");
+        EXPECT_EQ(box->windowTitle(), "Quellmark");
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        EXPECT_EQ(box->text(), "Сначала загрузите настройки игры.");
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    reporter.showHint("Сначала загрузите настройки игры.");
     EXPECT_TRUE(look.done());
     EXPECT_FALSE(note.isVisible());
 }

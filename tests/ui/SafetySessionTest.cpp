@@ -27,9 +27,13 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -67,6 +71,20 @@ protected:
     }
 
     void load() { ClickOn(NamedChild<QLabel>(*form, "loadLink")); }
+    // Loads and says whether the remembered changes were offered (then
+    // answered "Not now").
+    bool offerCameOnLoad()
+    {
+        ModalAnswer offer([](QWidget* modal) {
+            EXPECT_EQ(modal->objectName(), "rememberedChangesDialog");
+            if (auto* notNow = modal->findChild<QPushButton*>("notNowButton"))
+                notNow->click();
+            else
+                modal->close();
+        });
+        load();
+        return offer.done();
+    }
     void save() { ClickOn(NamedChild<QLabel>(*form, "saveLink")); }
     void undo() { ClickOn(NamedChild<QLabel>(*form, "undoLink")); }
 
@@ -166,6 +184,31 @@ TEST_F(SafetySession, SeeUndoAndGetTheChangesBackAfterAnUpdate)
     EXPECT_EQ(ReadBytes(game.gameIniFile() + ".bak"), saved);  // so the restore can be undone
     EXPECT_EQ(cacheSize()->text(), "64");
     EXPECT_FALSE(vsync()->isChecked());
+
+    // The player took the changes back: a later run's load offers nothing,
+    // as no update took them.
+    openWindow();
+    EXPECT_FALSE(offerCameOnLoad());
+    EXPECT_EQ(cacheSize()->text(), "64");
+
+    // Undoing the undo puts the saved file back, and its changes are the
+    // player's again.
+    auto* undoLink = NamedChild<QLabel>(*form, "undoLink");
+    ASSERT_TRUE(undoLink->isEnabled()) << undoLink->toolTip().toStdString();
+    EXPECT_EQ(undoLink->text(), "Put back the saved version");
+    {
+        ModalAnswer confirm([](QWidget* modal) {
+            auto* restore = modal->findChild<QPushButton*>("restoreButton");
+            ASSERT_NE(restore, nullptr);
+            restore->click();
+        });
+        undo();
+        ASSERT_TRUE(confirm.done());
+    }
+    EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_EQ(game.gameFileBytes(), saved);
+    EXPECT_EQ(cacheSize()->text(), "512");
+    EXPECT_EQ(undoLink->text(), "Undo the last save");
 
     // An update puts the server's file back; a later run loads it.
     WriteBytes(game.gameIniFile(), original);
@@ -344,6 +387,344 @@ TEST_F(SafetySession, TheUndoLinkLiesUnderTheSaveLinkInsideTheWindow)
     undo();
     EXPECT_FALSE(anyPrompt.done());
     EXPECT_EQ(game.gameFileBytes(), original);
+}
+
+
+// Answers the modal dialogs that open one after another, each by its object
+// name, in the order given; a dialog that is not the next one expected is
+// closed and noted. Each open dialog is answered once.
+class ModalSequence {
+public:
+    struct Step {
+        QString name;
+        std::function<void(QWidget*)> answer;
+    };
+    explicit ModalSequence(QList<Step> steps)
+        : m_state(std::make_shared<State>())
+    {
+        m_state->steps = std::move(steps);
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [state = m_state] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->property("answeredByTest").toBool())
+                return;
+            modal->setProperty("answeredByTest", true);
+            state->seen << modal->objectName();
+            const qsizetype next = state->seen.size() - 1;
+            if (next < state->steps.size() && state->steps[next].name == modal->objectName())
+                state->steps[next].answer(modal);
+            else
+                modal->close();
+        });
+        m_timer.start();
+    }
+    QStringList seen() const { return m_state->seen; }
+    QStringList expected() const
+    {
+        QStringList names;
+        for (const Step& step : m_state->steps)
+            names << step.name;
+        return names;
+    }
+
+private:
+    struct State {
+        QList<Step> steps;
+        QStringList seen;
+    };
+    std::shared_ptr<State> m_state;
+    QTimer m_timer;
+};
+
+std::function<void(QWidget*)> Click(const char* button)
+{
+    return [button](QWidget* modal) {
+        auto* pressed = modal->findChild<QPushButton*>(button);
+        ASSERT_NE(pressed, nullptr) << button;
+        pressed->click();
+    };
+}
+
+// Types text into the number prompt and confirms it with Enter.
+std::function<void(QWidget*)> TypeNumber(const QString& text, QString* meaning = nullptr)
+{
+    return [text, meaning](QWidget* modal) {
+        auto* field = modal->findChild<QLineEdit*>("NumberField");
+        ASSERT_NE(field, nullptr);
+        if (meaning) {
+            auto* line = modal->findChild<QLabel*>("numberMeaning");
+            ASSERT_NE(line, nullptr);
+            *meaning = line->text();
+        }
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+}
+
+// Leaving with a change not saved asks: save, leave without saving, or
+// stay; every way out of the window asks the same.
+class Leaving : public SafetySession {
+protected:
+    void loadAndChange()
+    {
+        load();
+        ASSERT_EQ(cacheSize()->text(), "64");
+        typeCacheSize("512");
+    }
+    // The window's own ways to close: the exit link, and a close event as
+    // Alt+F4, the task bar and the window manager send it.
+    void leaveByExitLink() { ClickOn(NamedChild<QLabel>(*form, "exitLink")); }
+    void leaveByCloseEvent() { form->close(); }
+    bool stillOpen() { return form->isVisible(); }
+    // Nothing was written anywhere: the game's folder and file as they were.
+    void expectNothingWritten()
+    {
+        EXPECT_EQ(game.gameFileBytes(), original);
+        EXPECT_EQ(QDir(game.gameFolder() + "/system").entryList(QDir::Files), QStringList{"l2.ini"});
+    }
+};
+
+TEST_F(Leaving, StayKeepsTheChangeAndLeaveWritesNothing)
+{
+    loadAndChange();
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+    };
+    for (const Way& way : {Way{"exit link", [this] { leaveByExitLink(); }},
+                           Way{"close event", [this] { leaveByCloseEvent(); }}}) {
+        SCOPED_TRACE(way.name);
+        QString asked;
+        ModalSequence answers({{"unsavedChangesDialog", [&asked](QWidget* modal) {
+                                    auto* list = modal->findChild<QLabel*>("unsavedList");
+                                    ASSERT_NE(list, nullptr);
+                                    asked = list->text();
+                                    Click("stayButton")(modal);
+                                }}});
+        way.leave();
+        EXPECT_EQ(answers.seen(), answers.expected());
+        EXPECT_TRUE(asked.contains(SettingCaption("cacheSizeEdit") + ": 64 → 512")) << asked.toStdString();
+        EXPECT_TRUE(stillOpen());
+        EXPECT_EQ(cacheSize()->text(), "512");
+        expectNothingWritten();
+    }
+    // Escape is staying too.
+    {
+        ModalSequence answers({{"unsavedChangesDialog", [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }}});
+        leaveByCloseEvent();
+        EXPECT_EQ(answers.seen(), answers.expected());
+        EXPECT_TRUE(stillOpen());
+    }
+    ModalSequence answers({{"unsavedChangesDialog", Click("dropChangesButton")}});
+    leaveByExitLink();
+    EXPECT_EQ(answers.seen(), answers.expected());
+    EXPECT_FALSE(stillOpen());
+    expectNothingWritten();
+}
+
+TEST_F(Leaving, NothingIsAskedWhenNothingWouldBeSaved)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+    };
+    const Case cases[] = {
+        {"before any load", [] {}},
+        {"loaded, nothing changed", [this] { load(); }},
+        {"changed and changed back",
+         [this] {
+             load();
+             typeCacheSize("512");
+             typeCacheSize("64");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openWindow();
+        c.before();
+        ModalSequence answers({});
+        leaveByCloseEvent();
+        EXPECT_EQ(answers.seen(), QStringList{});
+        EXPECT_FALSE(stillOpen());
+        expectNothingWritten();
+    }
+}
+
+TEST_F(Leaving, SaveSavesThenLeavesAndAFailedOrCancelledSaveStays)
+{
+    loadAndChange();
+    {
+        // The number prompt cancelled: the window stays, the change with it.
+        ModalSequence answers({{"unsavedChangesDialog", Click("saveChangesButton")},
+                               {"NumberDialog", [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }}});
+        leaveByExitLink();
+        EXPECT_EQ(answers.seen(), answers.expected());
+        EXPECT_TRUE(stillOpen());
+        EXPECT_EQ(cacheSize()->text(), "512");
+        expectNothingWritten();
+    }
+    {
+        // A save that fails (the game's file gone meanwhile): it stays too.
+        ASSERT_TRUE(QFile::remove(game.gameIniFile()));
+        ModalSequence answers({{"unsavedChangesDialog", Click("saveChangesButton")},
+                               {"NumberDialog", TypeNumber("413")}});
+        leaveByCloseEvent();
+        EXPECT_FALSE(QFileInfo::exists(game.gameIniFile()));
+        WriteBytes(game.gameIniFile(), original);
+        EXPECT_EQ(answers.seen(), answers.expected());
+        EXPECT_EQ(messages->errors.size(), 1);
+        EXPECT_TRUE(stillOpen());
+        EXPECT_EQ(cacheSize()->text(), "512");
+        expectNothingWritten();
+    }
+    messages->clear();
+    ModalSequence answers({{"unsavedChangesDialog", Click("saveChangesButton")}, {"NumberDialog", TypeNumber("413")}});
+    leaveByExitLink();
+    EXPECT_EQ(answers.seen(), answers.expected());
+    EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_FALSE(stillOpen());
+    QByteArray expected = ScratchGame::samplePlainText();
+    expected.replace("\r\nCacheSizeMegs=64\r\n", "\r\nCacheSizeMegs=512\r\n");
+    EXPECT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
+}
+
+TEST_F(Leaving, LoadingOverAChangeAsksTheSame)
+{
+    loadAndChange();
+    {
+        ModalSequence answers({{"unsavedChangesDialog", Click("stayButton")}});
+        load();
+        EXPECT_EQ(answers.seen(), answers.expected());
+        EXPECT_EQ(cacheSize()->text(), "512");
+    }
+    ModalSequence answers({{"unsavedChangesDialog", Click("dropChangesButton")}});
+    load();
+    EXPECT_EQ(answers.seen(), answers.expected());
+    EXPECT_EQ(cacheSize()->text(), "64");  // the folder loaded again
+    expectNothingWritten();
+}
+
+// The number prompt says what the number is; a number other than the
+// file's own is questioned before anything is written.
+TEST_F(SafetySession, AnotherKeyNumberIsQuestionedBeforeAnythingIsWritten)
+{
+    load();
+    typeCacheSize("512");
+    const QByteArray encodedWith411Header = [] {
+        QByteArray header;
+        for (const char c : QByteArray("Lineage2Ver411"))
+            header.append(c).append('\0');
+        return header;
+    }();
+
+    // "Back" returns to the prompt, and the prompt's cancel writes nothing.
+    QString meaning;
+    {
+        ModalSequence answers({{"NumberDialog", TypeNumber("411", &meaning)},
+                               {"otherNumberQuestion", Click("backToNumberButton")},
+                               {"NumberDialog", [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }}});
+        save();
+        EXPECT_EQ(answers.seen(), answers.expected());
+    }
+    EXPECT_TRUE(meaning.contains("encoding") && meaning.contains("413")) << meaning.toStdString();
+    EXPECT_EQ(game.gameFileBytes(), original);
+
+    // The default answer keeps the file's own number.
+    {
+        QString question;
+        QString defaultButton;
+        ModalSequence answers({{"NumberDialog", TypeNumber("411")},
+                               {"otherNumberQuestion", [&](QWidget* modal) {
+                                    auto* box = qobject_cast<QMessageBox*>(modal);
+                                    ASSERT_NE(box, nullptr);
+                                    question = box->text();
+                                    defaultButton = box->defaultButton()->objectName();
+                                    EXPECT_EQ(game.gameFileBytes(), original);  // nothing written yet
+                                    QTest::keyClick(modal, Qt::Key_Return);
+                                }}});
+        save();
+        EXPECT_EQ(answers.seen(), answers.expected());
+        EXPECT_EQ(defaultButton, "keepOwnNumberButton");
+        EXPECT_TRUE(question.contains("413") && question.contains("411") && question.contains("may not be read"))
+            << question.toStdString();
+    }
+    EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_TRUE(game.gameFileBytes().startsWith(encodedWith411Header.left(22)));  // "Lineage2Ver" and "41"
+    EXPECT_EQ(game.gameFileBytes().mid(26, 2), QByteArray("3\0", 2));
+    EXPECT_NE(game.gameFileBytes(), original);
+
+    // Confirmed, the number typed is used.
+    typeCacheSize("256");
+    {
+        ModalSequence answers({{"NumberDialog", TypeNumber("411")}, {"otherNumberQuestion", Click("useTypedNumberButton")}});
+        save();
+        EXPECT_EQ(answers.seen(), answers.expected());
+    }
+    EXPECT_TRUE(game.gameFileBytes().startsWith(encodedWith411Header));
+}
+
+// After a restart the undo is there for the remembered game folder while
+// the game's file is still exactly what the save wrote; otherwise the link
+// says why not and offers nothing.
+TEST_F(SafetySession, UndoAfterARestartOnlyOverTheFileTheSaveWrote)
+{
+    load();
+    typeCacheSize("512");
+    {
+        ModalSequence answers({{"NumberDialog", TypeNumber("413")}});
+        save();
+        ASSERT_EQ(answers.seen(), answers.expected());
+    }
+    const QByteArray saved = game.gameFileBytes();
+    ASSERT_NE(saved, original);
+
+    openWindow();
+    auto* undoLink = NamedChild<QLabel>(*form, "undoLink");
+    EXPECT_TRUE(undoLink->isEnabled());
+    EXPECT_EQ(undoLink->text(), "Undo the last save");
+
+    // The game wrote the file since: nothing to undo, and the tip says why.
+    QByteArray rewritten = saved;
+    rewritten[rewritten.size() - 30] = char(rewritten[rewritten.size() - 30] ^ 1);
+    WriteBytes(game.gameIniFile(), rewritten);
+    openWindow();
+    undoLink = NamedChild<QLabel>(*form, "undoLink");
+    EXPECT_FALSE(undoLink->isEnabled());
+    EXPECT_TRUE(undoLink->toolTip().contains("has changed since")) << undoLink->toolTip().toStdString();
+    {
+        ModalSequence answers({});
+        undo();
+        EXPECT_EQ(answers.seen(), QStringList{});
+    }
+    EXPECT_EQ(game.gameFileBytes(), rewritten);
+
+    // Back as the save wrote it: the undo works, after its confirmation.
+    WriteBytes(game.gameIniFile(), saved);
+    openWindow();
+    undoLink = NamedChild<QLabel>(*form, "undoLink");
+    ASSERT_TRUE(undoLink->isEnabled());
+    {
+        ModalSequence answers({{"restoreQuestion", Click("restoreButton")}});
+        undo();
+        EXPECT_EQ(answers.seen(), answers.expected());
+    }
+    EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_EQ(game.gameFileBytes(), original);
+    EXPECT_EQ(cacheSize()->text(), "64");
+    EXPECT_EQ(undoLink->text(), "Put back the saved version");
+    EXPECT_TRUE(undoLink->toolTip().contains("as your last save wrote it")) << undoLink->toolTip().toStdString();
+
+    // Within a run too, a file the game wrote since is never replaced.
+    WriteBytes(game.gameIniFile(), rewritten);
+    {
+        ModalSequence answers({{"restoreQuestion", Click("restoreButton")}});
+        undo();
+        EXPECT_EQ(answers.seen(), answers.expected());
+    }
+    ASSERT_EQ(messages->errors.size(), 1);
+    EXPECT_TRUE(messages->errors[0].contains("has changed since")) << messages->errors[0].toStdString();
+    EXPECT_EQ(game.gameFileBytes(), rewritten);
 }
 
 // The new texts in Russian, the other language the program speaks.

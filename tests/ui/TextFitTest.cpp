@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every caption, heading, link and help text fits its place on the window
+// Every caption, heading, link, help text and tip fits its place on the window
 // in each language, with nothing clipped: the text as its control lays it
 // out lies inside the control, and the control inside the room the layout
 // gives it and inside the window. CTest runs this at 100 %, 150 % and 200 %
 // display scaling, each in a process of its own (tests/ui/CMakeLists.txt).
 
+#include "Controls.h"
 #include "MainWindow.h"
 #include "NamedChild.h"
 #include "ScopedLanguage.h"
 #include "UiTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QToolTip>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -152,6 +157,23 @@ QRect CheckBoxTextRect(const QCheckBox* box)
     return InkRect(box->font(), box->text(), line.topLeft(), box->devicePixelRatioF()).translated(box->pos());
 }
 
+// The undo link's texts, as it reads before and after an undo, each in the
+// room under the save link.
+void ExpectUndoLinkTextsFit(QWidget& form)
+{
+    QLabel* undoLink = NamedChild<QLabel>(form, "undoLink");
+    for (const QString& text : UndoLinkTexts()) {
+        SCOPED_TRACE(text.toStdString());
+        undoLink->setText(text);
+        AutoSize(undoLink);
+        const QRect place = undoLink->geometry();
+        const QRect shown = LabelTextRect(undoLink, text);
+        EXPECT_TRUE(place.contains(shown)) << "text at " << Describe(shown) << " in " << Describe(place);
+        EXPECT_TRUE(form.rect().contains(place)) << Describe(place);
+        EXPECT_LE(place.right() + 1, 525) << "runs into what stands right of it";
+    }
+}
+
 class TextFit : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override
@@ -195,6 +217,7 @@ TEST_P(TextFit, CaptionsHeadingsAndLinksFitTheirPlaces)
         if (room.right > 0)
             EXPECT_LE(place.right() + 1, room.right) << "runs into what stands right of it";
     }
+    ExpectUndoLinkTextsFit(*form);
 }
 
 // The welcome text and each help text, as the panel shows them while the
@@ -255,7 +278,34 @@ TEST_P(TextFit, TheAllSettingsWindowShowsItsTextsWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFit, ::testing::Values(Language::English, Language::Russian),
+// The work folder line's tip, as the pointer resting on the line shows it,
+// lies whole on the screen with each of its lines inside the tip.
+TEST_P(TextFit, WorkFolderTipFitsTheScreen)
+{
+    QLabel* line = NamedChild<QLabel>(*form, "workFolderLine");
+    ASSERT_FALSE(line->toolTip().isEmpty());
+    const QPoint centre = line->rect().center();
+    QHelpEvent ask(QEvent::ToolTip, centre, line->mapToGlobal(centre));
+    QApplication::sendEvent(line, &ask);
+    QLabel* tip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("QTipLabel") && widget->isVisible())
+                    tip = qobject_cast<QLabel*>(widget);
+            }
+            return tip != nullptr;
+        },
+        10000));
+    SCOPED_TRACE(tip->text().toStdString());
+    EXPECT_EQ(tip->text(), line->toolTip());
+    const QRect text = tip->fontMetrics().boundingRect(tip->contentsRect(), int(tip->alignment()), tip->text());
+    EXPECT_TRUE(tip->rect().contains(text)) << "text at " << Describe(text) << " in " << Describe(tip->rect());
+    EXPECT_TRUE(tip->screen()->geometry().contains(tip->geometry())) << Describe(tip->geometry());
+    QToolTip::hideText();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(Languages()),
                          [](const ::testing::TestParamInfo<Language>& info) {
                              return LanguageCode(info.param).toStdString();
                          });

@@ -50,7 +50,8 @@ constexpr Qt::CursorShape Hand = Qt::PointingHandCursor;
 const ControlRow kControls[] = {
     {"backgroundPicture", Kind::Picture, -2, -2, 800, 535, false, "", Font::None, Arrow, -1, ""},
     {"loadLink", Kind::Label, 16, 24, 353, 17, false, "1.Укажите папку с игрой...", Font::Link, Hand, -1, ""},
-    {"workFolderLine", Kind::Label, 16, 40, 3, 13, true, "", Font::Folder, Arrow, -1, ""},
+    {"workFolderLine", Kind::Label, 16, 40, 3, 13, true, "", Font::Folder, Hand, -1,
+     "Рабочая папка, где Quellmark хранит свои рабочие копии.\nЩёлкните, чтобы открыть её в файловом менеджере."},
     {"weaponSkinCaption", Kind::Label, 117, 269, 62, 13, true, "WeaponSkin", Font::Form, Arrow, -1, ""},
     {"playerSkinCaption", Kind::Label, 212, 268, 50, 13, true, "PlayerSkin", Font::Form, Arrow, -1, ""},
     {"terrainTextureCaption", Kind::Label, 20, 268, 33, 13, true, "Terrain", Font::Form, Arrow, -1, ""},
@@ -66,7 +67,7 @@ const ControlRow kControls[] = {
     {"trilinearHelpMark", Kind::Label, 248, 176, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
     {"vsyncHelpMark", Kind::Label, 247, 218, 12, 24, true, "?", Font::Mark, Arrow, -1, ""},
     {"exitLink", Kind::Label, 724, 6, 73, 19, false, "Выход", Font::Link, Hand, -1, ""},
-    {"languageLink", Kind::Label, 651, 6, 73, 19, false, "English", Font::Link, Hand, -1, ""},
+    {"languageLink", Kind::Label, 644, 6, 80, 19, false, "Русский \u25BE", Font::Link, Hand, -1, ""},
     {"worldCaption", Kind::Label, 299, 268, 28, 13, true, "World", Font::Form, Arrow, -1, ""},
     {"textureQualityHeading", Kind::Heading, 19, 252, 106, 13, true, "Качество текстур", Font::Heading, Arrow, -1, ""},
     {"textureQualityRule", Kind::Bevel, 127, 262, 297, 9, false, "", Font::None, Arrow, -1, ""},
@@ -242,7 +243,10 @@ TEST_F(WindowLayout, EveryControlOfTheWindowIsInTheTable)
 {
     QStringList named;
     for (QWidget* child : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child->objectName() != "saveNote" && child->objectName() != "codecProgress")  // notes that come and go
+        // Notes that come and go: after a save, while a codec runs, while a
+        // plain-text game file is shown.
+        if (child->objectName() != "saveNote" && child->objectName() != "codecProgress"
+            && child->objectName() != "plainFileNote")
             named << child->objectName();
     }
     QStringList listed;
@@ -510,7 +514,7 @@ TEST_F(WindowLayout, ListsOfferTheFiveItemsAndKeepAnyTypedText)
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
             items << list->itemText(i);
-        EXPECT_EQ(items, QStringList({"Higher", "Hight", "Normal", "Low", "Lower"}));
+        EXPECT_EQ(items, QStringList({"Higher", "High", "Normal", "Low", "Lower"}));
         EXPECT_EQ(list->currentIndex(), -1);
         EXPECT_TRUE(list->currentText().isEmpty());
 
@@ -528,7 +532,7 @@ TEST_F(WindowLayout, ListsOfferTheFiveItemsAndKeepAnyTypedText)
             const char* typed;
             const char* shown;
         } completions[] = {{"Nor", "Normal"}, {"normal", "Normal"}, {"low", "Low"}, {"LOWE", "Lower"},
-                           {"h", "Higher"}, {"hight", "Hight"}, {"ultra", "ultra"}};
+                           {"h", "Higher"}, {"hight", "hight"}, {"ultra", "ultra"}};
         for (const auto& c : completions) {
             list->lineEdit()->selectAll();
             QTest::keyClicks(list->lineEdit(), c.typed);

@@ -53,11 +53,15 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "${PUBLISHER}; GNU GPL 3.0 or later"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-# The pages speak the player's Windows language where it is Russian, and
-# English otherwise (the first language named is the default), as the
-# program does.
+# The pages speak the player's Windows language where it is one the program
+# speaks, and English otherwise (the first language named is the default),
+# as the program does: Windows' language is matched exactly, else by its
+# language alone, so any Portuguese gets Brazilian Portuguese and any
+# Spanish Spanish.
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Spanish"
 
 Function .onInit
   SetShellVarContext current

@@ -80,7 +80,7 @@ TEST_F(OwnCodecActionTest, LoadAndSaveChangeOnlyTheEditedLine)
     // file before this save) are left in the work folder.
     EXPECT_TRUE(toolRuns().isEmpty());
     EXPECT_EQ(QDir(programFolder).entryList(QDir::Files),
-              QStringList({"before-save-l2.ini", "fake-l2encdec.cfg", "l2.ini"}));
+              QStringList({"before-save-l2.ini", "before-save-l2.json", "fake-l2encdec.cfg", "l2.ini"}));
     EXPECT_EQ(ReadBytes(programFile("before-save-l2.ini")), gameEncoded);
 }
 

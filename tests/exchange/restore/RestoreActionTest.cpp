@@ -205,6 +205,18 @@ INSTANTIATE_TEST_SUITE_P(
                      [](RestoreTest& t) { ASSERT_TRUE(QFile::setPermissions(t.copyFile(), QFileDevice::WriteOwner)); },
                      [](RestoreTest& t) { ASSERT_TRUE(QFile::setPermissions(t.copyFile(), kReadWrite)); },
                      "cannot be read", true},
+        // The game or an updater wrote the file since the save: putting the
+        // copy back would undo their change, not the player's.
+        RestoreFault{"GameFileWrittenSince",
+                     [](RestoreTest& t) {
+                         QFile file(t.gameFile());
+                         ASSERT_TRUE(file.open(QIODevice::Append));
+                         ASSERT_EQ(file.write("\0", 1), 1);
+                     },
+                     [](RestoreTest& t) {
+                         ASSERT_TRUE(QFile::resize(t.gameFile(), QFileInfo(t.gameFile()).size() - 1));
+                     },
+                     "has changed since"},
         RestoreFault{"GameFileReadOnly",
                      [](RestoreTest& t) { ASSERT_TRUE(QFile::setPermissions(t.gameFile(), QFileDevice::ReadOwner | QFileDevice::ReadOther)); },
                      [](RestoreTest& t) { ASSERT_TRUE(QFile::setPermissions(t.gameFile(), kReadWrite)); },

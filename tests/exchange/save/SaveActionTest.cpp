@@ -445,12 +445,14 @@ TEST_F(SaveActionTest, StoppedSaveLeavesTheGameFile)
 
 class SaveWithoutLoadTest : public ActionTest {};
 
-// The same refusal in English, the language of an English system.
+// The same refusal in English, the language of an English system: a hint
+// of what to do first, not an error, since nothing failed.
 TEST_F(SaveWithoutLoadTest, IsRefusedInEnglish)
 {
     EXPECT_EQ(save("413"), SaveOutcome::Refused);
-    ASSERT_EQ(reporter.errors.size(), 1);
-    EXPECT_EQ(reporter.errors[0].toStdString(),
+    EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join('\n').toStdString();
+    ASSERT_EQ(reporter.hints.size(), 1);
+    EXPECT_EQ(reporter.hints[0].toStdString(),
               "Load the game's settings first: click “1. Choose the game folder...” and choose the game's folder. "
               "There is nothing to save yet; the game's file was not changed.");
     EXPECT_TRUE(numberPrompt.asked.isEmpty());
@@ -462,8 +464,9 @@ TEST_F(SaveWithoutLoadTest, IsRefusedBeforeTheNumberIsAsked)
     controls = MarkerControls();
     EXPECT_EQ(save("413"), SaveOutcome::Refused);
     EXPECT_TRUE(numberPrompt.asked.isEmpty());
-    ASSERT_EQ(reporter.errors.size(), 1);
-    EXPECT_TRUE(reporter.errors[0].contains("загрузите")) << reporter.errors[0].toStdString();
+    EXPECT_TRUE(reporter.errors.isEmpty());
+    ASSERT_EQ(reporter.hints.size(), 1);
+    EXPECT_TRUE(reporter.hints[0].contains("загрузите")) << reporter.hints[0].toStdString();
     EXPECT_TRUE(toolRuns().isEmpty());
     EXPECT_FALSE(Exists(programFile("dec-l2.ini")));
     EXPECT_FALSE(Exists(programFile("enc-dec-l2.ini")));
@@ -480,7 +483,8 @@ TEST_F(SaveActionTest, RefusedAfterAFailedLoad)
     reporter.errors.clear();
 
     EXPECT_EQ(save("413"), SaveOutcome::Refused);
-    EXPECT_EQ(reporter.errors.size(), 1);
+    EXPECT_TRUE(reporter.errors.isEmpty());
+    EXPECT_EQ(reporter.hints.size(), 1);  // load first
     EXPECT_TRUE(numberPrompt.asked.isEmpty());
     EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
     EXPECT_EQ(toolRuns().size(), 1);  // the first load's decode only
