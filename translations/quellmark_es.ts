@@ -5,46 +5,46 @@
     <name>AllSettings</name>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>
     <name>AllSettingsWindow</name>
     <message>
         <source>All settings of l2.ini</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda la configuración de l2.ini</translation>
     </message>
     <message>
         <source>Find a setting by section, key, value or description</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar por sección, clave, valor o descripción</translation>
     </message>
     <message>
         <source>Enter or F2 edits the value, Enter confirms, Escape cancels, Ctrl+F finds. Changes are saved with &quot;Save and encode&quot; in the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter o F2 edita el valor, Enter confirma, Escape cancela, Ctrl+F busca. Los cambios se guardan con «Guardar y codificar» en la ventana principal.</translation>
     </message>
     <message>
         <source>Put back the file&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valor del archivo</translation>
     </message>
     <message>
         <source>Add a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir línea</translation>
     </message>
     <message>
         <source>Remove the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar línea</translation>
     </message>
 </context>
 <context>
@@ -77,7 +77,7 @@
     <message>
         <source>%1 / %2: %3 → %4</source>
         <extracomment>One line of the list of changes a save will make, for a key the main window does not show: its section, its key, its value in the file and the value the save writes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2: %3 → %4</translation>
     </message>
 </context>
 <context>
@@ -534,271 +534,271 @@ El archivo %2 no se ha modificado.</translation>
     <name>KeyDescriptions</name>
     <message>
         <source>Memory the game keeps for zones already seen, in MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria que el juego reserva para zonas ya vistas, en MB.</translation>
     </message>
     <message>
         <source>How far the land is drawn; less is faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta dónde se dibuja el terreno; menos es más rápido.</translation>
     </message>
     <message>
         <source>Extra fine textures up close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturas de detalle extra de cerca.</translation>
     </message>
     <message>
         <source>Texture quality of the land.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de las texturas del terreno.</translation>
     </message>
     <message>
         <source>Texture quality of weapons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de las texturas de las armas.</translation>
     </message>
     <message>
         <source>Smoother texture filtering; slower on weak cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado de texturas más suave; pesa en tarjetas gráficas lentas.</translation>
     </message>
     <message>
         <source>Texture quality of characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de las texturas de los personajes.</translation>
     </message>
     <message>
         <source>Three frame buffers: smoother with enough video memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres búferes de imagen: más fluido con suficiente memoria de vídeo.</translation>
     </message>
     <message>
         <source>Texture quality of buildings and objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de las texturas de edificios y objetos.</translation>
     </message>
     <message>
         <source>Texture quality of the map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de las texturas del mapa.</translation>
     </message>
     <message>
         <source>Quality of the light maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de los mapas de luz.</translation>
     </message>
     <message>
         <source>Waits for the screen&apos;s refresh before each frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera al refresco de la pantalla antes de cada frame.</translation>
     </message>
     <message>
         <source>Negative: sharper distant textures; positive: blurrier, faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo: texturas lejanas más nítidas; positivo: más borrosas, más rápido.</translation>
     </message>
     <message>
         <source>Starts the game in full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia el juego en pantalla completa.</translation>
     </message>
     <message>
         <source>Draws a frame around the game&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja un marco alrededor de la ventana del juego.</translation>
     </message>
     <message>
         <source>Flashes the window on events while in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana parpadea en segundo plano cuando pasa algo.</translation>
     </message>
     <message>
         <source>Address of the login server the client connects to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del servidor de login al que se conecta el cliente.</translation>
     </message>
     <message>
         <source>Address of the login server (newer clients).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del servidor de login (clientes más nuevos).</translation>
     </message>
     <message>
         <source>Key encryption at login; often turned off under Wine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado de la clave en el login; se suele desactivar en Wine.</translation>
     </message>
     <message>
         <source>Port of the server the client connects to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto del servidor al que se conecta el cliente.</translation>
     </message>
     <message>
         <source>The player&apos;s name the engine uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del jugador que usa el motor del juego.</translation>
     </message>
     <message>
         <source>The engine&apos;s network protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo de red del motor del juego.</translation>
     </message>
     <message>
         <source>Hardware transform and lighting; turn off under Wine if the game fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformación e iluminación por hardware; desactívalo en Wine si el juego falla.</translation>
     </message>
     <message>
         <source>Hardware vertex shaders; turn off under Wine if the game fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertex shaders por hardware; desactívalo en Wine si el juego falla.</translation>
     </message>
     <message>
         <source>Screen refresh rate in full screen, in Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de refresco en pantalla completa, en Hz.</translation>
     </message>
     <message>
         <source>Anisotropic filtering level: sharper textures at an angle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de filtrado anisotrópico: texturas más nítidas en ángulo.</translation>
     </message>
     <message>
         <source>Less delay between the mouse and the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos retraso entre el ratón y la imagen.</translation>
     </message>
     <message>
         <source>Loads textures ahead of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga las texturas por adelantado.</translation>
     </message>
     <message>
         <source>Which graphics card to use (-1: the default).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué tarjeta gráfica usar (-1: la predeterminada).</translation>
     </message>
     <message>
         <source>Uses DesiredRefreshRate instead of the desktop&apos;s rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa DesiredRefreshRate en lugar de la frecuencia del escritorio.</translation>
     </message>
     <message>
         <source>Cube-map reflections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejos con mapas cúbicos.</translation>
     </message>
     <message>
         <source>Highest pixel shader version used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión más alta de pixel shader que se usa.</translation>
     </message>
     <message>
         <source>Highest vertex shader version used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión más alta de vertex shader que se usa.</translation>
     </message>
     <message>
         <source>Anisotropic filtering level of the OpenGL renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de filtrado anisotrópico del renderizador OpenGL.</translation>
     </message>
     <message>
         <source>Less mouse delay with the OpenGL renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos retraso del ratón con el renderizador OpenGL.</translation>
     </message>
     <message>
         <source>How many sounds play at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos sonidos suenan a la vez.</translation>
     </message>
     <message>
         <source>Music volume, 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la música, de 0 a 1.</translation>
     </message>
     <message>
         <source>Sound effects volume, 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de los efectos de sonido, de 0 a 1.</translation>
     </message>
     <message>
         <source>Ambient sound volume, 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen del sonido ambiente, de 0 a 1.</translation>
     </message>
     <message>
         <source>EAX sound effects of the sound card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos de sonido EAX de la tarjeta de sonido.</translation>
     </message>
     <message>
         <source>Positional 3D sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido 3D posicional.</translation>
     </message>
     <message>
         <source>Lower sound quality, less work for the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de menos calidad, menos trabajo para el equipo.</translation>
     </message>
     <message>
         <source>Width of the game&apos;s window, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la ventana del juego, en píxeles.</translation>
     </message>
     <message>
         <source>Height of the game&apos;s window, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de la ventana del juego, en píxeles.</translation>
     </message>
     <message>
         <source>Screen width in full screen, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho en pantalla completa, en píxeles.</translation>
     </message>
     <message>
         <source>Screen height in full screen, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto en pantalla completa, en píxeles.</translation>
     </message>
     <message>
         <source>Colour depth in a window, in bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de color en ventana, en bits.</translation>
     </message>
     <message>
         <source>Colour depth in full screen, in bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de color en pantalla completa, en bits.</translation>
     </message>
     <message>
         <source>Width of the start menu&apos;s screen, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la pantalla del menú de inicio, en píxeles.</translation>
     </message>
     <message>
         <source>Height of the start menu&apos;s screen, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de la pantalla del menú de inicio, en píxeles.</translation>
     </message>
     <message>
         <source>Screen brightness, 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo de la pantalla, de 0 a 1.</translation>
     </message>
     <message>
         <source>Screen contrast, 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de la pantalla, de 0 a 1.</translation>
     </message>
     <message>
         <source>Screen gamma.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma de la pantalla.</translation>
     </message>
     <message>
         <source>Texture quality of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de las texturas de la interfaz.</translation>
     </message>
     <message>
         <source>Frame rate below which the game lowers detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con menos fps que esto, el juego reduce el detalle.</translation>
     </message>
     <message>
         <source>Reads a joystick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un joystick.</translation>
     </message>
     <message>
         <source>Most data per second the client takes from a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de datos por segundo que el cliente recibe de un servidor.</translation>
     </message>
     <message>
         <source>Seconds before a silent connection is given up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos antes de abandonar una conexión sin respuesta.</translation>
     </message>
     <message>
         <source>Seconds to wait for the first answer of a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos de espera a la primera respuesta de un servidor.</translation>
     </message>
     <message>
         <source>Updates a second a server sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones por segundo que envía un servidor.</translation>
     </message>
     <message>
         <source>Connection speed the game assumes, in bytes a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de conexión que el juego considera, en bytes por segundo.</translation>
     </message>
     <message>
         <source>Local network speed the game assumes, in bytes a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de la red local que el juego considera, en bytes por segundo.</translation>
     </message>
     <message>
         <source>Turns the sound on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el sonido.</translation>
     </message>
     <message>
         <source>A folder the engine looks in for its packages (one a line).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carpeta donde el motor del juego busca paquetes (una por línea).</translation>
     </message>
     <message>
         <source>A kind of log message left out (one a line).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tipo de mensaje que no va al log (uno por línea).</translation>
     </message>
     <message>
         <source>A package the server sends to clients (one a line).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paquete que el servidor envía a los clientes (uno por línea).</translation>
     </message>
     <message>
         <source>A package the editor loads (one a line).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paquete que carga el editor (uno por línea).</translation>
     </message>
 </context>
 <context>
@@ -859,11 +859,11 @@ Haz clic para abrirla en el gestor de archivos.</translation>
     </message>
     <message>
         <source>All settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda la configuración...</translation>
     </message>
     <message>
         <source>Every key of the loaded file: find one by name, change it; the save link saves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las claves del archivo cargado: busca una por su nombre y cámbiala; guarda con «2. Guardar y codificar».</translation>
     </message>
 </context>
 <context>

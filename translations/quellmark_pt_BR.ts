@@ -5,46 +5,46 @@
     <name>AllSettings</name>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
 </context>
 <context>
     <name>AllSettingsWindow</name>
     <message>
         <source>All settings of l2.ini</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as configurações do l2.ini</translation>
     </message>
     <message>
         <source>Find a setting by section, key, value or description</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar por seção, chave, valor ou descrição</translation>
     </message>
     <message>
         <source>Enter or F2 edits the value, Enter confirms, Escape cancels, Ctrl+F finds. Changes are saved with &quot;Save and encode&quot; in the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter ou F2 edita o valor, Enter confirma, Escape cancela, Ctrl+F busca. As alterações são salvas com “Salvar e codificar” na janela principal.</translation>
     </message>
     <message>
         <source>Put back the file&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valor do arquivo</translation>
     </message>
     <message>
         <source>Add a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar linha</translation>
     </message>
     <message>
         <source>Remove the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover linha</translation>
     </message>
 </context>
 <context>
@@ -77,7 +77,7 @@
     <message>
         <source>%1 / %2: %3 → %4</source>
         <extracomment>One line of the list of changes a save will make, for a key the main window does not show: its section, its key, its value in the file and the value the save writes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2: %3 → %4</translation>
     </message>
 </context>
 <context>
@@ -534,271 +534,271 @@ O arquivo %2 não foi alterado.</translation>
     <name>KeyDescriptions</name>
     <message>
         <source>Memory the game keeps for zones already seen, in MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória que o jogo reserva para zonas já vistas, em MB.</translation>
     </message>
     <message>
         <source>How far the land is drawn; less is faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Até onde o terreno é desenhado; menos é mais rápido.</translation>
     </message>
     <message>
         <source>Extra fine textures up close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturas de detalhe extras de perto.</translation>
     </message>
     <message>
         <source>Texture quality of the land.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade das texturas do terreno.</translation>
     </message>
     <message>
         <source>Texture quality of weapons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade das texturas das armas.</translation>
     </message>
     <message>
         <source>Smoother texture filtering; slower on weak cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtragem de texturas mais suave; pesa em placas de vídeo fracas.</translation>
     </message>
     <message>
         <source>Texture quality of characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade das texturas dos personagens.</translation>
     </message>
     <message>
         <source>Three frame buffers: smoother with enough video memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Três buffers de imagem: mais fluido com memória de vídeo suficiente.</translation>
     </message>
     <message>
         <source>Texture quality of buildings and objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade das texturas de prédios e objetos.</translation>
     </message>
     <message>
         <source>Texture quality of the map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade das texturas do mapa.</translation>
     </message>
     <message>
         <source>Quality of the light maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade dos mapas de luz.</translation>
     </message>
     <message>
         <source>Waits for the screen&apos;s refresh before each frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera a atualização da tela antes de cada frame.</translation>
     </message>
     <message>
         <source>Negative: sharper distant textures; positive: blurrier, faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo: texturas distantes mais nítidas; positivo: mais borradas, mais rápido.</translation>
     </message>
     <message>
         <source>Starts the game in full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia o jogo em tela cheia.</translation>
     </message>
     <message>
         <source>Draws a frame around the game&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenha uma borda em volta da janela do jogo.</translation>
     </message>
     <message>
         <source>Flashes the window on events while in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisca a janela em segundo plano quando algo acontece.</translation>
     </message>
     <message>
         <source>Address of the login server the client connects to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do servidor de login ao qual o cliente se conecta.</translation>
     </message>
     <message>
         <source>Address of the login server (newer clients).</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do servidor de login (clientes mais novos).</translation>
     </message>
     <message>
         <source>Key encryption at login; often turned off under Wine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografia da chave no login; costuma ser desligada no Wine.</translation>
     </message>
     <message>
         <source>Port of the server the client connects to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta do servidor ao qual o cliente se conecta.</translation>
     </message>
     <message>
         <source>The player&apos;s name the engine uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do jogador usado pelo motor do jogo.</translation>
     </message>
     <message>
         <source>The engine&apos;s network protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo de rede do motor do jogo.</translation>
     </message>
     <message>
         <source>Hardware transform and lighting; turn off under Wine if the game fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformação e iluminação por hardware; desligue no Wine se o jogo falhar.</translation>
     </message>
     <message>
         <source>Hardware vertex shaders; turn off under Wine if the game fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertex shaders por hardware; desligue no Wine se o jogo falhar.</translation>
     </message>
     <message>
         <source>Screen refresh rate in full screen, in Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de atualização em tela cheia, em Hz.</translation>
     </message>
     <message>
         <source>Anisotropic filtering level: sharper textures at an angle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de filtragem anisotrópica: texturas mais nítidas em ângulo.</translation>
     </message>
     <message>
         <source>Less delay between the mouse and the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos atraso entre o mouse e a imagem.</translation>
     </message>
     <message>
         <source>Loads textures ahead of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega as texturas com antecedência.</translation>
     </message>
     <message>
         <source>Which graphics card to use (-1: the default).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual placa de vídeo usar (-1: a padrão).</translation>
     </message>
     <message>
         <source>Uses DesiredRefreshRate instead of the desktop&apos;s rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa DesiredRefreshRate em vez da taxa da área de trabalho.</translation>
     </message>
     <message>
         <source>Cube-map reflections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflexos com mapas cúbicos.</translation>
     </message>
     <message>
         <source>Highest pixel shader version used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão mais alta de pixel shader usada.</translation>
     </message>
     <message>
         <source>Highest vertex shader version used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão mais alta de vertex shader usada.</translation>
     </message>
     <message>
         <source>Anisotropic filtering level of the OpenGL renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de filtragem anisotrópica do renderizador OpenGL.</translation>
     </message>
     <message>
         <source>Less mouse delay with the OpenGL renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos atraso do mouse com o renderizador OpenGL.</translation>
     </message>
     <message>
         <source>How many sounds play at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos sons tocam ao mesmo tempo.</translation>
     </message>
     <message>
         <source>Music volume, 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume da música, de 0 a 1.</translation>
     </message>
     <message>
         <source>Sound effects volume, 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume dos efeitos sonoros, de 0 a 1.</translation>
     </message>
     <message>
         <source>Ambient sound volume, 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume do som ambiente, de 0 a 1.</translation>
     </message>
     <message>
         <source>EAX sound effects of the sound card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeitos sonoros EAX da placa de som.</translation>
     </message>
     <message>
         <source>Positional 3D sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Som 3D posicional.</translation>
     </message>
     <message>
         <source>Lower sound quality, less work for the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Som de menor qualidade, menos trabalho para o computador.</translation>
     </message>
     <message>
         <source>Width of the game&apos;s window, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da janela do jogo, em pixels.</translation>
     </message>
     <message>
         <source>Height of the game&apos;s window, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da janela do jogo, em pixels.</translation>
     </message>
     <message>
         <source>Screen width in full screen, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura em tela cheia, em pixels.</translation>
     </message>
     <message>
         <source>Screen height in full screen, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura em tela cheia, em pixels.</translation>
     </message>
     <message>
         <source>Colour depth in a window, in bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade de cor em janela, em bits.</translation>
     </message>
     <message>
         <source>Colour depth in full screen, in bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade de cor em tela cheia, em bits.</translation>
     </message>
     <message>
         <source>Width of the start menu&apos;s screen, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da tela do menu inicial, em pixels.</translation>
     </message>
     <message>
         <source>Height of the start menu&apos;s screen, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da tela do menu inicial, em pixels.</translation>
     </message>
     <message>
         <source>Screen brightness, 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho da tela, de 0 a 1.</translation>
     </message>
     <message>
         <source>Screen contrast, 0 to 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste da tela, de 0 a 1.</translation>
     </message>
     <message>
         <source>Screen gamma.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama da tela.</translation>
     </message>
     <message>
         <source>Texture quality of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade das texturas da interface.</translation>
     </message>
     <message>
         <source>Frame rate below which the game lowers detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com menos fps que isto, o jogo reduz os detalhes.</translation>
     </message>
     <message>
         <source>Reads a joystick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa um joystick.</translation>
     </message>
     <message>
         <source>Most data per second the client takes from a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de dados por segundo que o cliente recebe de um servidor.</translation>
     </message>
     <message>
         <source>Seconds before a silent connection is given up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos até desistir de uma conexão sem resposta.</translation>
     </message>
     <message>
         <source>Seconds to wait for the first answer of a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos de espera pela primeira resposta de um servidor.</translation>
     </message>
     <message>
         <source>Updates a second a server sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações por segundo que um servidor envia.</translation>
     </message>
     <message>
         <source>Connection speed the game assumes, in bytes a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de conexão que o jogo considera, em bytes por segundo.</translation>
     </message>
     <message>
         <source>Local network speed the game assumes, in bytes a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade da rede local que o jogo considera, em bytes por segundo.</translation>
     </message>
     <message>
         <source>Turns the sound on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liga o som.</translation>
     </message>
     <message>
         <source>A folder the engine looks in for its packages (one a line).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pasta onde o motor do jogo procura pacotes (uma por linha).</translation>
     </message>
     <message>
         <source>A kind of log message left out (one a line).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um tipo de mensagem que não vai para o log (um por linha).</translation>
     </message>
     <message>
         <source>A package the server sends to clients (one a line).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um pacote que o servidor envia aos clientes (um por linha).</translation>
     </message>
     <message>
         <source>A package the editor loads (one a line).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um pacote que o editor carrega (um por linha).</translation>
     </message>
 </context>
 <context>
@@ -859,11 +859,11 @@ Clique para abri-la no gerenciador de arquivos.</translation>
     </message>
     <message>
         <source>All settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as configurações...</translation>
     </message>
     <message>
         <source>Every key of the loaded file: find one by name, change it; the save link saves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as chaves do arquivo carregado: ache pelo nome e altere; salve com “2. Salvar e codificar”.</translation>
     </message>
 </context>
 <context>
