@@ -246,6 +246,20 @@ SaveOutcome Succeed(const WorkFolder& work, const ExchangeSession& session, Acti
     return SaveOutcome::Saved;
 }
 
+// Writes the text this save puts into the game's file (the decoded file)
+// and reads back what was written into run.written; on failure, what the
+// save ends with.
+std::optional<SaveOutcome> WriteSaveText(const WorkFolder& work, const ExchangeSession& session,
+                                         ActionReporter& reporter, const SettingControls& controls, SaveRun& run)
+{
+    const QString decodedFile = work.decodedFile();
+    if (const SaveFault unwritten = WriteDecodedFile(decodedFile, session, controls))
+        return Fail(work, reporter, *unwritten, Written::Nothing);
+    if (const SaveFault fault = ReadBackDecodedFile(decodedFile, run))
+        return Fail(work, reporter, *fault);
+    return std::nullopt;
+}
+
 // Puts what the save made in place of the game's file, keeps the file it
 // replaced for undo, and notes what the game's file holds now.
 SaveOutcome FinishSave(const WorkFolder& work, ExchangeSession& session, ActionReporter& reporter,
@@ -275,15 +289,13 @@ SaveOutcome SavePlainFile(const WorkFolder& work, ExchangeSession& session, Numb
 {
     if (!prompt.confirmPlainSave(changes))
         return SaveOutcome::Cancelled;
-    const QString decodedFile = work.decodedFile();
-    if (const SaveFault unwritten = WriteDecodedFile(decodedFile, session, controls))
-        return Fail(work, reporter, *unwritten, Written::Nothing);
     SaveRun run;
-    if (const SaveFault fault = ReadBackDecodedFile(decodedFile, run))
-        return Fail(work, reporter, *fault);
+    if (const std::optional<SaveOutcome> failed = WriteSaveText(work, session, reporter, controls, run))
+        return *failed;
     if (!IsPlainGameFile(run.written)) {
         return Fail(work, reporter,
-                    ExchangeMessages::notSavedGameFileUnchanged(ExchangeMessages::writtenNotPlainText(decodedFile)));
+                    ExchangeMessages::notSavedGameFileUnchanged(
+                        ExchangeMessages::writtenNotPlainText(work.decodedFile())));
     }
     run.encoded = run.written;
     return FinishSave(work, session, reporter, controls, run);
@@ -301,6 +313,14 @@ const QByteArray& DecodedInGameFile(const ExchangeSession& session)
     return session.backupWritten ? session.writtenAtLastSave : session.decodedBase;
 }
 
+ChangeList ChangesToSave(const ExchangeSession& session, const SettingControls& controls)
+{
+    ChangeList changes = ListChanges(controls, ShownInGameFile(session), DecodedInGameFile(session));
+    if (session.allSettings)
+        changes.append(session.allSettings->changes());
+    return changes;
+}
+
 SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, NumberPrompt& prompt,
                           ActionReporter& reporter, const SettingControls& controls)
 {
@@ -314,9 +334,7 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
         reporter.showError(*refusal);
         return SaveOutcome::Refused;
     }
-    ChangeList changes = ListChanges(controls, ShownInGameFile(session), DecodedInGameFile(session));
-    if (session.allSettings)
-        changes.append(session.allSettings->changes());
+    const ChangeList changes = ChangesToSave(session, controls);
     if (changes.isEmpty()) {
         reporter.showSuccess(ExchangeMessages::nothingToSave());
         return SaveOutcome::Unchanged;
@@ -329,12 +347,9 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
     if (!number)
         return SaveOutcome::Cancelled;
 
-    const QString decodedFile = work.decodedFile();
-    if (const SaveFault unwritten = WriteDecodedFile(decodedFile, session, controls))
-        return Fail(work, reporter, *unwritten, Written::Nothing);
     SaveRun run;
-    if (const SaveFault fault = ReadBackDecodedFile(decodedFile, run))
-        return Fail(work, reporter, *fault);
+    if (const std::optional<SaveOutcome> failed = WriteSaveText(work, session, reporter, controls, run))
+        return *failed;
 
     const CodecStepEnd encoded = EncodeDecodedFile(work, session, *number, run);
     if (encoded.stopped)

@@ -32,3 +32,7 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
 // or, before any save of this load, as the load left them.
 const ShownSettings& ShownInGameFile(const ExchangeSession& session);
 const QByteArray& DecodedInGameFile(const ExchangeSession& session);
+
+// What a save would write now: the main window's settings the player
+// changed and the all-settings window's edits, in the change list's order.
+ChangeList ChangesToSave(const ExchangeSession& session, const SettingControls& controls);

@@ -3,6 +3,7 @@
 
 #include "AllSettingsModel.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -150,6 +151,18 @@ void AllSettingsWindow::retranslate()
     m_removeLineButton->setText(tr("Remove the line"));
 }
 
+// Escape closes the window as it closes a dialog; while a value is edited
+// its editor takes Escape first and only cancels the edit. The edits stay
+// in the model: closing loses nothing, the main window's save writes them.
+void AllSettingsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool AllSettingsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -160,8 +173,11 @@ bool AllSettingsWindow::eventFilter(QObject* watched, QEvent* event)
         m_table->setCurrentIndex(m_filter->index(0, AllSettingsModel::ValueColumn));
         return true;
     }
-    // While a value is edited the keys go to its editor, not to the table.
-    if (watched == m_table && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    // While a value is edited the keys go to its editor, not to the table;
+    // the editor's Return also reaches the table (the editor lets it pass
+    // on once it has confirmed the value), which must not start a new edit.
+    if (watched == m_table && QApplication::focusWidget() == m_table
+        && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         const QModelIndex value = m_table->currentIndex().siblingAtColumn(AllSettingsModel::ValueColumn);
         if (value.flags() & Qt::ItemIsUserCheckable) {
             const bool on = value.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;

@@ -162,7 +162,7 @@ private:
         QString (*text)(const MainWindow&);  // in the player's language
         QString (*help)();                   // what the help panel shows over it; nullptr: none
         QLabel* MainWindow::*member;         // where the window keeps it; nullptr: found by name
-        void (MainWindow::*action)();        // what a click does
+        void (*action)(MainWindow&);         // what a click does
         LinkLook look = LinkLook::Link;
         QString (*tip)() = nullptr;  // the tooltip; nullptr: none
     };

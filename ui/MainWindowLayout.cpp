@@ -29,11 +29,11 @@ const char* const kTerrainTip = QT_TRANSLATE_NOOP("MainWindow", "Less lag when t
 
 // What a windowless control is: how it looks and what it shows.
 enum class Look {
-    Caption,     // text: the object name of the setting control it names
-    Rule,        // an etched line; size: its own
-    HelpPanel,   // the welcome text
-    Mark,        // a "?" beside the setting it explains
-    Heading,     // text: the heading's source text
+    Caption,    // text: the object name of the setting control it names
+    Rule,       // an etched line; size: its own
+    HelpPanel,  // the welcome text
+    Mark,       // a "?" beside the setting it explains
+    Heading,    // text: the heading's source text
 };
 
 struct Piece {

@@ -24,7 +24,7 @@ ChangeList UnsavedChanges(const ExchangeSession& session, const SettingControls&
 {
     if (!session.loadCompleted)
         return {};
-    return ListChanges(controls, ShownInGameFile(session), DecodedInGameFile(session));
+    return ChangesToSave(session, controls);
 }
 
 }  // namespace

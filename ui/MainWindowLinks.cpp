@@ -41,7 +41,7 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          },
          [] { return ActionLinkHelp("loadLink"); },
          &MainWindow::m_loadLink,
-         &MainWindow::startLoad},
+         [](MainWindow& window) { window.startLoad(); }},
         // The work folder, where the program keeps its working copies: a
         // click opens it in the file manager (MainWindowWorkFolder.cpp).
         {"workFolderLine",
@@ -52,7 +52,7 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          [](const MainWindow& window) { return NativePath(window.m_workFolder.path()); },
          nullptr,
          &MainWindow::m_workFolderLine,
-         &MainWindow::openWorkFolder,
+         [](MainWindow& window) { window.openWorkFolder(); },
          LinkLook::FolderLine,
          &WorkFolderTip},
         {"saveLink",
@@ -63,7 +63,7 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "2. Save and encode"); },
          [] { return ActionLinkHelp("saveLink"); },
          &MainWindow::m_saveLink,
-         &MainWindow::startSave},
+         [](MainWindow& window) { window.startSave(); }},
         // The language link is the exit link's twin, just left of it.
         {"exitLink",
          {724, 6},
@@ -73,7 +73,7 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "Exit"); },
          nullptr,
          &MainWindow::m_exitLink,
-         &MainWindow::exitProgram},
+         [](MainWindow& window) { window.exitProgram(); }},
         {"languageLink",
          {651, 6},
          "exitLink",
@@ -82,7 +82,7 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          [](const MainWindow&) { return LanguageLinkText(); },
          nullptr,
          &MainWindow::m_languageLink,
-         &MainWindow::switchLanguage},
+         [](MainWindow& window) { window.switchLanguage(); }},
         // Under the save link, in the same column; enabled only when there is
         // something to restore (MainWindowSafety.cpp).
         {"undoLink",
@@ -93,7 +93,7 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          [](const MainWindow& window) { return UndoLinkTexts().at(window.m_session.restoreRedoesSave ? 1 : 0); },
          nullptr,
          &MainWindow::m_undoLink,
-         &MainWindow::startRestore},
+         [](MainWindow& window) { window.startRestore(); }},
         // Every key of the loaded file, in a window of its own.
         {"allSettingsLink",
          {340, 500},
@@ -107,7 +107,7 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
                                                 "the save link saves it.");
          },
          nullptr,
-         &MainWindow::openAllSettings},
+         [](MainWindow& window) { window.openAllSettings(); }},
     };
     return links;
 }
@@ -178,5 +178,5 @@ QString MainWindow::linkHelp(const QObject* link) const
 void MainWindow::linkClicked(const QObject* link)
 {
     if (const WindowLink* row = m_links.value(link))
-        (this->*row->action)();
+        row->action(*this);
 }

@@ -9,6 +9,7 @@
 
 #include "ActionRunner.h"
 #include "AllSettingsModel.h"
+#include "Controls.h"
 #include "FormSettingControls.h"
 #include "LoadAction.h"
 #include "NativePath.h"

@@ -9,8 +9,9 @@
 # program from another folder, first chooses a folder without the game's
 # file (the error box must say so in the session's language and name the
 # folder), then loads a game folder through Qt's folder dialog, edits the
-# cache size, saves with the offered number, and checks that the game's file
-# decodes to the loaded file with that one value changed. On the way it
+# cache size, sets the login server's address in the all-settings window by
+# keyboard, saves with the offered number, and checks that the game's file
+# decodes to the loaded file with exactly those two lines changed. On the way it
 # hovers a "?" mark (the help panel must change and come back) and drags the
 # window by its picture (it must move by the drag). Screenshots of each step
 # go into ARTIFACTS_FOLDER.
@@ -92,4 +93,4 @@ load_error_through_qt_dialogs
 load_edit_save_through_qt_dialogs
 close_with_exit_link
 
-echo "PASS ($SESSION_LANGUAGE): told a folder without the game's file, loaded, hovered, dragged, edited, saved and closed; screenshots in $ARTIFACTS"
+echo "PASS ($SESSION_LANGUAGE): told a folder without the game's file, loaded, hovered, dragged, edited in both windows, saved and closed; screenshots in $ARTIFACTS"

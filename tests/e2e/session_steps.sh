@@ -34,21 +34,25 @@ speak_session_language() {
       SESSION_LOCALE=en_US.UTF-8
       FOLDER_DIALOG_TITLE="Choose the Lineage II folder"
       NUMBER_DIALOG_TITLE="Encoding"
+      ALL_SETTINGS_TITLE="All settings of l2.ini"
       ;;
     ru)
       SESSION_LOCALE=ru_RU.UTF-8
       FOLDER_DIALOG_TITLE="Укажите каталог lineageII"
       NUMBER_DIALOG_TITLE="Кодирование"
+      ALL_SETTINGS_TITLE="Все настройки l2.ini"
       ;;
     pt_BR)
       SESSION_LOCALE=pt_BR.UTF-8
       FOLDER_DIALOG_TITLE="Escolha a pasta do Lineage II"
       NUMBER_DIALOG_TITLE="Codificação"
+      ALL_SETTINGS_TITLE="Todas as configurações do l2.ini"
       ;;
     es)
       SESSION_LOCALE=es_ES.UTF-8
       FOLDER_DIALOG_TITLE="Elige la carpeta de Lineage II"
       NUMBER_DIALOG_TITLE="Codificación"
+      ALL_SETTINGS_TITLE="Toda la configuración de l2.ini"
       ;;
     *)
       # A language just added to the list has no session of its own yet.
@@ -253,7 +257,9 @@ decode_here() {
 }
 
 make_game_file() {
-  sed 's/$/\r/' "$SAMPLE_SETTINGS" > "$WORK/l2.ini"
+  # A private server's client: the login server's address first in [URL].
+  sed -e 's/$/\r/' -e '1s/^\[URL\]\r$/[URL]\r\nServerAddr=l2.example.org\r/' "$SAMPLE_SETTINGS" > "$WORK/l2.ini"
+  [ "$(grep -c '^ServerAddr=l2.example.org.$' "$WORK/l2.ini")" = 1 ] || fail "the game file must hold ServerAddr once"
   [ "$(grep -c '^CacheSizeMegs=64.$' "$WORK/l2.ini")" = 1 ] || fail "the sample must hold CacheSizeMegs=64 once"
   sed 's/^CacheSizeMegs=64\r$/CacheSizeMegs=512\r/' "$WORK/l2.ini" > "$WORK/expected.ini"
   cmp -s "$WORK/l2.ini" "$WORK/expected.ini" && fail "could not build the expected file"
@@ -360,6 +366,33 @@ edit_cache_size() {
   shot "edited"
 }
 
+# The all-settings window, found by its title in the session's language.
+all_settings_window() { windows_titled "$ALL_SETTINGS_TITLE" | head -n1; }
+
+# The login server's address from the all-settings window, by keyboard as
+# a player does it: the link opens the window with the filter field ready,
+# "serveraddr" finds [URL] ServerAddr, Down goes to it, Enter edits it, the
+# new address, Enter keeps it, Escape closes the window. The save must then
+# write that line too ($WORK/expected.ini).
+edit_server_address() {
+  xdotool mousemove --window "$WID" 350 508 click 1
+  wait_for 15 "the all-settings window ($ALL_SETTINGS_TITLE)" all_settings_window
+  local window
+  window="$(all_settings_window)"
+  wait_until_painted "$window" "the all-settings window"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool type --delay 20 "serveraddr"
+  xdotool key Down Return ctrl+a
+  xdotool type --delay 20 "10.20.30.40"
+  xdotool key Return
+  wait_until_painted "$window" "the all-settings window after the edit"
+  shot "all-settings-edited"
+  xdotool key Escape
+  wait_for 15 "the all-settings window to close" window_gone "$window"
+  sed -i 's/^ServerAddr=l2.example.org\r$/ServerAddr=10.20.30.40\r/' "$WORK/expected.ini"
+  wait_until_painted "$WID" "the main window after the all-settings window"
+}
+
 # Click the save link and wait for the number dialog: NUMBER.
 open_number_dialog() {
   xdotool mousemove --window "$WID" 124 483 click 1
@@ -397,7 +430,7 @@ check_saved_game_file() {
   (cd "$WORK/check" && decode_here l2.ini >/dev/null) || fail "the saved game file does not decode"
   cmp "$WORK/check/dec-l2.ini" "$WORK/expected.ini" || {
     diff <(tr -d '\r' < "$WORK/expected.ini") <(tr -d '\r' < "$WORK/check/dec-l2.ini") >&2 || true
-    fail "the saved game file is not the loaded file with CacheSizeMegs=512"
+    fail "the saved game file is not the loaded file with exactly the edited lines changed"
   }
   cmp -s "$GAME/system/l2.ini.bak" "$WORK/original-encoded.ini" || fail "the backup is not the game file as it was"
   [ "$(head -c 28 "$GAME/system/l2.ini" | tr -d '\0')" = "Lineage2Ver413" ] || fail "the saved file is not encoded with 413"
@@ -478,6 +511,7 @@ load_edit_save_through_qt_dialogs() {
   choose_folder_in_qt_dialog "$GAME"
   finish_load
   edit_cache_size
+  edit_server_address
   open_number_dialog
   [ "$(xdotool getwindowname "$NUMBER")" = "$NUMBER_DIALOG_TITLE" ] \
     || fail "number dialog title: '$(xdotool getwindowname "$NUMBER")', not '$NUMBER_DIALOG_TITLE'"

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -120,12 +121,12 @@ TEST_F(AllSettingsSession, FindTheLoginServerChangeItSaveItAndUndoIt)
 
     // The link opens the window with the filter field ready for typing.
     ClickOn(NamedChild<QLabel>(*form, "allSettingsLink"));
-    QTRY_VERIFY_WITH_TIMEOUT(allSettingsWindow() != nullptr, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allSettingsWindow() != nullptr; }, 10000));
     QWidget* window = allSettingsWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto* field = NamedChild<QLineEdit>(window, "filterField");
     auto* table = NamedChild<QTableView>(window, "allSettingsTable");
-    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 10000));
 
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("serveraddr"));
     const QAbstractItemModel* shown = table->model();
@@ -140,18 +141,23 @@ TEST_F(AllSettingsSession, FindTheLoginServerChangeItSaveItAndUndoIt)
 
     // Down, Enter, the new address, Enter: all from the keyboard.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTRY_VERIFY_WITH_TIMEOUT(table->hasFocus(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }, 10000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QLineEdit* editor = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr
-                                 && editor->objectName() == QLatin1String("valueEditor"),
-                             10000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return editor && editor->objectName() == QLatin1String("valueEditor");
+        },
+        10000));
     EXPECT_EQ(editor->text(), "l2.example.org");
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, QString::fromLatin1(kNewAddress));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(shown->index(0, AllSettingsModel::ValueColumn).data().toString(),
-                              QString::fromLatin1(kNewAddress), 10000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return shown->index(0, AllSettingsModel::ValueColumn).data().toString() == QLatin1String(kNewAddress); },
+        10000))
+        << shown->index(0, AllSettingsModel::ValueColumn).data().toString().toStdString();
     EXPECT_TRUE(shown->index(0, AllSettingsModel::ValueColumn).data(AllSettingsModel::ChangedRole).toBool());
 
     // The main window's save lists it with both values and writes exactly that line.
@@ -189,9 +195,11 @@ TEST_F(AllSettingsSession, FindTheLoginServerChangeItSaveItAndUndoIt)
     }
     EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     EXPECT_EQ(game.gameFileBytes(), original);
-    QTRY_COMPARE_WITH_TIMEOUT(shown->rowCount() > 0 ? shown->index(0, AllSettingsModel::ValueColumn).data().toString()
-                                                    : QString(),
-                              QStringLiteral("l2.example.org"), 10000);
+    const auto firstValue = [shown] {
+        return shown->rowCount() > 0 ? shown->index(0, AllSettingsModel::ValueColumn).data().toString() : QString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstValue() == QLatin1String("l2.example.org"); }, 10000))
+        << firstValue().toStdString();
 }
 
 // A key saved from the all-settings window is remembered as the main
@@ -241,6 +249,69 @@ TEST_F(AllSettingsSession, ASavedKeyIsOfferedAgainAfterAnUpdate)
     ASSERT_EQ(listed.size(), 2) << listed.join('\n').toStdString();
     EXPECT_EQ(listed[1], "URL / ServerAddr: l2.example.org → " + QString::fromLatin1(kNewAddress));
     EXPECT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
+}
+
+// Escape closes the window as it closes a dialog, once no value is being
+// edited (then it only cancels the edit). Its edits are kept: the window
+// opens again with them, and the main window counts them as changes not
+// saved, so leaving asks about them.
+TEST_F(AllSettingsSession, EscapeClosesTheWindowAndKeepsItsEditsAsUnsavedChanges)
+{
+    // The value editor that has the focus, other than `other`; nullptr: none.
+    const auto focusedEditor = [](const QLineEdit* other = nullptr) -> QLineEdit* {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return editor && editor != other && editor->objectName() == QLatin1String("valueEditor") ? editor : nullptr;
+    };
+    ClickOn(NamedChild<QLabel>(*form, "loadLink"));
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    ASSERT_FALSE(form->hasUnsavedChanges());
+    ClickOn(NamedChild<QLabel>(*form, "allSettingsLink"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allSettingsWindow() != nullptr; }, 10000));
+    QWidget* window = allSettingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* field = NamedChild<QLineEdit>(window, "filterField");
+    auto* table = NamedChild<QTableView>(window, "allSettingsTable");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 10000));
+    QTest::keyClicks(field, QStringLiteral("serveraddr"));
+    QTest::keyClick(field, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }, 10000));
+    QTest::keyClick(table, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusedEditor() != nullptr; }, 10000));
+
+    // Escape in the editor cancels the edit only, and the value can be
+    // edited again at once.
+    const QPointer<QLineEdit> cancelled = focusedEditor();
+    QTest::keyClicks(cancelled, QStringLiteral("x"));
+    QTest::keyClick(cancelled, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }, 10000));
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_FALSE(form->hasUnsavedChanges());
+    QTest::keyClick(table, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusedEditor(cancelled) != nullptr; }, 10000));
+    QLineEdit* editor = focusedEditor(cancelled);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QString::fromLatin1(kNewAddress));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }, 10000));
+    EXPECT_TRUE(form->hasUnsavedChanges());
+
+    // With no editor open, Escape closes the window; the edit stays.
+    QTest::keyClick(table, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allSettingsWindow() == nullptr; }, 10000));
+    EXPECT_TRUE(form->hasUnsavedChanges());
+    ClickOn(NamedChild<QLabel>(*form, "allSettingsLink"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allSettingsWindow() != nullptr; }, 10000));
+    const QAbstractItemModel* shown = NamedChild<QTableView>(allSettingsWindow(), "allSettingsTable")->model();
+    bool found = false;
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        if (shown->index(row, AllSettingsModel::KeyColumn).data().toString() == QLatin1String("ServerAddr")) {
+            EXPECT_EQ(shown->index(row, AllSettingsModel::ValueColumn).data().toString(),
+                      QString::fromLatin1(kNewAddress));
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(game.gameFileBytes(), original);  // nothing written before a save
 }
 
 }  // namespace

@@ -791,8 +791,11 @@ TEST_F(SafetySession, TheLoadLinkNamesTheFolderTheUndoLoaded)
     EXPECT_EQ(cacheSize()->text(), "64");
     EXPECT_EQ(loadLink->text(), QDir::toNativeSeparators(game.gameFolder()));
 
-    form->switchLanguage();
-    EXPECT_EQ(loadLink->text(), QDir::toNativeSeparators(game.gameFolder()));
-    form->switchLanguage();
+    {
+        const ScopedLanguage russian(Language::Russian);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(loadLink->text(), QDir::toNativeSeparators(game.gameFolder()));
+    }
+    QCoreApplication::processEvents();
     EXPECT_EQ(loadLink->text(), QDir::toNativeSeparators(game.gameFolder()));
 }

@@ -252,7 +252,8 @@ TEST_P(TextFit, TheAllSettingsWindowShowsItsTextsWhole)
 {
     ClickOn(NamedChild<QLabel>(*form, "allSettingsLink"));
     QWidget* window = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((window = form->findChild<QWidget*>("allSettingsWindow")) && window->isVisible(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (window = form->findChild<QWidget*>("allSettingsWindow")) && window->isVisible(); }, 10000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     ASSERT_FALSE(window->windowTitle().isEmpty());
     EXPECT_GE(window->width(), window->minimumSizeHint().width());

@@ -35,8 +35,9 @@ struct ControlRow {
     Kind kind;
     int left, top;
     int width, height;  // for a self-sizing label: the size its text had in the layout's own font
+                        // (width 0: its text is a path of this machine, so only the font sizes it)
     bool autoSize;
-    const char* text;
+    const char* text;   // nullptr: not checked
     Font font;
     Qt::CursorShape cursor;
     int tab;            // place in tab order, -1 for controls that take no focus
@@ -50,7 +51,8 @@ constexpr Qt::CursorShape Hand = Qt::PointingHandCursor;
 const ControlRow kControls[] = {
     {"backgroundPicture", Kind::Picture, -2, -2, 800, 535, false, "", Font::None, Arrow, -1, ""},
     {"loadLink", Kind::Label, 16, 24, 353, 17, false, "1.Укажите папку с игрой...", Font::Link, Hand, -1, ""},
-    {"workFolderLine", Kind::Label, 16, 40, 3, 13, true, "", Font::Folder, Hand, -1,
+    // The work folder, named from the start.
+    {"workFolderLine", Kind::Label, 16, 40, 0, 13, true, nullptr, Font::Folder, Hand, -1,
      "Рабочая папка, где Quellmark хранит свои рабочие копии.\nЩёлкните, чтобы открыть её в файловом менеджере."},
     {"weaponSkinCaption", Kind::Label, 117, 269, 62, 13, true, "WeaponSkin", Font::Form, Arrow, -1, ""},
     {"playerSkinCaption", Kind::Label, 212, 268, 50, 13, true, "PlayerSkin", Font::Form, Arrow, -1, ""},
@@ -83,7 +85,7 @@ const ControlRow kControls[] = {
     {"undoLink", Kind::Label, 24, 500, 247, 16, true, "Отменить последнее сохранение", Font::Link, Hand, -1,
      "Восстанавливать нечего: с запуска Quellmark ни одно сохранение не заменяло файл настроек игры."},
     // Right of it: every key of the loaded file in a window of its own.
-    {"allSettingsLink", Kind::Label, 340, 500, 0, 16, true, "Все настройки...", Font::Link, Hand, -1, ""},
+    {"allSettingsLink", Kind::Label, 340, 500, 121, 16, true, "Все настройки...", Font::Link, Hand, -1, ""},
 
     {"cacheSizeEdit", Kind::Edit, 23, 91, 89, 21, false, "", Font::Form, Qt::IBeamCursor, 0,
      "Устанавливаем значение равное половине оперативки"},
@@ -186,7 +188,8 @@ TEST_F(WindowLayout, EveryControlHasItsPlaceSizeTextFontAndState)
             ASSERT_NE(label, nullptr);
             const QFontMetrics metrics(label->font());
             EXPECT_EQ(widget->width(), metrics.horizontalAdvance(label->text()));
-            if (!label->text().isEmpty())
+            EXPECT_FALSE(label->text().isEmpty());
+            if (row.width > 0)
                 EXPECT_NEAR(widget->width(), row.width, 3);
             EXPECT_EQ(widget->height(), row.height);
             EXPECT_GE(widget->height(), metrics.height());
