@@ -8,6 +8,7 @@
 // gives the game's file back byte for byte.
 
 #include "AllSettingsModel.h"
+#include "GameWindowTest.h"
 #include "MainWindow.h"
 #include "NamedChild.h"
 #include "SettingsCodec.h"
@@ -43,13 +44,8 @@ QByteArray SampleWithServer()
     return text;
 }
 
-class AllSettingsSession : public ::testing::Test {
+class AllSettingsSession : public GameWindowTest {
 protected:
-    AllSettingsSession()
-        : game(ScratchGame::Codec::OwnCodec)
-    {
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(game.ok()) << "the sample game could not be made";
@@ -61,21 +57,6 @@ protected:
         original = encoded.file;
 
         openWindow();
-    }
-
-    // A window as a new run of the program makes it.
-    void openWindow()
-    {
-        form.reset();
-        form = std::make_unique<MainWindow>(
-            MainWindowEnvironment{WorkFolder(game.programFolder()), QString()});
-        form->setFolderPrompt(std::make_unique<ScriptedFolderPrompt>(game.gameFolder()));
-        auto reporter = std::make_unique<RecordingReporter>();
-        messages = reporter.get();
-        form->setActionReporter(std::move(reporter));
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
     // The all-settings window, looked for among the windows each time: it
@@ -91,7 +72,7 @@ protected:
     }
 
     // Saves from the main window, confirming the number prompt; the change list it showed.
-    QStringList save()
+    QStringList saveAndList()
     {
         QStringList listed;
         ModalAnswer number([&listed](QWidget* modal) {
@@ -107,11 +88,8 @@ protected:
         return listed;
     }
 
-    ScratchGame game;
     QByteArray loaded;
     QByteArray original;
-    std::unique_ptr<MainWindow> form;
-    RecordingReporter* messages = nullptr;
 };
 
 TEST_F(AllSettingsSession, FindTheLoginServerChangeItSaveItAndUndoIt)
@@ -214,7 +192,7 @@ TEST_F(AllSettingsSession, ASavedKeyIsOfferedAgainAfterAnUpdate)
     ASSERT_GE(row, 0);
     ASSERT_TRUE(model.setData(model.index(row, AllSettingsModel::ValueColumn), QString::fromLatin1(kNewAddress),
                               Qt::EditRole));
-    save();
+    saveAndList();
     ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     QByteArray expected = loaded;
     expected.replace("\r\nServerAddr=l2.example.org\r\n", "\r\nServerAddr=" + kNewAddress + "\r\n");
@@ -245,7 +223,7 @@ TEST_F(AllSettingsSession, ASavedKeyIsOfferedAgainAfterAnUpdate)
     EXPECT_EQ(again.index(rowAgain, AllSettingsModel::ValueColumn).data().toString(), QString::fromLatin1(kNewAddress));
     EXPECT_EQ(game.gameFileBytes(), original);  // shown, not yet written
 
-    const QStringList listed = save();
+    const QStringList listed = saveAndList();
     ASSERT_EQ(listed.size(), 2) << listed.join('\n').toStdString();
     EXPECT_EQ(listed[1], "URL / ServerAddr: l2.example.org → " + QString::fromLatin1(kNewAddress));
     EXPECT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());

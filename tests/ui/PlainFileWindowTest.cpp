@@ -10,6 +10,7 @@
 #include "ChangeList.h"
 #include "Controls.h"
 #include "EncodedFile.h"
+#include "GameWindowTest.h"
 #include "MainWindow.h"
 #include "NamedChild.h"
 #include "RememberedGameFolder.h"
@@ -33,13 +34,8 @@
 
 namespace {
 
-class PlainFileWindow : public ::testing::Test {
+class PlainFileWindow : public GameWindowTest {
 protected:
-    PlainFileWindow()
-        : game(ScratchGame::Codec::OwnCodec)
-    {
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(game.ok()) << "the sample game could not be made";
@@ -49,32 +45,7 @@ protected:
         ASSERT_TRUE(WriteBytes(game.gameIniFile(), plain));
     }
 
-    void openWindow(std::optional<Language> language = std::nullopt)
-    {
-        form.reset();
-        MainWindowEnvironment environment{WorkFolder(game.programFolder()), RememberedGameFolder()};
-        environment.language = language;
-        form = std::make_unique<MainWindow>(environment);
-        form->setFolderPrompt(std::make_unique<ScriptedFolderPrompt>(game.gameFolder()));
-        auto reporter = std::make_unique<RecordingReporter>();
-        messages = reporter.get();
-        form->setActionReporter(std::move(reporter));
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void load() { ClickOn(NamedChild<QLabel>(*form, "loadLink")); }
-    void save() { ClickOn(NamedChild<QLabel>(*form, "saveLink")); }
     QLabel* note() { return NamedChild<QLabel>(*form, "plainFileNote"); }
-    LabeledEdit* cacheSize() { return NamedChild<LabeledEdit>(*form, "cacheSizeEdit"); }
-
-    void typeCacheSize(const QString& text)
-    {
-        ClickOn(cacheSize());
-        QTest::keyClick(cacheSize(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(cacheSize(), text);
-    }
 
     // Answers the save's question with the named button, keeping what it showed.
     struct Question {
@@ -108,11 +79,8 @@ protected:
         return expected;
     }
 
-    ScratchGame game;
     QByteArray encoded;
     QByteArray plain;
-    std::unique_ptr<MainWindow> form;
-    RecordingReporter* messages = nullptr;
 };
 
 TEST_F(PlainFileWindow, ConfirmsTheChangesInsteadOfANumberAndStaysPlain)

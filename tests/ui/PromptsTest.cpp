@@ -297,45 +297,48 @@ TEST(FolderPromptDialog, ColumnNamesAndDatesSpeakTheWindowsLanguage)
     }
 }
 
-TEST(Messages, ErrorShowsAStopBoxWithTheProgramsCaption)
+// An error stops the player with the stop icon; a hint (what to do first)
+// is the same box with the information icon. Both carry the program's name
+// as their caption, the message as it was given and only an OK button, and
+// leave no success note behind.
+struct MessageBoxCase {
+    const char* name;
+    void (MessageReporter::*show)(const QString&);
+    const char* objectName;
+    QMessageBox::Icon icon;
+    const char* text;
+};
+
+class MessageBoxes : public ::testing::TestWithParam<MessageBoxCase> {};
+
+TEST_P(MessageBoxes, ShowTheirKindOfBoxWithTheProgramsCaption)
 {
+    const MessageBoxCase& kind = GetParam();
     QWidget owner;
     TransientNote note(&owner);
     MessageReporter reporter(&owner, &note);
-    ModalAnswer look([](QWidget* modal) {
+    ModalAnswer look([&kind](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->objectName(), kind.objectName);
         EXPECT_EQ(box->windowTitle(), "Quellmark");
-        EXPECT_EQ(box->icon(), QMessageBox::Critical);
-        EXPECT_EQ(box->text(), "Настройки не сохранены.\nНет места.");
+        EXPECT_EQ(box->icon(), kind.icon);
+        EXPECT_EQ(box->text(), QString::fromUtf8(kind.text));
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    reporter.showError("Настройки не сохранены.\nНет места.");
+    (reporter.*kind.show)(QString::fromUtf8(kind.text));
     EXPECT_TRUE(look.done());
     EXPECT_FALSE(note.isVisible());
 }
 
-// A hint (what to do first) is the same box with the information icon.
-TEST(Messages, HintShowsAnInformationBoxWithTheProgramsCaption)
-{
-    QWidget owner;
-    TransientNote note(&owner);
-    MessageReporter reporter(&owner, &note);
-    ModalAnswer look([](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->objectName(), "HintBox");
-        EXPECT_EQ(box->windowTitle(), "Quellmark");
-        EXPECT_EQ(box->icon(), QMessageBox::Information);
-        EXPECT_EQ(box->text(), "Сначала загрузите настройки игры.");
-        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    reporter.showHint("Сначала загрузите настройки игры.");
-    EXPECT_TRUE(look.done());
-    EXPECT_FALSE(note.isVisible());
-}
+INSTANTIATE_TEST_SUITE_P(
+    ErrorAndHint, MessageBoxes,
+    ::testing::Values(MessageBoxCase{"Error", &MessageReporter::showError, "ErrorBox", QMessageBox::Critical,
+                                     "Настройки не сохранены.\nНет места."},
+                      MessageBoxCase{"Hint", &MessageReporter::showHint, "HintBox", QMessageBox::Information,
+                                     "Сначала загрузите настройки игры."}),
+    [](const ::testing::TestParamInfo<MessageBoxCase>& info) { return std::string(info.param.name); });
 
 TEST(Messages, SuccessNoteGoesAwayByItself)
 {

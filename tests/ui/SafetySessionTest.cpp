@@ -8,6 +8,7 @@
 
 #include "ChangeList.h"
 #include "Controls.h"
+#include "GameWindowTest.h"
 #include "MainWindow.h"
 #include "NamedChild.h"
 #include "RememberedChanges.h"
@@ -38,13 +39,8 @@
 
 namespace {
 
-class SafetySession : public ::testing::Test {
+class SafetySession : public GameWindowTest {
 protected:
-    SafetySession()
-        : game(ScratchGame::Codec::OwnCodec)
-    {
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(game.ok()) << "the sample game could not be made";
@@ -54,23 +50,6 @@ protected:
         openWindow();
     }
 
-    // A window as a new run of the program makes it; only the folder prompt
-    // and the messages are the test's, every question is the real one.
-    void openWindow()
-    {
-        form.reset();
-        form = std::make_unique<MainWindow>(
-            MainWindowEnvironment{WorkFolder(game.programFolder()), RememberedGameFolder()});
-        form->setFolderPrompt(std::make_unique<ScriptedFolderPrompt>(game.gameFolder()));
-        auto reporter = std::make_unique<RecordingReporter>();
-        messages = reporter.get();
-        form->setActionReporter(std::move(reporter));
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void load() { ClickOn(NamedChild<QLabel>(*form, "loadLink")); }
     // Loads and says whether the remembered changes were offered (then
     // answered "Not now").
     bool offerCameOnLoad()
@@ -85,18 +64,8 @@ protected:
         load();
         return offer.done();
     }
-    void save() { ClickOn(NamedChild<QLabel>(*form, "saveLink")); }
-    void undo() { ClickOn(NamedChild<QLabel>(*form, "undoLink")); }
-
-    LabeledEdit* cacheSize() { return NamedChild<LabeledEdit>(*form, "cacheSizeEdit"); }
     QCheckBox* vsync() { return NamedChild<QCheckBox>(*form, "vsyncBox"); }
 
-    void typeCacheSize(const QString& text)
-    {
-        ClickOn(cacheSize());
-        QTest::keyClick(cacheSize(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(cacheSize(), text);
-    }
 
     // The sample with the two changes of the session in it.
     static QByteArray SampleWithBothChanges()
@@ -130,10 +99,7 @@ protected:
         });
     }
 
-    ScratchGame game;
     QByteArray original;
-    std::unique_ptr<MainWindow> form;
-    RecordingReporter* messages = nullptr;
 };
 
 TEST_F(SafetySession, SeeUndoAndGetTheChangesBackAfterAnUpdate)
