@@ -13,7 +13,7 @@ cmake --build "$BUILD_DIR" -j2
 
 echo "== machine"
 echo "cores: $(nproc); CPU: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'); RAM: $(free -h | awk '/^Mem:/ {print $2}')"
-for program in action_latency_bench startup_bench memory_bench ini_engine_bench codec_bench save_end_to_end_bench wine_first_load_bench; do
+for program in action_latency_bench startup_bench memory_bench ini_engine_bench all_settings_bench codec_bench save_end_to_end_bench wine_first_load_bench; do
   if [ -x "$BUILD_DIR/bin/$program" ]; then
     echo
     echo "== $program"
