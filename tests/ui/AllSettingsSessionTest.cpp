@@ -162,15 +162,7 @@ TEST_F(AllSettingsSession, FindTheLoginServerChangeItSaveItAndUndoIt)
     EXPECT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
 
     // The undo gives the file back byte for byte, and the window lists it again.
-    {
-        ModalAnswer confirm([](QWidget* modal) {
-            auto* restore = modal->findChild<QPushButton*>("restoreButton");
-            ASSERT_NE(restore, nullptr);
-            restore->click();
-        });
-        ClickOn(NamedChild<QLabel>(*form, "undoLink"));
-        ASSERT_TRUE(confirm.done());
-    }
+    ASSERT_TRUE(undoConfirmed());
     EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     EXPECT_EQ(game.gameFileBytes(), original);
     const auto firstValue = [shown] {

@@ -6,6 +6,7 @@
 #include "WorkFolder.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 GameWindowTest::GameWindowTest()
@@ -41,6 +42,17 @@ void GameWindowTest::save()
 void GameWindowTest::undo()
 {
     ClickOn(NamedChild<QLabel>(*form, "undoLink"));
+}
+
+bool GameWindowTest::undoConfirmed()
+{
+    ModalAnswer confirm([](QWidget* modal) {
+        auto* restore = modal->findChild<QPushButton*>("restoreButton");
+        ASSERT_NE(restore, nullptr);
+        restore->click();
+    });
+    undo();
+    return confirm.done();
 }
 
 LabeledEdit* GameWindowTest::cacheSize()

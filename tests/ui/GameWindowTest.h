@@ -31,6 +31,9 @@ protected:
     void load();
     void save();
     void undo();
+    // Undoes through the real question, answering it with its restore
+    // button; false when no question came.
+    bool undoConfirmed();
     LabeledEdit* cacheSize();
     void typeCacheSize(const QString& text);
 

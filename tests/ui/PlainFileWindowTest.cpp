@@ -112,15 +112,7 @@ TEST_F(PlainFileWindow, ConfirmsTheChangesInsteadOfANumberAndStaysPlain)
 
     // Undo, through the real question: back byte for byte, still plain.
     ASSERT_TRUE(NamedChild<QLabel>(*form, "undoLink")->isEnabled());
-    {
-        ModalAnswer confirm([](QWidget* modal) {
-            auto* restore = modal->findChild<QPushButton*>("restoreButton");
-            ASSERT_NE(restore, nullptr);
-            restore->click();
-        });
-        ClickOn(NamedChild<QLabel>(*form, "undoLink"));
-        ASSERT_TRUE(confirm.done());
-    }
+    ASSERT_TRUE(undoConfirmed());
     EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     EXPECT_EQ(game.gameFileBytes(), plain);
     EXPECT_EQ(cacheSize()->text(), "64");

@@ -162,15 +162,7 @@ TEST_F(SafetySession, SeeUndoAndGetTheChangesBackAfterAnUpdate)
     auto* undoLink = NamedChild<QLabel>(*form, "undoLink");
     ASSERT_TRUE(undoLink->isEnabled()) << undoLink->toolTip().toStdString();
     EXPECT_EQ(undoLink->text(), "Put back the saved version");
-    {
-        ModalAnswer confirm([](QWidget* modal) {
-            auto* restore = modal->findChild<QPushButton*>("restoreButton");
-            ASSERT_NE(restore, nullptr);
-            restore->click();
-        });
-        undo();
-        ASSERT_TRUE(confirm.done());
-    }
+    ASSERT_TRUE(undoConfirmed());
     EXPECT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     EXPECT_EQ(game.gameFileBytes(), saved);
     EXPECT_EQ(cacheSize()->text(), "512");
@@ -743,15 +735,7 @@ TEST_F(SafetySession, TheLoadLinkNamesTheFolderTheUndoLoaded)
     ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     auto* loadLink = NamedChild<QLabel>(*form, "loadLink");
     ASSERT_EQ(loadLink->text(), QDir::toNativeSeparators(otherGame));
-    {
-        ModalAnswer confirm([](QWidget* modal) {
-            auto* restore = modal->findChild<QPushButton*>("restoreButton");
-            ASSERT_NE(restore, nullptr);
-            restore->click();
-        });
-        undo();
-        ASSERT_TRUE(confirm.done());
-    }
+    ASSERT_TRUE(undoConfirmed());
     ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     EXPECT_EQ(game.gameFileBytes(), original);
     EXPECT_EQ(cacheSize()->text(), "64");
