@@ -34,6 +34,8 @@ echo "== Quellmark for Windows"
 # wine-run.sh with the test prefix of the build folder and the DLLs' folders
 # on Wine's search path. (The player sessions of the zip and the installer
 # run the program as a player gets it, with nothing on that path.)
+# A unity build, as the Debian package and the tests' Linux builds: each
+# target's sources compiled as a few large files, which halves the time.
 runtime_dir="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
 # libgcrypt's and libgpg-error's DLLs (the codec) are in the mingw-w64 prefix's bin.
 dll_dirs="$LIBS/bin:$runtime_dir:/usr/x86_64-w64-mingw32/lib:/usr/x86_64-w64-mingw32/bin"
@@ -43,7 +45,8 @@ cmake -S . -B "$OUT/build" -G Ninja \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$REPO/tools/windows/wine-run.sh;$OUT/build/wine-prefix;$dll_dirs" \
   -DQUELLMARK_WINDOWS_OUT="$OUT" -DQUELLMARK_WINDOWS_LIBS="$LIBS" \
-  -DCMAKE_BUILD_TYPE=Release -DQUELLMARK_BUILD_TESTS=ON >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DQUELLMARK_BUILD_TESTS=ON \
+  -DCMAKE_UNITY_BUILD=ON >/dev/null
 nice -n 10 cmake --build "$OUT/build" --target quellmark --parallel "$JOBS"
 
 echo "== codec test double for Windows"

@@ -58,9 +58,17 @@ fi
 export QT_QPA_PLATFORM=offscreen
 JOBS="$(nproc)"
 
+# The builds of this run compile each target's sources as a few large files
+# (a unity build: the Qt and GoogleTest headers are read once a batch, not
+# once a file) with line tables for debugging information (enough for a
+# backtrace or a sanitizer's report; full variable information made the
+# optimised build a third slower). Together they roughly halve the
+# compiling; the Debian package and the Windows build use unity builds too.
+FAST_BUILD=(-DCMAKE_UNITY_BUILD=ON)
+
 echo "== build and test"
 stage "Linux build"
-bash tools/build.sh build
+bash tools/build.sh build "${FAST_BUILD[@]}" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 stage tests
 ctest --test-dir build --output-on-failure -j"$JOBS"
 
@@ -77,7 +85,8 @@ fi
 if [ "${QUELLMARK_SKIP_SANITIZERS:-0}" != "1" ]; then
   stage sanitizers
   echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
-  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUELLMARK_SANITIZE=ON >/dev/null
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUELLMARK_SANITIZE=ON \
+    "${FAST_BUILD[@]}" -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
   cmake --build build-sanitize -j"$JOBS"
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp"

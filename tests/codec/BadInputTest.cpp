@@ -20,11 +20,6 @@ QByteArray Good(const char* name)
     return KnownFile(QString::fromLatin1(name) + ".encoded");
 }
 
-QByteArray Realistic()
-{
-    return Good("realistic-crlf");
-}
-
 QByteArray WithByte(QByteArray file, qsizetype offset, char value)
 {
     file[offset] = value;
@@ -109,49 +104,49 @@ using P = DecodeProblem;
 const BadCase kBadCases[] = {
     // Too short for a header, or for header + one block + tail.
     Made("Empty", [] { return QByteArray(); }, P::TooShort, 0),
-    Made("HalfAHeader", [] { return Realistic().left(kHeaderSize / 2); }, P::TooShort, 0),
-    Made("HeaderAndTailOnly", [] { return Realistic().left(kHeaderSize) + Realistic().right(kTailSize); },
+    Made("HalfAHeader", [] { return RealisticEncoded().left(kHeaderSize / 2); }, P::TooShort, 0),
+    Made("HeaderAndTailOnly", [] { return RealisticEncoded().left(kHeaderSize) + RealisticEncoded().right(kTailSize); },
          P::TooShort, 413),
     Made("OneByteShortOfABlock", [] { return Good("one-byte").chopped(1); }, P::TooShort, 413),
 
     // Not the header.
-    Made("MagicLetterChanged", [] { return WithByte(Realistic(), 0, 'l'); }, P::NoHeader, 0),
-    Made("LetterInProtocol", [] { return WithByte(Realistic(), kHeaderSize - 4, 'x'); }, P::NoHeader, 0),
-    Made("HighByteInHeader", [] { return WithByte(Realistic(), 1, '\x04'); }, P::NoHeader, 0),
-    Made("HighByteInProtocol", [] { return WithByte(Realistic(), kHeaderSize - 1, '\x01'); }, P::NoHeader, 0),
+    Made("MagicLetterChanged", [] { return WithByte(RealisticEncoded(), 0, 'l'); }, P::NoHeader, 0),
+    Made("LetterInProtocol", [] { return WithByte(RealisticEncoded(), kHeaderSize - 4, 'x'); }, P::NoHeader, 0),
+    Made("HighByteInHeader", [] { return WithByte(RealisticEncoded(), 1, '\x04'); }, P::NoHeader, 0),
+    Made("HighByteInProtocol", [] { return WithByte(RealisticEncoded(), kHeaderSize - 1, '\x01'); }, P::NoHeader, 0),
     Made("PlainText", [] { return KnownFile("realistic-crlf.plain"); }, P::NoHeader, 0),
     Made("Utf16PlainText", [] { return KnownFile("utf16-bom.plain"); }, P::NoHeader, 0),
 
     // Protocols this codec leaves alone, with their number.
-    Made("Xor111", [] { return WithProtocol(Realistic(), 111); }, P::OtherProtocol, 111),
-    Made("Xor120", [] { return WithProtocol(Realistic(), 120); }, P::OtherProtocol, 120),
-    Made("Xor121", [] { return WithProtocol(Realistic(), 121); }, P::OtherProtocol, 121),
-    Made("Blowfish211", [] { return WithProtocol(Realistic(), 211); }, P::OtherProtocol, 211),
-    Made("Blowfish212", [] { return WithProtocol(Realistic(), 212); }, P::OtherProtocol, 212),
-    Made("JustBelow410", [] { return WithProtocol(Realistic(), 410); }, P::OtherProtocol, 410),
-    Made("JustAbove415", [] { return WithProtocol(Realistic(), 415); }, P::OtherProtocol, 415),
+    Made("Xor111", [] { return WithProtocol(RealisticEncoded(), 111); }, P::OtherProtocol, 111),
+    Made("Xor120", [] { return WithProtocol(RealisticEncoded(), 120); }, P::OtherProtocol, 120),
+    Made("Xor121", [] { return WithProtocol(RealisticEncoded(), 121); }, P::OtherProtocol, 121),
+    Made("Blowfish211", [] { return WithProtocol(RealisticEncoded(), 211); }, P::OtherProtocol, 211),
+    Made("Blowfish212", [] { return WithProtocol(RealisticEncoded(), 212); }, P::OtherProtocol, 212),
+    Made("JustBelow410", [] { return WithProtocol(RealisticEncoded(), 410); }, P::OtherProtocol, 410),
+    Made("JustAbove415", [] { return WithProtocol(RealisticEncoded(), 415); }, P::OtherProtocol, 415),
     Made("ShortFileOfOtherProtocol", [] { return EncodedHeader(121) + QByteArray(12, 'x'); }, P::OtherProtocol, 121),
 
     // Not whole blocks.
-    Made("ByteCutFromBody", [] { return Realistic().remove(kHeaderSize + 300, 1); }, P::NotWholeBlocks, 413),
-    Made("ByteAddedBeforeTail", [] { return Realistic().insert(Realistic().size() - kTailSize, 'x'); },
+    Made("ByteCutFromBody", [] { return RealisticEncoded().remove(kHeaderSize + 300, 1); }, P::NotWholeBlocks, 413),
+    Made("ByteAddedBeforeTail", [] { return RealisticEncoded().insert(RealisticEncoded().size() - kTailSize, 'x'); },
          P::NotWholeBlocks, 413),
-    Made("TailCutShort", [] { return Realistic().chopped(1); }, P::NotWholeBlocks, 413),
+    Made("TailCutShort", [] { return RealisticEncoded().chopped(1); }, P::NotWholeBlocks, 413),
 
     // A block no key's modulus admits; one below it is merely a wrong key.
-    Made("BlockAllOnes", [] { return WithBlock(Realistic(), 5, QByteArray(kBlockSize, '\xFF')); },
+    Made("BlockAllOnes", [] { return WithBlock(RealisticEncoded(), 5, QByteArray(kBlockSize, '\xFF')); },
          P::BlockOutOfRange, 413),
-    Made("BlockIs413sModulus", [] { return WithBlock(Realistic(), 0, Modulus413()); }, P::BlockOutOfRange, 413),
-    Made("BlockOneBelow413sModulus", [] { return WithBlock(Realistic(), 0, MinusOne(Modulus413())); },
+    Made("BlockIs413sModulus", [] { return WithBlock(RealisticEncoded(), 0, Modulus413()); }, P::BlockOutOfRange, 413),
+    Made("BlockOneBelow413sModulus", [] { return WithBlock(RealisticEncoded(), 0, MinusOne(Modulus413())); },
          P::UnknownKey, 413),
-    Made("BlockIsToolModulusNoGameKey", [] { return WithBlock(Realistic(), 29, ToolModulus()); },
+    Made("BlockIsToolModulusNoGameKey", [] { return WithBlock(RealisticEncoded(), 29, ToolModulus()); },
          P::BlockOutOfRange, 413, Keys::ToolOnly),
-    Made("BlockOneBelowToolModulusNoGameKey", [] { return WithBlock(Realistic(), 29, MinusOne(ToolModulus())); },
+    Made("BlockOneBelowToolModulusNoGameKey", [] { return WithBlock(RealisticEncoded(), 29, MinusOne(ToolModulus())); },
          P::UnknownKey, 413, Keys::ToolOnly),
 
     // Blocks that no key lays out: a flipped bit, a server's own key (the
     // test key plays one), or a layout fault made with the test key.
-    Made("BitFlippedInBlock", [] { return WithByte(Realistic(), kHeaderSize + 200, Realistic()[kHeaderSize + 200] ^ 1); },
+    Made("BitFlippedInBlock", [] { return WithByte(RealisticEncoded(), kHeaderSize + 200, RealisticEncoded()[kHeaderSize + 200] ^ 1); },
          P::UnknownKey, 413),
     Made("ServersOwnKey", [] { return Good("test-key-413"); }, P::UnknownKey, 413),
     FromOracle("layout-length-zero", P::UnknownKey, Keys::TestKeyAs413),

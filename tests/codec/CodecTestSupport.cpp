@@ -19,6 +19,16 @@ QByteArray KnownFile(const QString& name)
     return file.readAll();
 }
 
+QByteArray RealisticPlain()
+{
+    return KnownFile(QStringLiteral("realistic-crlf.plain"));
+}
+
+QByteArray RealisticEncoded()
+{
+    return KnownFile(QStringLiteral("realistic-crlf.encoded"));
+}
+
 QByteArray AtCapText()
 {
     return QByteArray(kMaxTextSize, 'A');

@@ -17,6 +17,11 @@
 // "bad/stream-cut.encoded"); an unreadable one fails the current test.
 QByteArray KnownFile(const QString& name);
 
+// The realistic game file of the known answers: its text with CRLF line
+// ends, and that text encoded.
+QByteArray RealisticPlain();
+QByteArray RealisticEncoded();
+
 // The text of known/at-cap.encoded: 16 MiB of 'A' (too big to commit).
 QByteArray AtCapText();
 

@@ -17,24 +17,14 @@ QByteArray TestKeyFile()
     return KnownFile(QStringLiteral("test-key-413.encoded"));
 }
 
-QByteArray Realistic()
-{
-    return KnownFile(QStringLiteral("realistic-crlf.encoded"));
-}
-
-QByteArray RealisticText()
-{
-    return KnownFile(QStringLiteral("realistic-crlf.plain"));
-}
-
 // The game does not check the tail, so neither does the decoder.
 TEST(DecodeRules, IgnoresTheTail)
 {
-    QByteArray file = Realistic();
+    QByteArray file = RealisticEncoded();
     file.replace(file.size() - kTailSize, kTailSize, QByteArray(kTailSize, '\x5A'));
     const DecodedSettings decoded = DecodeSettingsFile(file);
     ASSERT_EQ(decoded.problem, DecodeProblem::None);
-    EXPECT_TRUE(decoded.text == RealisticText());
+    EXPECT_TRUE(decoded.text == RealisticPlain());
 }
 
 TEST(DecodeRules, TriesTheToolKeyFirst)
@@ -99,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Cancel, ASetFlagStopsADecode)
 {
     const std::atomic<bool> cancel{true};
-    const DecodedSettings decoded = DecodeSettingsFile(Realistic(), BuiltInCodecKeys(), &cancel);
+    const DecodedSettings decoded = DecodeSettingsFile(RealisticEncoded(), BuiltInCodecKeys(), &cancel);
     EXPECT_EQ(decoded.problem, DecodeProblem::Cancelled);
     EXPECT_EQ(decoded.protocol, 413);
     EXPECT_TRUE(decoded.text.isEmpty());
@@ -108,7 +98,7 @@ TEST(Cancel, ASetFlagStopsADecode)
 TEST(Cancel, ASetFlagStopsAnEncode)
 {
     const std::atomic<bool> cancel{true};
-    const EncodedSettings encoded = EncodeSettingsFile(RealisticText(), 413, BuiltInCodecKeys(), &cancel);
+    const EncodedSettings encoded = EncodeSettingsFile(RealisticPlain(), 413, BuiltInCodecKeys(), &cancel);
     EXPECT_EQ(encoded.problem, EncodeProblem::Cancelled);
     EXPECT_TRUE(encoded.file.isEmpty());
 }
@@ -116,20 +106,20 @@ TEST(Cancel, ASetFlagStopsAnEncode)
 TEST(Cancel, AClearFlagChangesNothing)
 {
     const std::atomic<bool> cancel{false};
-    const EncodedSettings encoded = EncodeSettingsFile(RealisticText(), 413, BuiltInCodecKeys(), &cancel);
+    const EncodedSettings encoded = EncodeSettingsFile(RealisticPlain(), 413, BuiltInCodecKeys(), &cancel);
     ASSERT_EQ(encoded.problem, EncodeProblem::None);
-    EXPECT_TRUE(encoded.file == Realistic());
+    EXPECT_TRUE(encoded.file == RealisticEncoded());
     const DecodedSettings decoded = DecodeSettingsFile(encoded.file, BuiltInCodecKeys(), &cancel);
     ASSERT_EQ(decoded.problem, DecodeProblem::None);
-    EXPECT_TRUE(decoded.text == RealisticText());
+    EXPECT_TRUE(decoded.text == RealisticPlain());
 }
 
 // libgcrypt is set up by whichever thread comes first; runs on several
 // threads at once give what one thread gives.
 TEST(Threads, RunsOnSeveralThreadsAtOnce)
 {
-    const QByteArray file = Realistic();
-    const QByteArray text = RealisticText();
+    const QByteArray file = RealisticEncoded();
+    const QByteArray text = RealisticPlain();
     constexpr int kThreads = 4;
     std::vector<DecodedSettings> decoded(kThreads);
     std::vector<EncodedSettings> encoded(kThreads);

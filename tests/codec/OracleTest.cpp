@@ -73,11 +73,6 @@ TEST_P(OracleTest, EncodesAsTheCodecDoes)
     EXPECT_TRUE(decoded.text == text);
 }
 
-QByteArray Realistic()
-{
-    return KnownFile(QStringLiteral("realistic-crlf.plain"));
-}
-
 // Texts the known answers do not hold: every protocol, the program's own
 // line ends, bytes of every value, a text a little over a whole number of
 // chunks.
@@ -93,7 +88,7 @@ QByteArray EveryByteValue()
 
 QByteArray RealisticLf()
 {
-    return Realistic().replace("\r\n", "\n");
+    return RealisticPlain().replace("\r\n", "\n");
 }
 
 QByteArray OneZeroByte()
@@ -108,10 +103,10 @@ QByteArray Nothing()
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, OracleTest,
-    ::testing::Values(OracleCase{"Realistic411", Realistic, 411},
-                      OracleCase{"Realistic412", Realistic, 412},
-                      OracleCase{"Realistic413", Realistic, 413},
-                      OracleCase{"Realistic414", Realistic, 414},
+    ::testing::Values(OracleCase{"Realistic411", RealisticPlain, 411},
+                      OracleCase{"Realistic412", RealisticPlain, 412},
+                      OracleCase{"Realistic413", RealisticPlain, 413},
+                      OracleCase{"Realistic414", RealisticPlain, 414},
                       OracleCase{"RealisticLf", RealisticLf, 413},
                       OracleCase{"EveryByteValue", EveryByteValue, 413},
                       OracleCase{"OneZeroByte", OneZeroByte, 412},

@@ -35,6 +35,10 @@ NobodyRun RunCommandAsNobody(const QString& program, const QStringList& argument
         return run;
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A test program started here runs the cases its arguments name, not
+    // its share of a run split into parts (the sanitizer build's tests).
+    for (const char* shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        env.remove(QString::fromLatin1(shard));
     env.insert(extra);
     env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
     env.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
@@ -100,7 +104,7 @@ Privilege RunThisTestAsNobody(std::string* whyNot)
     QProcessEnvironment extra;
     extra.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
     extra.insert(QString::fromLatin1(kDoubleCopy), tool);
-    const NobodyRun run = RunCommandAsNobody(self, {QStringLiteral("--gtest_filter=") + name});
+    const NobodyRun run = RunCommandAsNobody(self, {QStringLiteral("--gtest_filter=") + name}, extra);
     if (!run.started) {
         *whyNot = "running as root and " + run.whyNot;
         return Privilege::CannotDrop;

@@ -10,6 +10,7 @@
 #include "WorkFolderRule.h"
 #include "WorkFolder.h"
 #include "ScopedLanguage.h"
+#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,18 +22,6 @@
 
 namespace {
 
-bool Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QByteArray kPlain = "[Engine.GameEngine]\r\nCacheSizeMegs=64\r\n";
 
 TEST(CodecToolOnWindows, RunsTheToolDirectlyInAFolderWithCyrillicLettersAndSpaces)
@@ -43,7 +32,7 @@ TEST(CodecToolOnWindows, RunsTheToolDirectlyInAFolderWithCyrillicLettersAndSpace
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString tool = folder + QStringLiteral("/l2encdec.exe");
     ASSERT_TRUE(QFile::copy(fakecodec::DoublePath(), tool));
-    ASSERT_TRUE(Write(folder + QStringLiteral("/l2.ini"), fakecodec::Encode(kPlain, QStringLiteral("413"))));
+    ASSERT_TRUE(WriteBytes(folder + QStringLiteral("/l2.ini"), fakecodec::Encode(kPlain, QStringLiteral("413"))));
 
     CodecRequest decode;
     decode.program = tool;
@@ -53,7 +42,7 @@ TEST(CodecToolOnWindows, RunsTheToolDirectlyInAFolderWithCyrillicLettersAndSpace
     const CodecResult decoded = RunCodecTool(decode);
     ASSERT_TRUE(decoded.ok) << decoded.message.toStdString();
     EXPECT_EQ(decoded.exitCode, 0);
-    EXPECT_EQ(Read(decode.outputFile), kPlain);
+    EXPECT_EQ(ReadBytes(decode.outputFile), kPlain);
 
     CodecRequest encode = decode;
     encode.arguments = EncodeArguments(QStringLiteral("121"));
@@ -63,7 +52,7 @@ TEST(CodecToolOnWindows, RunsTheToolDirectlyInAFolderWithCyrillicLettersAndSpace
     encode.number = QStringLiteral("121");
     const CodecResult encoded = RunCodecTool(encode);
     ASSERT_TRUE(encoded.ok) << encoded.message.toStdString();
-    EXPECT_EQ(fakecodec::Decode(Read(encode.outputFile)).value_or("<not encoded>"), kPlain);
+    EXPECT_EQ(fakecodec::Decode(ReadBytes(encode.outputFile)).value_or("<not encoded>"), kPlain);
 }
 
 // Native Windows programs never go through wine, so the limit is the native one.
@@ -77,7 +66,7 @@ TEST(CodecToolOnWindows, HangingToolIsStoppedAtTheNativeLimit)
     const QString folder = scratch.path();
     const QString tool = folder + QStringLiteral("/l2encdec.exe");
     ASSERT_TRUE(QFile::copy(fakecodec::DoublePath(), tool));
-    ASSERT_TRUE(Write(folder + QStringLiteral("/l2.ini"), fakecodec::Encode(kPlain, QStringLiteral("413"))));
+    ASSERT_TRUE(WriteBytes(folder + QStringLiteral("/l2.ini"), fakecodec::Encode(kPlain, QStringLiteral("413"))));
     ASSERT_TRUE(fakecodec::WriteConfig(folder, {{QStringLiteral("mode"), QStringLiteral("hang")}}));
 
     CodecRequest decode;

@@ -6,6 +6,7 @@
 #include "GameFile.h"
 #include "GameFileAccess.h"
 #include "ScopedLanguage.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,18 +27,6 @@ namespace {
 const QByteArray kOld = "Lineage2Ver413 old game file";
 const QByteArray kNew = "Lineage2Ver413 new game file";
 const QByteArray kAsLoaded = "Lineage2Ver413 as loaded";
-
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // A handle on path as a reading program keeps one: others may read, nobody
 // may delete or rename over the file while it is open.
@@ -70,7 +59,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(system_));
         gameFile_ = system_ + QStringLiteral("/l2.ini");
         backup_ = gameFile_ + QStringLiteral(".bak");
-        ASSERT_TRUE(Write(gameFile_, kOld));
+        ASSERT_TRUE(WriteBytes(gameFile_, kOld));
     }
     void TearDown() override
     {
@@ -98,8 +87,8 @@ TEST_F(GameFileOnWindows, ReplacesInAFolderWithCyrillicLettersAndSpaces)
 {
     const ReplaceResult result = ReplaceGameIniFile(gameFile_, kNew, kAsLoaded);
     ASSERT_TRUE(result.ok) << result.message.toStdString();
-    EXPECT_EQ(Read(gameFile_), kNew);
-    EXPECT_EQ(Read(backup_), kAsLoaded);
+    EXPECT_EQ(ReadBytes(gameFile_), kNew);
+    EXPECT_EQ(ReadBytes(backup_), kAsLoaded);
     EXPECT_EQ(Leftovers(), QStringList());
 }
 
@@ -113,7 +102,7 @@ TEST_F(GameFileOnWindows, ReadOnlyAttributeLeavesTheFileAlone)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.contains(QStringLiteral("только для чтения"))) << result.message.toStdString();
     EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(gameFile_))) << "the message names the file with backslashes";
-    EXPECT_EQ(Read(gameFile_), kOld);
+    EXPECT_EQ(ReadBytes(gameFile_), kOld);
     EXPECT_FALSE(QFile::exists(backup_));
     EXPECT_EQ(Leftovers(), QStringList());
     EXPECT_TRUE(GetFileAttributesW(gameFile_.toStdWString().c_str()) & FILE_ATTRIBUTE_READONLY);
@@ -140,7 +129,7 @@ TEST_P(HeldByAnotherProgram, WaitsBrieflyThenSaysSoAndChangesNothing)
 {
     const ScopedLanguage russian(Language::Russian);  // the words players have always read
     const HeldCase& c = GetParam();
-    ASSERT_TRUE(Write(backup_, kAsLoaded));
+    ASSERT_TRUE(WriteBytes(backup_, kAsLoaded));
     const QString held = c.holdBackup ? backup_ : gameFile_;
     HeldOpen reader(held);
     ASSERT_TRUE(reader.held());
@@ -156,7 +145,7 @@ TEST_P(HeldByAnotherProgram, WaitsBrieflyThenSaysSoAndChangesNothing)
     EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(held))) << result.message.toStdString();
     EXPECT_GE(waited, kGameFileBusyLimitMs - 200) << "gave up without waiting for the other program";
     EXPECT_LT(waited, kGameFileBusyLimitMs + 3000);
-    EXPECT_EQ(Read(gameFile_), kOld);
+    EXPECT_EQ(ReadBytes(gameFile_), kOld);
     EXPECT_EQ(Leftovers(), QStringList());
 }
 
@@ -183,8 +172,8 @@ TEST_F(GameFileOnWindows, FileLetGoWhileWaitingIsReplaced)
 
     ASSERT_TRUE(result.ok) << result.message.toStdString();
     EXPECT_GE(waited, 300) << "the file was replaced while still held";
-    EXPECT_EQ(Read(gameFile_), kNew);
-    EXPECT_EQ(Read(backup_), kAsLoaded);
+    EXPECT_EQ(ReadBytes(gameFile_), kNew);
+    EXPECT_EQ(ReadBytes(backup_), kAsLoaded);
     EXPECT_EQ(Leftovers(), QStringList());
 }
 

@@ -38,6 +38,14 @@ echo "build-libs: qtbase configure"
 #  androiddeployqt    Debian's cross-build patch turns it on.
 #  system_* OFF       the bundled zlib, png, freetype... are built for Windows.
 #  testlib OFF        the Windows tests use GoogleTest only.
+#  the rest of the     each of these is a part of Qt the program never
+#  FEATURE_*=OFF      uses: other widgets and dialogs, the graphics view,
+#                     style sheets, PDF, Markdown and ODF text, animated
+#                     images, undo stacks, the FreeType font engine (the
+#                     windows plugin draws text with GDI), MIME types, XML
+#                     streams, other calendars, shared memory. Left out,
+#                     they are about 120 of Qt's 850 objects that CI no
+#                     longer compiles.
 #  -O1                Qt's own choice is -O3 for Core and Gui, -O2 elsewhere;
 #                     -O1 compiles faster, which counts when CI must build
 #                     this, and a settings editor's window does not feel it.
@@ -61,6 +69,20 @@ cmake -S "$QT_SRC" -B "$WORK/qt" -G Ninja \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF \
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF \
+  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF \
+  -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF -DFEATURE_lcdnumber=OFF \
+  -DFEATURE_splashscreen=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_textbrowser=OFF \
+  -DFEATURE_columnview=OFF -DFEATURE_toolbox=OFF -DFEATURE_fontcombobox=OFF \
+  -DFEATURE_keysequenceedit=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_datawidgetmapper=OFF \
+  -DFEATURE_systemtrayicon=OFF -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF \
+  -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_wizard=OFF \
+  -DFEATURE_errormessage=OFF -DFEATURE_progressdialog=OFF \
+  -DFEATURE_undoview=OFF -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF \
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF \
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
+  -DFEATURE_freetype=OFF -DFEATURE_mimetype=OFF -DFEATURE_xmlstream=OFF \
+  -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF -DFEATURE_jalalicalendar=OFF \
+  -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF \
   > "$WORK/qt-configure.log"
 
 echo "build-libs: qtbase build (-j$JOBS, about 20 minutes on two cores)"

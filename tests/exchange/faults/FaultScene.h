@@ -25,6 +25,9 @@
 
 namespace faults {
 
+// Which action a fault case runs into.
+enum class Phase { Load, Save };
+
 // Every entry under a folder (relative path -> kind, permissions and bytes),
 // to tell what an action changed there.
 using FolderState = QMap<QString, QByteArray>;

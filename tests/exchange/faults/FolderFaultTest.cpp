@@ -21,8 +21,6 @@
 namespace faults {
 namespace {
 
-enum class Phase { Load, Save };
-
 enum class Fault {
     ProgramFolderReadOnly,
     GameSystemFolderReadOnly,

@@ -13,8 +13,6 @@
 namespace faults {
 namespace {
 
-enum class Phase { Load, Save };
-
 struct ToolFault {
     const char* name;
     QMap<QString, QString> knobs;     // the double's side file
