@@ -39,6 +39,13 @@ echo "== Quellmark for Windows"
 runtime_dir="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
 # libgcrypt's and libgpg-error's DLLs (the codec) are in the mingw-w64 prefix's bin.
 dll_dirs="$LIBS/bin:$runtime_dir:/usr/x86_64-w64-mingw32/lib:/usr/x86_64-w64-mingw32/bin"
+# A build folder made against another Qt for Windows (its inputs changed)
+# would keep that Qt's paths in its cache, compiling against the old
+# headers while the tests run with the new DLLs: it starts anew.
+if [ -f "$OUT/build/CMakeCache.txt" ] \
+   && [ "$(sed -n 's/^QUELLMARK_WINDOWS_LIBS:[A-Z]*=//p' "$OUT/build/CMakeCache.txt")" != "$LIBS" ]; then
+  rm -rf "$OUT/build/CMakeCache.txt" "$OUT/build/CMakeFiles"
+fi
 cmake -S . -B "$OUT/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
   -DCMAKE_PREFIX_PATH="$LIBS;$GTEST" \

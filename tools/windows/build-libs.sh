@@ -42,10 +42,12 @@ echo "build-libs: qtbase configure"
 #  FEATURE_*=OFF      uses: other widgets and dialogs, the graphics view,
 #                     style sheets, PDF, Markdown and ODF text, animated
 #                     images, undo stacks, the FreeType font engine (the
-#                     windows plugin draws text with GDI), MIME types, XML
-#                     streams, other calendars, shared memory. Left out,
-#                     they are about 120 of Qt's 850 objects that CI no
-#                     longer compiles.
+#                     windows plugin draws text with GDI), MIME types,
+#                     other calendars, shared memory. Left out, they are
+#                     about 120 of Qt's 850 objects that CI no longer
+#                     compiles. (The input dialog stays: the windowsvista
+#                     style includes its header; so do XML streams: the
+#                     tests read the program's manifest with them.)
 #  -O1                Qt's own choice is -O3 for Core and Gui, -O2 elsewhere;
 #                     -O1 compiles faster, which counts when CI must build
 #                     this, and a settings editor's window does not feel it.
@@ -80,7 +82,7 @@ cmake -S "$QT_SRC" -B "$WORK/qt" -G Ninja \
   -DFEATURE_undoview=OFF -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF \
   -DFEATURE_style_stylesheet=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF \
   -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
-  -DFEATURE_freetype=OFF -DFEATURE_mimetype=OFF -DFEATURE_xmlstream=OFF \
+  -DFEATURE_freetype=OFF -DFEATURE_mimetype=OFF \
   -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF -DFEATURE_jalalicalendar=OFF \
   -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF \
   > "$WORK/qt-configure.log"
