@@ -18,6 +18,25 @@ apt-get source -qq qt6-base libjpeg-turbo >/dev/null 2>&1
 QT_SRC="$(echo "$WORK"/src/qt6-base-*/)"
 JPEG_SRC="$(echo "$WORK"/src/libjpeg-turbo-*/)"
 
+# Three parts of Qt's tree that its build compiles whatever the features
+# say, and that nothing of ours on Windows loads or calls: the minimal
+# platform plugin, the framebuffer and device-discovery helpers of the Linux
+# platform plugins, and HarfBuzz's font subsetter (Qt itself never calls
+# it). Each edit must find its line, so a new Qt source that moved one
+# stops the build here rather than quietly compiling it again.
+leave_out() { # file, sed expression deleting its lines
+  local before
+  before="$(cksum < "$1")"
+  sed -i "$2" "$1"
+  if [ "$(cksum < "$1")" = "$before" ]; then
+    echo "build-libs: nothing to leave out in $1: the Qt source changed" >&2
+    exit 1
+  fi
+}
+leave_out "$QT_SRC/src/plugins/platforms/CMakeLists.txt" '/add_subdirectory(minimal)/d'
+leave_out "$QT_SRC/src/platformsupport/CMakeLists.txt" '/add_subdirectory(\(devicediscovery\|fbconvenience\))/d'
+leave_out "$QT_SRC/src/3rdparty/harfbuzz-ng/CMakeLists.txt" '/src\/hb-subset[-a-z0-9]*\.cc/d'
+
 echo "build-libs: libjpeg-turbo"
 # No nasm here, so no SIMD; the program decodes one 800x535 picture.
 cmake -S "$JPEG_SRC" -B "$WORK/jpeg" -G Ninja \
