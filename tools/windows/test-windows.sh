@@ -8,8 +8,6 @@ cd "$(dirname "$0")/../.."
 BUILD=build-windows/build
 [ -f "$BUILD/CMakeCache.txt" ] || { echo "test-windows: run tools/build-windows.sh first" >&2; exit 1; }
 nice -n 10 cmake --build "$BUILD" --parallel "${QUELLMARK_WINDOWS_JOBS:-2}"
-# The prefix first (10-20 s): CTest gives a test binary 5 s to list its
-# tests, and the first Wine start in a new prefix takes longer than that.
 # Wine maps Windows file names to Linux ones in the locale's character set:
 # without a UTF-8 locale (a bare environment has only C) it cannot reach
 # the tests' folders with Cyrillic names, and the player sessions cannot
@@ -20,6 +18,8 @@ if [ "$(locale charmap 2>/dev/null)" != "UTF-8" ]; then
   unset LC_CTYPE
   [ -z "${LC_ALL:-}" ] || export LC_ALL=C.UTF-8
 fi
+# The prefix first (10-20 s): CTest gives a test binary 5 s to list its
+# tests, and the first Wine start in a new prefix takes longer than that.
 eval "$(bash tools/windows/wine-prefix.sh "$BUILD/wine-prefix")"
 # Wine's server and services start here and stay up for the whole run,
 # held by one idle Windows program whose output goes nowhere: started by a
