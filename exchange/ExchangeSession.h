@@ -24,6 +24,8 @@ struct ExchangeSession {
                                               // save of that load writes its changes over these
     QByteArray loadedGameFile;                // the game's file as it was when it was loaded
     bool backupWritten = false;               // l2.ini.bak already holds loadedGameFile
+    QByteArray gameFileAsLeft;                // the game's file as this load read it or its last save wrote
+                                              // it: a save replaces the file only while it holds these bytes
     ShownSettings shownAtLoad;                // what the last load put into the controls
     bool plainGameFile = false;               // the loaded game file is plain INI text, not encoded: it is
                                               // loaded and saved as it is, without the codec

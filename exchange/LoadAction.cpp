@@ -24,6 +24,7 @@ LoadOutcome Fail(ExchangeSession& session, ActionReporter& reporter, const QStri
     session.loadCompleted = false;
     session.decodedBase.clear();
     session.loadedGameFile.clear();
+    session.gameFileAsLeft.clear();
     session.shownAtLoad = {};
     session.plainGameFile = false;
     session.GameIniPath.clear();
@@ -183,6 +184,7 @@ void FinishLoad(const WorkFolder& work, ExchangeSession& session, SettingControl
     session.GameIniPath = run.gameIniFile;
     session.decodedBase = run.decoded;
     session.loadedGameFile = run.copied;
+    session.gameFileAsLeft = run.copied;
     session.backupWritten = false;  // the first save of this load writes the backup
     session.loadCompleted = true;
     session.plainGameFile = run.plain;

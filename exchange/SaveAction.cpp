@@ -261,14 +261,21 @@ std::optional<SaveOutcome> WriteSaveText(const WorkFolder& work, const ExchangeS
 }
 
 // Puts what the save made in place of the game's file, keeps the file it
-// replaced for undo, and notes what the game's file holds now.
+// replaced for undo, and notes what the game's file holds now. Checked once
+// more right before the file is replaced: the codec may have run for a
+// while, and another program may have written the file meanwhile.
 SaveOutcome FinishSave(const WorkFolder& work, ExchangeSession& session, ActionReporter& reporter,
                        const SettingControls& controls, const SaveRun& run)
 {
+    if (GameFileChangedElsewhere(session)) {
+        RemoveWorkingFiles(work);
+        return SaveOutcome::ChangedElsewhere;
+    }
     // The game's file right before it is replaced: what "undo" puts back.
     const WholeFile before = ReadWholeFile(session.GameIniPath);
     if (const SaveFault fault = ReplaceGameFile(session, run))
         return Fail(work, reporter, *fault);
+    session.gameFileAsLeft = run.encoded;
     session.shownAtLastSave = TakeShownSettings(controls);
     session.writtenAtLastSave = run.written;
     if (session.allSettings)
@@ -302,6 +309,12 @@ SaveOutcome SavePlainFile(const WorkFolder& work, ExchangeSession& session, Numb
 }
 
 }  // namespace
+
+bool GameFileChangedElsewhere(const ExchangeSession& session)
+{
+    const WholeFile now = ReadWholeFile(session.GameIniPath);
+    return now.ok() && now.bytes != session.gameFileAsLeft;
+}
 
 const ShownSettings& ShownInGameFile(const ExchangeSession& session)
 {
@@ -339,6 +352,10 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
         reporter.showSuccess(ExchangeMessages::nothingToSave());
         return SaveOutcome::Unchanged;
     }
+    // Before the prompt too: the player is asked nothing for a save that
+    // could not go through.
+    if (GameFileChangedElsewhere(session))
+        return SaveOutcome::ChangedElsewhere;
     if (session.plainGameFile)
         return SavePlainFile(work, session, prompt, reporter, controls, changes);
     const std::optional<QString> number = AskEncodingNumber(prompt, reporter, work, session.codec,

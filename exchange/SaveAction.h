@@ -15,7 +15,11 @@ class SettingControls;
 
 // Unchanged: no setting differs from what the load showed; the player is
 // told so and nothing is asked or written.
-enum class SaveOutcome { Saved, Cancelled, Refused, Failed, Stopped, Unchanged };
+// ChangedElsewhere: another program (an updater, the game itself) wrote the
+// game's file since this load read it or its last save wrote it; nothing is
+// written, nothing is reported, and the caller asks the player what to do
+// (GameFileChangedElsewhere).
+enum class SaveOutcome { Saved, Cancelled, Refused, Failed, Stopped, Unchanged, ChangedElsewhere };
 
 // work is where the working files and the player's codec tool, if any, are.
 // Every failure is shown through reporter and ends in SaveOutcome::Failed, a
@@ -32,6 +36,12 @@ SaveOutcome RunSaveAction(const WorkFolder& work, ExchangeSession& session, Numb
 // or, before any save of this load, as the load left them.
 const ShownSettings& ShownInGameFile(const ExchangeSession& session);
 const QByteArray& DecodedInGameFile(const ExchangeSession& session);
+
+// True when the game's file holds other bytes than this load read or its
+// last save wrote: saving over it would take back what another program
+// wrote. A file that cannot be read at all is not judged here; the save
+// reports what stops it.
+bool GameFileChangedElsewhere(const ExchangeSession& session);
 
 // What a save would write now: the main window's settings the player
 // changed and the all-settings window's edits, in the change list's order.

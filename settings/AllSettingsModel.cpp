@@ -373,9 +373,9 @@ ChangeList AllSettingsModel::changes() const
     return list;
 }
 
-void AllSettingsModel::markSaved()
+RememberedValues AllSettingsModel::unsavedKeys() const
 {
-    m_savedByLastSave.clear();
+    RememberedValues keys;
     for (const Row& row : m_rows) {
         if (row.bound || row.added || row.removed || row.kind == ValueKind::Comment)
             continue;
@@ -383,8 +383,14 @@ void AllSettingsModel::markSaved()
         if (std::optional<QString>(now) == row.inGameFile || lineOf(row).section < 0 || isList(row))
             continue;
         const IniLines::Line& line = lineOf(row);
-        m_savedByLastSave.append({m_lines->sections()[line.section], line.key, now});
+        keys.append({m_lines->sections()[line.section], line.key, now});
     }
+    return keys;
+}
+
+void AllSettingsModel::markSaved()
+{
+    m_savedByLastSave = unsavedKeys();
     for (Row& row : m_rows) {
         if (!row.bound)
             row.inGameFile = row.removed ? std::nullopt : std::optional<QString>(currentValue(row));

@@ -89,6 +89,9 @@ public:
     // remembered for the next load (the main window's keys aside, and the
     // lines of a list, whose place cannot be told again after an update).
     const RememberedValues& savedByLastSave() const { return m_savedByLastSave; }
+    // The same for the edits the game's file does not hold yet: what a save
+    // now would remember.
+    RememberedValues unsavedKeys() const;
     // The row of the line a read of section and key gives (letter case aside),
     // when it is a key written once in its section and not one of the main
     // window's; -1 otherwise.

@@ -971,6 +971,37 @@ El archivo tal como está ahora se guarda como %2, así que esto también se pue
     </message>
 </context>
 <context>
+    <name>SafetyDialogs</name>
+    <message>
+        <source>Another program (a game update, or the game itself) changed the game&apos;s settings file %1 since Quellmark loaded it. Saving now would take that change back, so nothing was saved.</source>
+        <translation>Otro programa (una actualización del juego o el propio juego) cambió el archivo de configuración del juego %1 después de que Quellmark lo cargara. Guardar ahora desharía ese cambio, así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Your changes:</source>
+        <translation>Tus cambios:</translation>
+    </message>
+    <message>
+        <source>Load the file again as it is now and set your changes on it again? The game&apos;s file changes only when you save.</source>
+        <translation>¿Volver a cargar el archivo tal como está ahora y volver a aplicar tus cambios? El archivo del juego solo cambia cuando guardes.</translation>
+    </message>
+    <message>
+        <source>Load again with my changes</source>
+        <translation>Volver a cargar con mis cambios</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Quellmark loaded %1 again as the other program left it and set your changes on it again. Look them over, then save.</source>
+        <translation>Quellmark volvió a cargar %1 tal como lo dejó el otro programa y volvió a aplicar tus cambios. Revísalos y luego guarda.</translation>
+    </message>
+    <message>
+        <source>These changes could not be set again; please make them again:</source>
+        <translation>No se pudieron volver a aplicar estos cambios; hazlos de nuevo:</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCatalogue</name>
     <message>
         <source>Cache size (MB)</source>

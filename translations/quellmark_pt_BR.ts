@@ -971,6 +971,37 @@ O arquivo como está agora fica guardado como %2, então isso também pode ser d
     </message>
 </context>
 <context>
+    <name>SafetyDialogs</name>
+    <message>
+        <source>Another program (a game update, or the game itself) changed the game&apos;s settings file %1 since Quellmark loaded it. Saving now would take that change back, so nothing was saved.</source>
+        <translation>Outro programa (uma atualização do jogo ou o próprio jogo) alterou o arquivo de configurações do jogo %1 depois que o Quellmark o carregou. Salvar agora desfaria essa alteração; por isso, nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>Your changes:</source>
+        <translation>Suas alterações:</translation>
+    </message>
+    <message>
+        <source>Load the file again as it is now and set your changes on it again? The game&apos;s file changes only when you save.</source>
+        <translation>Carregar o arquivo novamente como está agora e aplicar de novo as suas alterações? O arquivo do jogo só muda quando você salvar.</translation>
+    </message>
+    <message>
+        <source>Load again with my changes</source>
+        <translation>Carregar novamente com minhas alterações</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Quellmark loaded %1 again as the other program left it and set your changes on it again. Look them over, then save.</source>
+        <translation>O Quellmark carregou %1 novamente como o outro programa o deixou e aplicou de novo as suas alterações. Confira-as e salve.</translation>
+    </message>
+    <message>
+        <source>These changes could not be set again; please make them again:</source>
+        <translation>Não foi possível aplicar de novo estas alterações; faça-as novamente:</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCatalogue</name>
     <message>
         <source>Cache size (MB)</source>

@@ -971,6 +971,37 @@ The file as it is now is kept as %2, so this too can be undone.</source>
     </message>
 </context>
 <context>
+    <name>SafetyDialogs</name>
+    <message>
+        <source>Another program (a game update, or the game itself) changed the game&apos;s settings file %1 since Quellmark loaded it. Saving now would take that change back, so nothing was saved.</source>
+        <translation>Другая программа (обновление игры или сама игра) изменила файл настроек игры %1 после того, как Quellmark его загрузил. Сохранение сейчас отменило бы это изменение, поэтому ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>Your changes:</source>
+        <translation>Ваши изменения:</translation>
+    </message>
+    <message>
+        <source>Load the file again as it is now and set your changes on it again? The game&apos;s file changes only when you save.</source>
+        <translation>Загрузить файл заново в нынешнем виде и вернуть в него ваши изменения? Файл игры изменится, только когда вы сохраните настройки.</translation>
+    </message>
+    <message>
+        <source>Load again with my changes</source>
+        <translation>Загрузить заново с моими изменениями</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Quellmark loaded %1 again as the other program left it and set your changes on it again. Look them over, then save.</source>
+        <translation>Quellmark заново загрузил %1 в том виде, в каком его оставила другая программа, и вернул в него ваши изменения. Проверьте их и сохраните.</translation>
+    </message>
+    <message>
+        <source>These changes could not be set again; please make them again:</source>
+        <translation>Эти изменения вернуть не удалось, внесите их заново:</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCatalogue</name>
     <message>
         <source>A bigger cache makes zones you have already visited load faster, but a cache of more than half your RAM makes the game crash with an error. Recommended: half your RAM.</source>

@@ -201,6 +201,10 @@ private:
     void rememberSavedChanges(const ShownSettings& inFileBefore);
     void offerRememberedChanges();
 
+    // --- A save that found the game's file changed by another program
+    // (MainWindowChangedElsewhere.cpp) ---
+    void loadAgainKeepingChanges();
+
     // --- The all-settings window (MainWindowAllSettings.cpp) ---
     void makeAllSettingsModel();
 

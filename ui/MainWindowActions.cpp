@@ -76,16 +76,18 @@ void MainWindow::wireNumberFields()
 
 bool MainWindow::startSave()
 {
-    bool saved = false;
-    runAction(m_saveLink, [this, &saved](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
+    SaveOutcome outcome = SaveOutcome::Cancelled;
+    runAction(m_saveLink, [this, &outcome](FolderPrompt&, NumberPrompt& numberPrompt, ActionReporter& reporter) {
         // Every field, also the one that still has the focus.
         ShowFileSpellingOfSameNumbers(*m_settingControls, ShownInGameFile(m_session));
         const ShownSettings inFileBefore = ShownInGameFile(m_session);
-        saved = RunSaveAction(m_workFolder, m_session, numberPrompt, reporter, *m_settingControls)
-                == SaveOutcome::Saved;
-        if (saved)
+        outcome = RunSaveAction(m_workFolder, m_session, numberPrompt, reporter, *m_settingControls);
+        if (outcome == SaveOutcome::Saved)
             rememberSavedChanges(inFileBefore);
     });
+    // Once the save is over: the window takes input again for the question.
+    if (outcome == SaveOutcome::ChangedElsewhere)
+        loadAgainKeepingChanges();
     updateUndoLink();
-    return saved;
+    return outcome == SaveOutcome::Saved;
 }

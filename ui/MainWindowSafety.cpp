@@ -10,6 +10,7 @@
 #include "ActionRunner.h"
 #include "AllSettingsModel.h"
 #include "Controls.h"
+#include "FixedFolderPrompt.h"
 #include "FormSettingControls.h"
 #include "LoadAction.h"
 #include "NativePath.h"
@@ -18,23 +19,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-
-namespace {
-
-// Answers the load's folder prompt with the folder of the restored file.
-class FolderOfRestoredFile : public FolderPrompt {
-public:
-    explicit FolderOfRestoredFile(QString folder)
-        : m_folder(std::move(folder))
-    {
-    }
-    std::optional<QString> askFolder(const QString&) override { return m_folder; }
-
-private:
-    QString m_folder;
-};
-
-}  // namespace
 
 QStringList UndoLinkTexts()
 {
@@ -83,7 +67,7 @@ void MainWindow::startRestore()
         m_undoUnavailable.clear();
         SwapRememberedAfterUndo(m_session.GameIniPath);
         // The window shows what the restored file holds.
-        FolderOfRestoredFile folder(m_session.lastChosenFolder);
+        FixedFolderPrompt folder(m_session.lastChosenFolder);
         loadAndShowFolder(folder, reporter);
     });
     updateUndoLink();

@@ -70,6 +70,64 @@ bool RealRestorePrompt::confirmRestore(const QString& gameIniPath)
     return box.clickedButton() == restore;
 }
 
+bool AskLoadAgainAfterChangeElsewhere(QWidget* owner, const QString& gameIniPath, const ChangeList& yours)
+{
+    const BusyCursorLifted lifted;
+    QDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("changedElsewhereQuestion"));
+    dialog.setWindowTitle(QStringLiteral("Quellmark"));
+    dialog.setFont(DialogFont());
+
+    QStringList lines{QCoreApplication::translate("SafetyDialogs",
+                                                  "Another program (a game update, or the game itself) changed the "
+                                                  "game's settings file %1 since Quellmark loaded it. Saving now "
+                                                  "would take that change back, so nothing was saved.")
+                          .arg(NativePath(gameIniPath)),
+                      QString(), QCoreApplication::translate("SafetyDialogs", "Your changes:")};
+    for (const SettingChange& change : yours)
+        lines << ChangeLine(change);
+    lines << QString()
+          << QCoreApplication::translate("SafetyDialogs",
+                                         "Load the file again as it is now and set your changes on it again? The "
+                                         "game's file changes only when you save.");
+    auto* list = new QLabel(lines.join(QLatin1Char('\n')), &dialog);
+    list->setObjectName(QStringLiteral("yourChangesList"));
+    list->setTextFormat(Qt::PlainText);
+    list->setWordWrap(true);
+
+    QPushButton* loadAgain = NewButton(QCoreApplication::translate("SafetyDialogs", "Load again with my changes"),
+                                       "loadAgainButton", &dialog);
+    loadAgain->setDefault(true);
+    QPushButton* keep = NewButton(QCoreApplication::translate("SafetyDialogs", "Cancel"), "keepAsItIsButton", &dialog);
+    QObject::connect(loadAgain, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(keep, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(loadAgain);
+    buttons->addWidget(keep);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(list);
+    layout->addLayout(buttons);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString LoadedAgainNote(const QString& gameIniPath, const ChangeList& notSetAgain)
+{
+    QString note = QCoreApplication::translate("SafetyDialogs",
+                                               "Quellmark loaded %1 again as the other program left it and set "
+                                               "your changes on it again. Look them over, then save.")
+                       .arg(NativePath(gameIniPath));
+    if (notSetAgain.isEmpty())
+        return note;
+    QStringList lines{note, QString(),
+                      QCoreApplication::translate("SafetyDialogs",
+                                                  "These changes could not be set again; please make them again:")};
+    for (const SettingChange& change : notSetAgain)
+        lines << ChangeLine(change);
+    return lines.join(QLatin1Char('\n'));
+}
+
 RememberedAnswer AskAboutLostChanges(QWidget* owner, const ChangeList& lost)
 {
     const BusyCursorLifted lifted;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The two questions of undo and of the remembered changes: putting back the
-// game's file as it was before the last save, and setting again the changes
-// the game's file no longer holds.
+// The questions that keep the game's file safe: putting it back as it was
+// before the last save (undo), setting again the changes it no longer holds
+// (after an update), and loading it again when another program wrote it
+// since the load (a save would take that back).
 
 #include "ChangeList.h"
 #include "RestoreAction.h"
@@ -33,3 +34,15 @@ enum class RememberedAnswer { SetAgain, NotNow, Forget };
 // do: "Set them again" ("setAgainButton", the default), "Not now"
 // ("notNowButton", also Escape) or "Forget these changes" ("forgetButton").
 RememberedAnswer AskAboutLostChanges(QWidget* owner, const ChangeList& lost);
+
+// "Another program changed <file> since Quellmark loaded it…" with the
+// player's changes listed (the label "yourChangesList") and the buttons
+// "Load again with my changes" ("loadAgainButton", the default) and
+// "Cancel" ("keepAsItIsButton", also Escape); the dialog is named
+// "changedElsewhereQuestion". True: load the file again.
+bool AskLoadAgainAfterChangeElsewhere(QWidget* owner, const QString& gameIniPath, const ChangeList& yours);
+
+// What the player reads once the file is loaded again with their changes
+// set on it; notSetAgain lists those that could not be (the lines of a
+// list, whose place in the new file cannot be told).
+QString LoadedAgainNote(const QString& gameIniPath, const ChangeList& notSetAgain);
