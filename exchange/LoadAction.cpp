@@ -179,7 +179,7 @@ LoadOutcome StopLoad(const WorkFolder& work, ActionReporter& reporter)
 }
 
 // Keeps what a save of this load needs, and fills the controls.
-void FinishLoad(const WorkFolder& work, ExchangeSession& session, SettingControls& controls, const LoadRun& run)
+void FinishLoad(ExchangeSession& session, SettingControls& controls, const LoadRun& run)
 {
     session.GameIniPath = run.gameIniFile;
     session.decodedBase = run.decoded;
@@ -188,7 +188,7 @@ void FinishLoad(const WorkFolder& work, ExchangeSession& session, SettingControl
     session.backupWritten = false;  // the first save of this load writes the backup
     session.loadCompleted = true;
     session.plainGameFile = run.plain;
-    session.shownAtLoad = ReadDecodedSettings(controls, work.decodedFile());
+    session.shownAtLoad = ReadDecodedSettings(controls, run.decoded);
 }
 
 }  // namespace
@@ -222,7 +222,7 @@ LoadOutcome RunLoadAction(const WorkFolder& work, ExchangeSession& session, Fold
             return FailAfterDecode(work, session, reporter, *fault);
     }
 
-    FinishLoad(work, session, controls, run);
+    FinishLoad(session, controls, run);
     // Only now: the link names the folder whose values are on screen.
     if (setLinkCaption)
         setLinkCaption(run.folder);

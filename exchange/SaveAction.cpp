@@ -19,26 +19,14 @@
 
 namespace {
 
-// Writes the decoded file for this save: the whole file of the last load, so
-// a save never encodes a file that holds only the sixteen keys, with the
-// settings the player changed since that load written over it. Both writes go
-// through a temporary file, so a failure leaves no half file behind. On
-// failure, the INI file's own words ("Unable to write to <path>."); nothing
-// has been started or replaced by then.
-std::optional<QString> WriteDecodedFile(const QString& decodedFile, const ExchangeSession& session,
-                                        const SettingControls& controls)
+// The decoded text this save writes: the whole file of the last load, so a
+// save never encodes a file that holds only the sixteen keys, with the edits
+// of the all-settings window made on it first and the settings the player
+// changed in the main window written over them.
+QByteArray SaveText(const ExchangeSession& session, const SettingControls& controls)
 {
-    try {
-        // The edits of the all-settings window are made on the loaded text
-        // first; the sixteen keys are written over it as before.
-        const QByteArray base = session.allSettings ? session.allSettings->editedText() : session.decodedBase;
-        if (!WriteFileAtomically(decodedFile, base))
-            throw EIniFileException(decodedFile);
-        WriteDecodedSettings(controls, decodedFile, session.shownAtLoad);
-    } catch (const EIniFileException& error) {
-        return error.message() + QLatin1Char('.');
-    }
-    return std::nullopt;
+    const QByteArray base = session.allSettings ? session.allSettings->editedText() : session.decodedBase;
+    return WriteDecodedSettings(controls, base, session.shownAtLoad);
 }
 
 // Both working files go after every save that got past writing the decoded
@@ -173,17 +161,6 @@ std::optional<QString> CheckSave(const WorkFolder& work, ExchangeSession& sessio
     return std::nullopt;
 }
 
-// Reads back the decoded file this save wrote: that is what gets encoded.
-SaveFault ReadBackDecodedFile(const QString& decodedFile, SaveRun& run)
-{
-    const WholeFile saved = ReadWholeFile(decodedFile);
-    if (!saved.ok() || saved.bytes.isEmpty()) {
-        return ExchangeMessages::notSaved(ExchangeMessages::cannotReadWritten(decodedFile));
-    }
-    run.written = saved.bytes;
-    return std::nullopt;
-}
-
 // Has the chosen codec encode the decoded file with number, and reads its
 // result.
 CodecStepEnd EncodeDecodedFile(const WorkFolder& work, const ExchangeSession& session, const QString& number,
@@ -246,17 +223,18 @@ SaveOutcome Succeed(const WorkFolder& work, const ExchangeSession& session, Acti
     return SaveOutcome::Saved;
 }
 
-// Writes the text this save puts into the game's file (the decoded file)
-// and reads back what was written into run.written; on failure, what the
-// save ends with.
+// Makes the text this save puts into the game's file and writes it once, as
+// the decoded file the codec reads, through a temporary file so that a
+// failure leaves no half file behind. On failure, what the save ends with:
+// the INI file's own words ("Unable to write to <path>."), nothing started or
+// replaced.
 std::optional<SaveOutcome> WriteSaveText(const WorkFolder& work, const ExchangeSession& session,
                                          ActionReporter& reporter, const SettingControls& controls, SaveRun& run)
 {
     const QString decodedFile = work.decodedFile();
-    if (const SaveFault unwritten = WriteDecodedFile(decodedFile, session, controls))
-        return Fail(work, reporter, *unwritten, Written::Nothing);
-    if (const SaveFault fault = ReadBackDecodedFile(decodedFile, run))
-        return Fail(work, reporter, *fault);
+    run.written = SaveText(session, controls);
+    if (!WriteFileAtomically(decodedFile, run.written))
+        return Fail(work, reporter, EIniFileException(decodedFile).message() + QLatin1Char('.'), Written::Nothing);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DecodedSettings.h"
 
+#include "IniDocument.h"
 #include "IniFile.h"
 #include "NumberFields.h"
 
@@ -60,28 +61,71 @@ bool SettingChanged(const SettingRow& row, const SettingControls& controls, cons
     return !SameSettingText(row, now.text, loaded.text);
 }
 
-ShownSettings ReadDecodedSettings(SettingControls& controls, const QString& decodedFile)
+namespace {
+
+// Fills the controls through read(section, key, default), as a load does.
+template<typename Read>
+ShownSettings ShowSettingsRead(SettingControls& controls, Read read)
 {
-    IniFile ini(decodedFile);
     for (const SettingRow& row : SettingsCatalogue) {
         ShowFileValue(row, controls,
-                      ini.readString(QString::fromLatin1(row.section), QString::fromLatin1(row.key),
-                                     DefaultValueFor(row.kind)));
+                      read(QString::fromLatin1(row.section), QString::fromLatin1(row.key), DefaultValueFor(row.kind)));
     }
-    ini.release();  // reading changes nothing, so this never writes
     // What the controls show, not what was read: a control may show a value
     // otherwise than the file spells it, and only the player's own changes
     // may reach the file.
     return TakeShownSettings(controls);
 }
 
+// Writes each setting changed since asLoaded through write(section, key,
+// value), in write order; the others stay exactly as they were.
+template<typename Write>
+void WriteChangedSettings(const SettingControls& controls, const ShownSettings& asLoaded, Write write)
+{
+    for (const SettingRow& row : SettingsInWriteOrder()) {
+        if (SettingChanged(row, controls, asLoaded))
+            write(QString::fromLatin1(row.section), QString::fromLatin1(row.key), WrittenValue(row, controls));
+    }
+}
+
+}  // namespace
+
+ShownSettings ReadDecodedSettings(SettingControls& controls, const QString& decodedFile)
+{
+    IniFile ini(decodedFile);
+    const ShownSettings shown = ShowSettingsRead(
+        controls, [&ini](const QString& section, const QString& key, const QString& defaultValue) {
+            return ini.readString(section, key, defaultValue);
+        });
+    ini.release();  // reading changes nothing, so this never writes
+    return shown;
+}
+
+ShownSettings ReadDecodedSettings(SettingControls& controls, const QByteArray& decodedText)
+{
+    IniDocument document{IniText(decodedText)};
+    return ShowSettingsRead(controls,
+                            [&document](const QString& section, const QString& key, const QString& defaultValue) {
+                                return document.value(section, key).value_or(defaultValue);
+                            });
+}
+
 void WriteDecodedSettings(const SettingControls& controls, const QString& decodedFile, const ShownSettings& asLoaded)
 {
     IniFile ini(decodedFile);
-    for (const SettingRow& row : SettingsInWriteOrder()) {
-        if (!SettingChanged(row, controls, asLoaded))
-            continue;  // stays in the file exactly as it was
-        ini.writeString(QString::fromLatin1(row.section), QString::fromLatin1(row.key), WrittenValue(row, controls));
-    }
+    WriteChangedSettings(controls, asLoaded, [&ini](const QString& section, const QString& key, const QString& value) {
+        ini.writeString(section, key, value);
+    });
     ini.release();
+}
+
+QByteArray WriteDecodedSettings(const SettingControls& controls, const QByteArray& decodedText,
+                                const ShownSettings& asLoaded)
+{
+    IniDocument document{IniText(decodedText)};
+    WriteChangedSettings(controls, asLoaded,
+                         [&document](const QString& section, const QString& key, const QString& value) {
+                             document.setValue(section, key, value);
+                         });
+    return document.hasChanges() ? document.toBytes() : decodedText;
 }

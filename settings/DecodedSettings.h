@@ -12,6 +12,7 @@
 
 #include "SettingsCatalogue.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -39,6 +40,8 @@ bool SettingChanged(const SettingRow& row, const SettingControls& controls, cons
 // Fills every control from the decoded file and returns what they then show.
 // Never fails: a missing file, section or key gives the kind's default.
 ShownSettings ReadDecodedSettings(SettingControls& controls, const QString& decodedFile);
+// The same from the decoded file's bytes, already read.
+ShownSettings ReadDecodedSettings(SettingControls& controls, const QByteArray& decodedText);
 
 // The text a save writes for a flag: "True" or "False".
 QString FlagValue(bool on);
@@ -57,3 +60,7 @@ void ShowFileValue(const SettingRow& row, SettingControls& controls, const QStri
 // (or its section at the end of the file). Throws EIniFileException when the
 // file cannot be written.
 void WriteDecodedSettings(const SettingControls& controls, const QString& decodedFile, const ShownSettings& asLoaded);
+// The same on a decoded file's bytes in memory: decodedText with the changed
+// settings written, by the same rules.
+QByteArray WriteDecodedSettings(const SettingControls& controls, const QByteArray& decodedText,
+                                const ShownSettings& asLoaded);

@@ -117,15 +117,18 @@ TEST_P(GameFileLayouts, EditedValuesChangeOnlyTheirLines)
     WriteBytes(path, bytesOf(GameFile));
     FakeControls controls;
     const ShownSettings asLoaded = ReadDecodedSettings(controls, path);
-    setControls(controls, {
-        {"cacheSizeEdit", "256", false},
-        {"mipBiasEdit", "", false},
-        {"worldDetailBox", "UltraHigh", false},
-        {"lightmapDetailBox", QString::fromUtf8("Высокое"), false},
-        {"trilinearBox", "", true},
-        {"vsyncBox", "", false},
-        {"tripleBufferingBox", "", false},
-    });
+    const auto edit = [](FakeControls& edited) {
+        setControls(edited, {
+            {"cacheSizeEdit", "256", false},
+            {"mipBiasEdit", "", false},
+            {"worldDetailBox", "UltraHigh", false},
+            {"lightmapDetailBox", QString::fromUtf8("Высокое"), false},
+            {"trilinearBox", "", true},
+            {"vsyncBox", "", false},
+            {"tripleBufferingBox", "", false},
+        });
+    };
+    edit(controls);
     WriteDecodedSettings(controls, path, asLoaded);
 
     QString expected = GameFile;
@@ -138,6 +141,14 @@ TEST_P(GameFileLayouts, EditedValuesChangeOnlyTheirLines)
     expected = replaced(expected, "UseTripleBuffering=true", "UseTripleBuffering=False");
     const QByteArray after = ReadBytes(path);
     EXPECT_EQ(after, bytesOf(expected)) << shown(after);
+
+    // A save makes the same text in memory, from the bytes the load read.
+    FakeControls inMemory;
+    const ShownSettings asLoadedFromBytes = ReadDecodedSettings(inMemory, bytesOf(GameFile));
+    EXPECT_EQ(asLoadedFromBytes, asLoaded);
+    edit(inMemory);
+    const QByteArray made = WriteDecodedSettings(inMemory, bytesOf(GameFile), asLoadedFromBytes);
+    EXPECT_EQ(made, bytesOf(expected)) << shown(made);
 
     FakeControls reread;
     ReadDecodedSettings(reread, path);
