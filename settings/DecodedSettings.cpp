@@ -64,7 +64,7 @@ bool SettingChanged(const SettingRow& row, const SettingControls& controls, cons
 namespace {
 
 // Fills the controls through read(section, key, default), as a load does.
-template<typename Read>
+template <typename Read>
 ShownSettings ShowSettingsRead(SettingControls& controls, Read read)
 {
     for (const SettingRow& row : SettingsCatalogue) {
@@ -79,7 +79,7 @@ ShownSettings ShowSettingsRead(SettingControls& controls, Read read)
 
 // Writes each setting changed since asLoaded through write(section, key,
 // value), in write order; the others stay exactly as they were.
-template<typename Write>
+template <typename Write>
 void WriteChangedSettings(const SettingControls& controls, const ShownSettings& asLoaded, Write write)
 {
     for (const SettingRow& row : SettingsInWriteOrder()) {
@@ -93,10 +93,10 @@ void WriteChangedSettings(const SettingControls& controls, const ShownSettings& 
 ShownSettings ReadDecodedSettings(SettingControls& controls, const QString& decodedFile)
 {
     IniFile ini(decodedFile);
-    const ShownSettings shown = ShowSettingsRead(
-        controls, [&ini](const QString& section, const QString& key, const QString& defaultValue) {
-            return ini.readString(section, key, defaultValue);
-        });
+    const ShownSettings shown = ShowSettingsRead(controls, [&ini](const QString& section, const QString& key,
+                                                                  const QString& defaultValue) {
+        return ini.readString(section, key, defaultValue);
+    });
     ini.release();  // reading changes nothing, so this never writes
     return shown;
 }

@@ -45,8 +45,8 @@ void MainWindow::loadAgainKeepingChanges()
     if (!AskLoadAgainAfterChangeElsewhere(this, m_session.GameIniPath, yours))
         return;
     // The player's edits, as a save would remember them.
-    const RememberedValues edits = WithSavedKeys(
-        WithSavedValues({}, *m_settingControls, ShownInGameFile(m_session)), m_allSettingsModel->unsavedKeys());
+    const RememberedValues edits = WithSavedKeys(WithSavedValues({}, *m_settingControls, ShownInGameFile(m_session)),
+                                                 m_allSettingsModel->unsavedKeys());
     const QString gameFile = m_session.GameIniPath;
     bool loaded = false;
     runAction(m_loadLink, [this, &loaded](FolderPrompt&, NumberPrompt&, ActionReporter& reporter) {
