@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafetyDialogs.h"
 
+#include "ChangesQuestion.h"
 #include "Dialogs.h"
 #include "NativePath.h"
 
-#include <QDialog>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -35,14 +32,6 @@ public:
 private:
     bool m_busy;
 };
-
-QPushButton* NewButton(const QString& text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 }  // namespace
 
@@ -72,44 +61,24 @@ bool RealRestorePrompt::confirmRestore(const QString& gameIniPath)
 
 bool AskLoadAgainAfterChangeElsewhere(QWidget* owner, const QString& gameIniPath, const ChangeList& yours)
 {
-    const BusyCursorLifted lifted;
-    QDialog dialog(owner);
-    dialog.setObjectName(QStringLiteral("changedElsewhereQuestion"));
-    dialog.setWindowTitle(QStringLiteral("Quellmark"));
-    dialog.setFont(DialogFont());
-
-    QStringList lines{QCoreApplication::translate("SafetyDialogs",
-                                                  "Another program (a game update, or the game itself) changed the "
-                                                  "game's settings file %1 since Quellmark loaded it. Saving now "
-                                                  "would take that change back, so nothing was saved.")
-                          .arg(NativePath(gameIniPath)),
-                      QString(), QCoreApplication::translate("SafetyDialogs", "Your changes:")};
-    for (const SettingChange& change : yours)
-        lines << ChangeLine(change);
-    lines << QString()
-          << QCoreApplication::translate("SafetyDialogs",
-                                         "Load the file again as it is now and set your changes on it again? The "
-                                         "game's file changes only when you save.");
-    auto* list = new QLabel(lines.join(QLatin1Char('\n')), &dialog);
-    list->setObjectName(QStringLiteral("yourChangesList"));
-    list->setTextFormat(Qt::PlainText);
-    list->setWordWrap(true);
-
-    QPushButton* loadAgain = NewButton(QCoreApplication::translate("SafetyDialogs", "Load again with my changes"),
-                                       "loadAgainButton", &dialog);
-    loadAgain->setDefault(true);
-    QPushButton* keep = NewButton(QCoreApplication::translate("SafetyDialogs", "Cancel"), "keepAsItIsButton", &dialog);
-    QObject::connect(loadAgain, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QObject::connect(keep, &QPushButton::clicked, &dialog, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(loadAgain);
-    buttons->addWidget(keep);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(list);
-    layout->addLayout(buttons);
-    return dialog.exec() == QDialog::Accepted;
+    ChangesQuestion question;
+    question.dialogName = "changedElsewhereQuestion";
+    question.listName = "yourChangesList";
+    question.heading = QCoreApplication::translate("SafetyDialogs",
+                                                   "Another program (a game update, or the game itself) changed the "
+                                                   "game's settings file %1 since Quellmark loaded it. Saving now "
+                                                   "would take that change back, so nothing was saved.")
+                           .arg(NativePath(gameIniPath))
+                       + QLatin1String("\n\n") + QCoreApplication::translate("SafetyDialogs", "Your changes:");
+    question.changes = yours;
+    question.question = QCoreApplication::translate("SafetyDialogs",
+                                                    "Load the file again as it is now and set your changes on it "
+                                                    "again? The game's file changes only when you save.");
+    question.defaultButton = {QCoreApplication::translate("SafetyDialogs", "Load again with my changes"),
+                              "loadAgainButton"};
+    question.escapeButton = {QCoreApplication::translate("SafetyDialogs", "Cancel"), "keepAsItIsButton"};
+    question.wrapText = true;
+    return AskAboutChanges(owner, question) == ChangesAnswer::Default;
 }
 
 QString LoadedAgainNote(const QString& gameIniPath, const ChangeList& notSetAgain)
@@ -130,56 +99,26 @@ QString LoadedAgainNote(const QString& gameIniPath, const ChangeList& notSetAgai
 
 RememberedAnswer AskAboutLostChanges(QWidget* owner, const ChangeList& lost)
 {
-    const BusyCursorLifted lifted;
-    QDialog dialog(owner);
-    dialog.setObjectName(QStringLiteral("rememberedChangesDialog"));
-    dialog.setWindowTitle(QStringLiteral("Quellmark"));
-    dialog.setFont(DialogFont());
-
-    QStringList lines{
-        QCoreApplication::translate("RememberedChanges",
-                                    "The game's settings file no longer holds some of the changes you saved (a game "
-                                    "update may have replaced it):")};
-    for (const SettingChange& change : lost)
-        lines << ChangeLine(change);
-    lines << QString()
-          << QCoreApplication::translate("RememberedChanges",
-                                         "Set them again? They show in the window, and the game's file changes "
-                                         "only when you save.");
-    auto* list = new QLabel(lines.join(QLatin1Char('\n')), &dialog);
-    list->setObjectName(QStringLiteral("rememberedList"));
-    list->setTextFormat(Qt::PlainText);
-
-    QPushButton* setAgain = NewButton(QCoreApplication::translate("RememberedChanges", "Set them again"),
-                                      "setAgainButton", &dialog);
-    setAgain->setDefault(true);
-    QPushButton* notNow = NewButton(QCoreApplication::translate("RememberedChanges", "Not now"), "notNowButton",
-                                    &dialog);
-    QPushButton* forget = NewButton(QCoreApplication::translate("RememberedChanges", "Forget these changes"),
-                                    "forgetButton", &dialog);
-
-    RememberedAnswer answer = RememberedAnswer::NotNow;
-    QObject::connect(setAgain, &QPushButton::clicked, &dialog, [&] {
-        answer = RememberedAnswer::SetAgain;
-        dialog.accept();
-    });
-    QObject::connect(forget, &QPushButton::clicked, &dialog, [&] {
-        answer = RememberedAnswer::Forget;
-        dialog.accept();
-    });
-    QObject::connect(notNow, &QPushButton::clicked, &dialog, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(forget);
-    buttons->addStretch();
-    buttons->addWidget(setAgain);
-    buttons->addWidget(notNow);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(list);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    if (dialog.exec() != QDialog::Accepted)
-        return RememberedAnswer::NotNow;
-    return answer;
+    ChangesQuestion question;
+    question.dialogName = "rememberedChangesDialog";
+    question.listName = "rememberedList";
+    question.heading = QCoreApplication::translate("RememberedChanges",
+                                                   "The game's settings file no longer holds some of the changes you "
+                                                   "saved (a game update may have replaced it):");
+    question.changes = lost;
+    question.question = QCoreApplication::translate("RememberedChanges",
+                                                    "Set them again? They show in the window, and the game's file "
+                                                    "changes only when you save.");
+    question.defaultButton = {QCoreApplication::translate("RememberedChanges", "Set them again"), "setAgainButton"};
+    question.escapeButton = {QCoreApplication::translate("RememberedChanges", "Not now"), "notNowButton"};
+    question.asideButton = {{QCoreApplication::translate("RememberedChanges", "Forget these changes"), "forgetButton"}};
+    switch (AskAboutChanges(owner, question)) {
+    case ChangesAnswer::Default:
+        return RememberedAnswer::SetAgain;
+    case ChangesAnswer::Aside:
+        return RememberedAnswer::Forget;
+    case ChangesAnswer::Escape:
+        break;
+    }
+    return RememberedAnswer::NotNow;
 }
