@@ -344,7 +344,7 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
     </message>
     <message>
         <source>is checking the encoded file</source>
-        <translation>está conferindo o arquivo codificado</translation>
+        <translation>está verificando o arquivo codificado</translation>
     </message>
     <message>
         <source>The folder %1 has no game settings file %2. Choose the folder the game is installed in (the one that holds the system folder), and load the settings again.</source>
