@@ -55,7 +55,7 @@ struct CodecRequest {
     QString inputFile;                // full path of the file the job reads
     QString playersFile;              // the player's file the input copies, named in messages; empty: inputFile
     QString outputFile;               // full path of the file the job must leave
-    QString number;                   // Encode: the encoding number, three digits
+    QString number;                   // Encode: the format number, three digits
     int timeLimitMs = 0;              // the player's tool: 0 for DefaultCodecTimeLimitMs
     QString activity;                 // what the run does, for the player
     CodecRunWatch* watch = nullptr;   // told of the run, may stop it; optional

@@ -15,7 +15,7 @@
 // What a save offers when the game's file has no header to take it from.
 inline constexpr const char* kDefaultEncodingNumber = "280";
 
-// True when number is an encoding number the header can carry: three digits.
+// True when number is a format number the header can carry: three digits.
 bool IsEncodingNumber(const QString& number);
 
 // The three digits of the header bytes begin with, or nothing when they do
@@ -36,7 +36,7 @@ bool LooksDecoded(const QByteArray& bytes);
 // is loaded and saved as it is, without the codec.
 bool IsPlainGameFile(const QByteArray& bytes);
 
-// The encoding number in the header of the file at path, or the default
+// The format number in the header of the file at path, or the default
 // number when the file cannot be read or has no header.
 QString EncodingNumberOf(const QString& path);
 

@@ -158,7 +158,7 @@ QString ExchangeMessages::toolEmptyOutput(const QString& tool, int exitCode, con
 QString ExchangeMessages::toolNotEncoded(const QString& tool, int exitCode, const QString& outputName)
 {
     return tr("%1 ended (exit code %2) but the file %3 is not encoded: it does not start with the Lineage2Ver "
-              "header. Check the key number and try again.")
+              "header. Check the format number and try again.")
         .arg(tool, QString::number(exitCode), outputName);
 }
 
@@ -235,10 +235,10 @@ QString ExchangeMessages::decodeProblem(DecodeProblem problem, int protocol, con
             .arg(name);
     case DecodeProblem::NoHeader:
         return tr("The file %1 does not look like the game's encoded settings file: it does not start with the "
-                  "Lineage2Ver header and an encoding number.")
+                  "Lineage2Ver header and a format number.")
             .arg(name);
     case DecodeProblem::OtherProtocol:
-        return tr("The file %1 has encoding %2; %3 knows encodings %4.")
+        return tr("The file %1 has the format number %2; %3 knows format numbers %4.")
             .arg(name, QString::number(protocol), ownCodecName(), ownCodecProtocols());
     case DecodeProblem::NotWholeBlocks:
         return tr("The file %1 is cut off or damaged: after its header it does not hold a whole number of 128-byte "
@@ -288,7 +288,7 @@ QString ExchangeMessages::encodeProblem(EncodeProblem problem, const QString& nu
 {
     switch (problem) {
     case EncodeProblem::ProtocolNotSupported:
-        return tr("%1 knows only encodings %2, but the key number is “%3”.")
+        return tr("%1 knows only format numbers %2, not “%3”.")
             .arg(sentenceStart(ownCodecName()), ownCodecProtocols(), number);
     case EncodeProblem::TooLarge:
         return tr("The file %1 is too large for the game's settings file.").arg(NativePath(file));
@@ -414,16 +414,16 @@ QString ExchangeMessages::saveStopped()
 
 QString ExchangeMessages::numberNotThreeDigits(const QString& typed)
 {
-    return tr("The key number “%1” will not do: it takes three digits, for example “413”. Type "
-              "the number again.")
+    return tr("The format number “%1” will not do: it must have three digits, for example “413”. "
+              "Type the number again.")
         .arg(typed);
 }
 
 QString ExchangeMessages::numberNotForOwnCodec(const QString& number, const QString& gameFileNumber,
                                                const QString& tool, const QString& workFolder)
 {
-    return tr("The key number “%1” is not supported by %2: it knows only encodings %3 (your "
-              "game's file has encoding %4). Type a number from %5 to %6, or %7.")
+    return tr("The format number “%1” is not supported by %2: it knows only format numbers %3 "
+              "(your game's file has %4). Type a number from %5 to %6, or %7.")
         .arg(number, ownCodecName(), ownCodecProtocols(), gameFileNumber, QString::number(kOwnCodecFirstProtocol),
              QString::number(kOwnCodecLastProtocol), putToolIntoWorkFolder(tool, workFolder));
 }
@@ -437,7 +437,7 @@ QString ExchangeMessages::cannotReadWritten(const QString& decodedFile)
 
 QString ExchangeMessages::notEncoded(const QString& codec, const QString& reason, bool advice)
 {
-    const QString checkNumber = advice ? QLatin1Char(' ') + tr("Check the key number and save again.") : QString();
+    const QString checkNumber = advice ? QLatin1Char(' ') + tr("Check the format number and save again.") : QString();
     return tr("%1 did not encode the settings file. %2").arg(sentenceStart(codec), reason + checkNumber);
 }
 

@@ -113,7 +113,7 @@ public:
                                         const QString& workFolder);
     static QString cannotReadWritten(const QString& decodedFile);
     // codec: the codec's name (CodecName); reason: its message; advice:
-    // whether to say the key number may be wrong.
+    // whether to say the format number may be wrong.
     static QString notEncoded(const QString& codec, const QString& reason, bool advice);
     static QString encodedUnreadable(const QString& encodedFile, const QString& codec);
     static QString encodedIncompletely(const QString& codec);

@@ -15,7 +15,7 @@ CodecResult RunOwnCodec(const CodecRequest& request);
 
 #include <optional>
 
-// True when the own codec can encode with this encoding number.
+// True when the own codec can encode with this format number.
 bool OwnCodecEncodesNumber(const QString& number);
 
 // Why the own codec must not write over the game's file that was loaded as

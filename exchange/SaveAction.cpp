@@ -266,7 +266,7 @@ SaveOutcome FinishSave(const WorkFolder& work, ExchangeSession& session, ActionR
 }
 
 // A game file kept as plain text is saved as plain text: the player confirms
-// the list of changes (there is no key number to ask for), and the decoded
+// the list of changes (there is no format number to ask for), and the decoded
 // file as this save wrote it is what replaces the game's file. It must still
 // read as plain text, or the next load would take it for an encoded one.
 SaveOutcome SavePlainFile(const WorkFolder& work, ExchangeSession& session, NumberPrompt& prompt,

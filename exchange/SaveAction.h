@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The save action: ask for the encoding number, write the sixteen values
+// The save action: ask for the format number, write the sixteen values
 // into the loaded file, have the codec encode it (the player's tool or the
 // own codec, CodecChoice.h), and put the result in place of the game's
 // settings file without ever losing that file. A game file loaded as plain

@@ -113,7 +113,7 @@ inline constexpr auto SettingsCatalogue = [] {
         {15, 15, kWindowsClient, "UseWindowFrame", kFlag, "windowFrameBox",
          QT_TRANSLATE_NOOP("SettingsCatalogue", "Use window frame")},
         {16, 16, kWindowsClient, "ScreenFlashes", kFlag, "screenFlashesBox",
-         QT_TRANSLATE_NOOP("SettingsCatalogue", "Flash the window")},
+         QT_TRANSLATE_NOOP("SettingsCatalogue", "Screen flashes")},
     });
 }();
 
@@ -144,9 +144,9 @@ struct ActionLinkHelpRow {
 };
 inline constexpr ActionLinkHelpRow kActionLinkHelp[] = {
     {"loadLink", QT_TRANSLATE_NOOP("SettingsCatalogue", "Pick the game's root folder.")},
-    {"saveLink", QT_TRANSLATE_NOOP("SettingsCatalogue",
-                                   "Before saving, you are asked for the encoding number. To find it, open the "
-                                   "original ini file: it is the 3 digits at the end of its first line.")},
+    {"saveLink",
+     QT_TRANSLATE_NOOP("SettingsCatalogue", "Before saving, you are asked for the format number. To find it, open the "
+                                            "original ini file: it is the 3 digits at the end of its first line.")},
 };
 
 // The help text of the action link with this object name, in the player's

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Add a line</source>
-        <translation>Añadir línea</translation>
+        <translation>Agregar línea</translation>
     </message>
     <message>
         <source>Remove the line</source>
@@ -107,14 +107,6 @@
         <translation>Codificación</translation>
     </message>
     <message>
-        <source>Enter the key number</source>
-        <translation>Escribe el número de clave</translation>
-    </message>
-    <message>
-        <source>The game&apos;s settings file is plain text, not encoded, and is saved as plain text: no key number is needed. Save these changes?</source>
-        <translation>El archivo de configuración del juego es texto plano, sin codificar, y se guarda como texto plano: no hace falta número de clave. ¿Guardar estos cambios?</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
@@ -123,12 +115,20 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>The number is the file&apos;s encoding: your game&apos;s file is encoded with %1 (its header says so).</source>
-        <translation>El número es la codificación del archivo: el archivo de tu juego está codificado con %1 (lo dice su cabecera).</translation>
+        <source>It is the 3 digits at the end of the file&apos;s first line: your game&apos;s file has %1.</source>
+        <translation>Son los 3 dígitos al final de la primera línea del archivo: el archivo de tu juego tiene %1.</translation>
     </message>
     <message>
-        <source>The number is the file&apos;s encoding, which its header will name.</source>
-        <translation>El número es la codificación del archivo, que indicará su cabecera.</translation>
+        <source>It is the 3 digits the file&apos;s first line will end with.</source>
+        <translation>Son los 3 dígitos con los que terminará la primera línea del archivo.</translation>
+    </message>
+    <message>
+        <source>Enter the format number</source>
+        <translation>Escribe el número de formato</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file is plain text, not encoded, and is saved as plain text: no format number is needed. Save these changes?</source>
+        <translation>El archivo de configuración del juego es texto plano, sin codificar, y se guardará como texto plano: no se necesita el número de formato. ¿Guardar estos cambios?</translation>
     </message>
 </context>
 <context>
@@ -160,15 +160,15 @@
     </message>
     <message>
         <source>The game&apos;s settings file was not changed.</source>
-        <translation>El archivo de configuración del juego no se ha modificado.</translation>
+        <translation>El archivo de configuración del juego no se modificó.</translation>
     </message>
     <message>
         <source>The game&apos;s settings from the folder %1 were not loaded.</source>
-        <translation>No se ha cargado la configuración del juego de la carpeta %1.</translation>
+        <translation>No se cargó la configuración del juego de la carpeta %1.</translation>
     </message>
     <message>
         <source>The settings were not saved.</source>
-        <translation>La configuración no se ha guardado.</translation>
+        <translation>La configuración no se guardó.</translation>
     </message>
     <message>
         <source>The codec tool %1 is not in Quellmark&apos;s work folder:
@@ -182,7 +182,7 @@ Pon %1 en esa carpeta y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>%1 was not started: no file was named for it to create.</source>
-        <translation>%1 no se ha iniciado: no se indicó ningún archivo para que lo cree.</translation>
+        <translation>%1 no se inició: no se indicó ningún archivo para que lo cree.</translation>
     </message>
     <message>
         <source>Could not remove the old file %1 before starting %2. Remove it yourself and try again.</source>
@@ -190,7 +190,7 @@ Pon %1 en esa carpeta y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>%1 was stopped at your request; what it had written was removed.</source>
-        <translation>%1 se detuvo a petición tuya; se ha borrado lo que había escrito.</translation>
+        <translation>%1 se detuvo a tu pedido; se borró lo que había escrito.</translation>
     </message>
     <message>
         <source>%1 did not finish within %2 s and was stopped. Run it yourself in the folder
@@ -204,13 +204,13 @@ para ver qué le impide funcionar, y vuelve a intentarlo.</translation>
         <source>Could not start %1 (%2). Check that it is a working program and that the folder
 %3
 exists, and try again.</source>
-        <translation>No se pudo iniciar %1 (%2). Comprueba que es un programa que funciona y que la carpeta
+        <translation>No se pudo iniciar %1 (%2). Comprueba que sea un programa que funcione y que la carpeta
 %3
-existe, y vuelve a intentarlo.</translation>
+exista, y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>%1 crashed before finishing its work. Check that it is a working codec tool, and try again.</source>
-        <translation>%1 se cerró de golpe antes de terminar su trabajo. Comprueba que es una herramienta de codificación que funciona y vuelve a intentarlo.</translation>
+        <translation>%1 se cerró inesperadamente antes de terminar su trabajo. Comprueba que sea una herramienta de codificación que funcione y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Could not run the codec tool: internal error. Try again.</source>
@@ -220,21 +220,17 @@ existe, y vuelve a intentarlo.</translation>
         <source>%1 is a 32-bit Windows program. It ended through wine (exit code %2) but did not create the file %3: wine on this system seems unable to run 32-bit programs. Install the 32-bit part of wine; on Debian and Ubuntu the commands are
 %4
 Then try again.</source>
-        <translation>%1 es un programa de Windows de 32 bits. Terminó a través de wine (código de salida %2) pero no creó el archivo %3: parece que el wine de este sistema no puede ejecutar programas de 32 bits. Instala la parte de 32 bits de wine; en Debian y Ubuntu los comandos son
+        <translation>%1 es un programa de Windows de 32 bits. Terminó a través de wine (código de salida %2), pero no creó el archivo %3: parece que el wine de este sistema no puede ejecutar programas de 32 bits. Instala la parte de 32 bits de wine; en Debian y Ubuntu los comandos son
 %4
 Luego vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>%1 ended (exit code %2) but did not create the file %3. Check that it is the right tool for this file, and try again.</source>
-        <translation>%1 terminó (código de salida %2) pero no creó el archivo %3. Comprueba que es la herramienta adecuada para este archivo y vuelve a intentarlo.</translation>
+        <translation>%1 terminó (código de salida %2), pero no creó el archivo %3. Comprueba que sea la herramienta adecuada para este archivo y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>%1 ended (exit code %2) but the file %3 is empty. Check that it is the right tool for this file, and try again.</source>
-        <translation>%1 terminó (código de salida %2) pero el archivo %3 está vacío. Comprueba que es la herramienta adecuada para este archivo y vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <source>%1 ended (exit code %2) but the file %3 is not encoded: it does not start with the Lineage2Ver header. Check the key number and try again.</source>
-        <translation>%1 terminó (código de salida %2) pero el archivo %3 no está codificado: no empieza con la cabecera Lineage2Ver. Comprueba el número de clave y vuelve a intentarlo.</translation>
+        <translation>%1 terminó (código de salida %2), pero el archivo %3 está vacío. Comprueba que sea la herramienta adecuada para este archivo y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>%1 reported an error (exit code %2), so what it wrote is not used.</source>
@@ -248,7 +244,7 @@ Luego vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>%1 is a Windows program. Running it on this system takes wine, which was not found (it is looked for in the folders listed in PATH). Install wine and try again.</source>
-        <translation>%1 es un programa de Windows. Para ejecutarlo en este sistema hace falta wine, que no se ha encontrado (se busca en las carpetas de PATH). Instala wine y vuelve a intentarlo.</translation>
+        <translation>%1 es un programa de Windows. Para ejecutarlo en este sistema hace falta wine, que no se encontró (se busca en las carpetas de PATH). Instala wine y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The file %1 in the folder
@@ -256,15 +252,15 @@ Luego vuelve a intentarlo.</translation>
 cannot be run: it is not a Windows program and it is not marked as executable. Put the real %1 into this folder and try again.</source>
         <translation>El archivo %1 de la carpeta
 %2
-no se puede ejecutar: no es un programa de Windows ni está marcado como ejecutable. Pon el %1 de verdad en esa carpeta y vuelve a intentarlo.</translation>
+no se puede ejecutar: no es un programa de Windows ni está marcado como ejecutable. Pon el %1 verdadero en esa carpeta y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The built-in codec was stopped at your request; what it had written was removed.</source>
-        <translation>El codificador integrado se detuvo a petición tuya; se ha borrado lo que había escrito.</translation>
+        <translation>El codificador integrado se detuvo a tu pedido; se borró lo que había escrito.</translation>
     </message>
     <message>
         <source>%1 was not started: no file was named for it to read or create.</source>
-        <translation>%1 no se ha iniciado: no se indicó ningún archivo para que lo lea o lo cree.</translation>
+        <translation>%1 no se inició: no se indicó ningún archivo para que lo lea o lo cree.</translation>
     </message>
     <message>
         <source>Could not remove the old file %1. Remove it yourself and try again.</source>
@@ -272,11 +268,11 @@ no se puede ejecutar: no es un programa de Windows ni está marcado como ejecuta
     </message>
     <message>
         <source>Could not read the file %1. Check that no other program is holding it, and try again.</source>
-        <translation>No se pudo leer el archivo %1. Comprueba que ningún otro programa lo tiene abierto y vuelve a intentarlo.</translation>
+        <translation>No se pudo leer el archivo %1. Comprueba que ningún otro programa lo tenga abierto y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Could not write the file %1. Check that Quellmark&apos;s work folder is writable and the disk has free space, and try again.</source>
-        <translation>No se pudo escribir el archivo %1. Comprueba que se puede escribir en la carpeta de trabajo de Quellmark y que queda espacio en el disco, y vuelve a intentarlo.</translation>
+        <translation>No se pudo escribir el archivo %1. Comprueba que se pueda escribir en la carpeta de trabajo de Quellmark y que quede espacio en el disco, y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>%1 could not do its work: internal error. Try again.</source>
@@ -356,15 +352,15 @@ no se puede ejecutar: no es un programa de Windows ni está marcado como ejecuta
     </message>
     <message>
         <source>The program is in the game folder %1, beside the game&apos;s settings file, so its working copy would be that very file. The game&apos;s file was not touched. Move the program (with %2, if you have it) to a folder of its own and load the settings again.</source>
-        <translation>El programa está en la carpeta del juego %1, junto al archivo de configuración del juego, así que su copia de trabajo sería ese mismo archivo. No se ha tocado el archivo del juego. Mueve el programa (con %2, si lo tienes) a una carpeta propia y vuelve a cargar la configuración.</translation>
+        <translation>El programa está en la carpeta del juego %1, junto al archivo de configuración del juego, así que su copia de trabajo sería ese mismo archivo. No se tocó el archivo del juego. Mueve el programa (con %2, si lo tienes) a una carpeta propia y vuelve a cargar la configuración.</translation>
     </message>
     <message>
         <source>Could not remove the old working file %1. Check that Quellmark&apos;s work folder is writable, and load the settings again.</source>
-        <translation>No se pudo borrar el archivo de trabajo antiguo %1. Comprueba que se puede escribir en la carpeta de trabajo de Quellmark y vuelve a cargar la configuración.</translation>
+        <translation>No se pudo borrar el archivo de trabajo antiguo %1. Comprueba que se pueda escribir en la carpeta de trabajo de Quellmark y vuelve a cargar la configuración.</translation>
     </message>
     <message>
         <source>Could not copy the game&apos;s settings file %1 into Quellmark&apos;s work folder %2. Check that the game&apos;s file is readable, that Quellmark&apos;s work folder is writable and that the disk has free space, and load the settings again.</source>
-        <translation>No se pudo copiar el archivo de configuración del juego %1 a la carpeta de trabajo de Quellmark %2. Comprueba que el archivo del juego se puede leer, que se puede escribir en la carpeta de trabajo de Quellmark y que queda espacio en el disco, y vuelve a cargar la configuración.</translation>
+        <translation>No se pudo copiar el archivo de configuración del juego %1 a la carpeta de trabajo de Quellmark %2. Comprueba que se pueda leer el archivo del juego, que se pueda escribir en la carpeta de trabajo de Quellmark y que quede espacio en el disco, y vuelve a cargar la configuración.</translation>
     </message>
     <message>
         <source>Could not read the copy of the game&apos;s settings file %1. Check Quellmark&apos;s work folder and load the settings again.</source>
@@ -380,7 +376,7 @@ no se puede ejecutar: no es un programa de Windows ni está marcado como ejecuta
     </message>
     <message>
         <source>Could not read the decoded file %1. Check that no other program is holding it, and load the settings again.</source>
-        <translation>No se pudo leer el archivo decodificado %1. Comprueba que ningún otro programa lo tiene abierto y vuelve a cargar la configuración.</translation>
+        <translation>No se pudo leer el archivo decodificado %1. Comprueba que ningún otro programa lo tenga abierto y vuelve a cargar la configuración.</translation>
     </message>
     <message>
         <source>The file %1 that %2 left does not look like decoded game settings: it has no section such as [Name]. Check that %2 fits your version of the game, and load the settings again.</source>
@@ -388,27 +384,19 @@ no se puede ejecutar: no es un programa de Windows ni está marcado como ejecuta
     </message>
     <message>
         <source>Loading stopped. The settings on screen and the game&apos;s file were not changed.</source>
-        <translation>Carga detenida. La configuración en pantalla y el archivo del juego no se han modificado.</translation>
+        <translation>Carga detenida. La configuración en pantalla y el archivo del juego no se modificaron.</translation>
     </message>
     <message>
         <source>Load the game&apos;s settings first: click “1. Choose the game folder...” and choose the game&apos;s folder. There is nothing to save yet; the game&apos;s file was not changed.</source>
-        <translation>Primero carga la configuración del juego: haz clic en «1. Elige la carpeta del juego...» y elige la carpeta del juego. Aún no hay nada que guardar; el archivo del juego no se ha modificado.</translation>
+        <translation>Primero carga la configuración del juego: haz clic en «1. Elige la carpeta del juego...» y elige la carpeta del juego. Aún no hay nada que guardar; el archivo del juego no se modificó.</translation>
     </message>
     <message>
         <source>Saving stopped.</source>
         <translation>Guardado detenido.</translation>
     </message>
     <message>
-        <source>The key number “%1” will not do: it takes three digits, for example “413”. Type the number again.</source>
-        <translation>El número de clave «%1» no vale: lleva tres cifras, por ejemplo «413». Vuelve a escribir el número.</translation>
-    </message>
-    <message>
         <source>Could not read the written file %1, so the game&apos;s settings file was not changed. Check Quellmark&apos;s work folder and save again.</source>
-        <translation>No se pudo leer el archivo escrito %1, así que el archivo de configuración del juego no se ha modificado. Comprueba la carpeta de trabajo de Quellmark y vuelve a guardar.</translation>
-    </message>
-    <message>
-        <source>Check the key number and save again.</source>
-        <translation>Comprueba el número de clave y vuelve a guardar.</translation>
+        <translation>No se pudo leer el archivo escrito %1, así que el archivo de configuración del juego no se modificó. Comprueba la carpeta de trabajo de Quellmark y vuelve a guardar.</translation>
     </message>
     <message>
         <source>%1 did not encode the settings file. %2</source>
@@ -416,7 +404,7 @@ no se puede ejecutar: no es un programa de Windows ni está marcado como ejecuta
     </message>
     <message>
         <source>The encoded file %1 could not be read or does not look like the game&apos;s settings file, so the game&apos;s file was not changed. Check %2 and save again.</source>
-        <translation>No se pudo leer el archivo codificado %1, o no parece el archivo de configuración del juego, así que el archivo del juego no se ha modificado. Comprueba %2 y vuelve a guardar.</translation>
+        <translation>No se pudo leer el archivo codificado %1, o no parece el archivo de configuración del juego, así que el archivo del juego no se modificó. Comprueba %2 y vuelve a guardar.</translation>
     </message>
     <message>
         <source>%1 did not encode the whole file: decoded back, it differs from what was written. Check that the disk has free space, and save again.</source>
@@ -428,47 +416,47 @@ no se puede ejecutar: no es un programa de Windows ni está marcado como ejecuta
     </message>
     <message>
         <source>The game&apos;s settings file %1 is no longer there, so the new settings were not written anywhere. Load the game&apos;s settings again and save again.</source>
-        <translation>El archivo de configuración del juego %1 ya no está, así que la nueva configuración no se ha escrito en ningún sitio. Vuelve a cargar la configuración del juego y vuelve a guardar.</translation>
+        <translation>El archivo de configuración del juego %1 ya no está, así que la nueva configuración no se escribió en ninguna parte. Vuelve a cargar la configuración del juego y vuelve a guardar.</translation>
     </message>
     <message>
         <source>%1 is now a folder or something else, not a file, so the new settings were not written. Check the game folder and load the settings again.</source>
-        <translation>%1 ahora es una carpeta u otra cosa, no un archivo, así que la nueva configuración no se ha escrito. Comprueba la carpeta del juego y vuelve a cargar la configuración.</translation>
+        <translation>%1 ahora es una carpeta u otra cosa, no un archivo, así que la nueva configuración no se escribió. Comprueba la carpeta del juego y vuelve a cargar la configuración.</translation>
     </message>
     <message>
         <source>The game&apos;s settings file %1 is read-only, so it was not changed. Allow writing to it (clear its “read-only” attribute) and save again.</source>
-        <translation>El archivo de configuración del juego %1 es de solo lectura, así que no se ha modificado. Permite escribir en él (quita el atributo «solo lectura») y vuelve a guardar.</translation>
+        <translation>El archivo de configuración del juego %1 es de solo lectura, así que no se modificó. Permite escribir en él (quita el atributo «solo lectura») y vuelve a guardar.</translation>
     </message>
     <message>
         <source>Windows does not allow writing to the game&apos;s settings file %1, so it was not changed. Allow writing to it (for example, run Quellmark as administrator) and save again.</source>
-        <translation>Windows no permite escribir en el archivo de configuración del juego %1, así que no se ha modificado. Permite escribir en él (por ejemplo, ejecuta Quellmark como administrador) y vuelve a guardar.</translation>
+        <translation>Windows no permite escribir en el archivo de configuración del juego %1, así que no se modificó. Permite escribir en él (por ejemplo, ejecuta Quellmark como administrador) y vuelve a guardar.</translation>
     </message>
     <message>
         <source>The backup %1 is open in another program, so the game&apos;s settings file was not changed. Close that program and save again.</source>
-        <translation>La copia de seguridad %1 está abierta en otro programa, así que el archivo de configuración del juego no se ha modificado. Cierra ese programa y vuelve a guardar.</translation>
+        <translation>La copia de seguridad %1 está abierta en otro programa, así que el archivo de configuración del juego no se modificó. Cierra ese programa y vuelve a guardar.</translation>
     </message>
     <message>
         <source>Could not write the backup %1, so the game&apos;s settings file was not changed. Check that the folder %2 is writable and the disk has free space, and save again.</source>
-        <translation>No se pudo escribir la copia de seguridad %1, así que el archivo de configuración del juego no se ha modificado. Comprueba que se puede escribir en la carpeta %2 y que queda espacio en el disco, y vuelve a guardar.</translation>
+        <translation>No se pudo escribir la copia de seguridad %1, así que el archivo de configuración del juego no se modificó. Comprueba que se pueda escribir en la carpeta %2 y que quede espacio en el disco, y vuelve a guardar.</translation>
     </message>
     <message>
         <source>The game&apos;s settings file %1 is open in another program (the game, for example), so it was not changed. Close that program and save again.</source>
-        <translation>El archivo de configuración del juego %1 está abierto en otro programa (el juego, por ejemplo), así que no se ha modificado. Cierra ese programa y vuelve a guardar.</translation>
+        <translation>El archivo de configuración del juego %1 está abierto en otro programa (el juego, por ejemplo), así que no se modificó. Cierra ese programa y vuelve a guardar.</translation>
     </message>
     <message>
         <source>Could not write the new settings file into the folder %1, so the game&apos;s file was not changed. Check that this folder is writable and the disk has free space, and save again.</source>
-        <translation>No se pudo escribir el nuevo archivo de configuración en la carpeta %1, así que el archivo del juego no se ha modificado. Comprueba que se puede escribir en esa carpeta y que queda espacio en el disco, y vuelve a guardar.</translation>
+        <translation>No se pudo escribir el nuevo archivo de configuración en la carpeta %1, así que el archivo del juego no se modificó. Comprueba que se pueda escribir en esa carpeta y que quede espacio en el disco, y vuelve a guardar.</translation>
     </message>
     <message>
         <source>Nothing has changed since the load, so there is nothing to save. The game&apos;s file is unchanged.</source>
-        <translation>No has cambiado nada desde la carga, así que no hay nada que guardar. El archivo del juego no se ha modificado.</translation>
+        <translation>No cambiaste nada desde la carga, así que no hay nada que guardar. El archivo del juego no se modificó.</translation>
     </message>
     <message>
         <source>The game&apos;s settings file was not restored.
 %1
 The file %2 is unchanged.</source>
-        <translation>El archivo de configuración del juego no se ha restaurado.
+        <translation>El archivo de configuración del juego no se restauró.
 %1
-El archivo %2 no se ha modificado.</translation>
+El archivo %2 no se modificó.</translation>
     </message>
     <message>
         <source>The copy kept before the last save, %1, is missing.</source>
@@ -492,11 +480,11 @@ El archivo %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>There is nothing to restore: no save has replaced the game&apos;s settings file since Quellmark started.</source>
-        <translation>No hay nada que restaurar: ningún guardado ha sustituido el archivo de configuración del juego desde que se abrió Quellmark.</translation>
+        <translation>No hay nada que restaurar: ningún guardado reemplazó el archivo de configuración del juego desde que se abrió Quellmark.</translation>
     </message>
     <message>
         <source>Restored %1 as it was before the last save.</source>
-        <translation>%1 se ha restaurado tal como estaba antes del último guardado.</translation>
+        <translation>%1 se restauró tal como estaba antes del último guardado.</translation>
     </message>
     <message>
         <source>The game&apos;s settings file is plain text, but the file %1 written for it no longer reads as text: a value holds a control character. Remove it and save again.</source>
@@ -507,27 +495,39 @@ El archivo %2 no se ha modificado.</translation>
         <translation>La copia guardada antes del último guardado, %1, no es el archivo de configuración del juego en texto plano.</translation>
     </message>
     <message>
-        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and an encoding number.</source>
-        <translation>El archivo %1 no parece el archivo de configuración codificado del juego: no empieza con la cabecera Lineage2Ver y un número de codificación.</translation>
+        <source>%1 ended (exit code %2) but the file %3 is not encoded: it does not start with the Lineage2Ver header. Check the format number and try again.</source>
+        <translation>%1 terminó (código de salida %2), pero el archivo %3 no está codificado: no empieza con la cabecera Lineage2Ver. Comprueba el número de formato y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>The file %1 has encoding %2; %3 knows encodings %4.</source>
-        <translation>El archivo %1 tiene la codificación %2; %3 conoce las codificaciones %4.</translation>
+        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and a format number.</source>
+        <translation>El archivo %1 no parece el archivo de configuración codificado del juego: no empieza con la cabecera Lineage2Ver y un número de formato.</translation>
     </message>
     <message>
-        <source>%1 knows only encodings %2, but the key number is “%3”.</source>
-        <translation>%1 solo conoce las codificaciones %2, pero el número de clave es «%3».</translation>
+        <source>The file %1 has the format number %2; %3 knows format numbers %4.</source>
+        <translation>El archivo %1 tiene el número de formato %2; %3 conoce los números de formato %4.</translation>
     </message>
     <message>
-        <source>The key number “%1” is not supported by %2: it knows only encodings %3 (your game&apos;s file has encoding %4). Type a number from %5 to %6, or %7.</source>
-        <translation>El número de clave «%1» no lo admite %2: solo conoce las codificaciones %3 (el archivo de tu juego tiene la codificación %4). Escribe un número del %5 al %6, o %7.</translation>
+        <source>%1 knows only format numbers %2, not “%3”.</source>
+        <translation>%1 solo conoce los números de formato %2, no «%3».</translation>
+    </message>
+    <message>
+        <source>The format number “%1” will not do: it must have three digits, for example “413”. Type the number again.</source>
+        <translation>El número de formato «%1» no es válido: debe tener tres dígitos, por ejemplo «413». Vuelve a escribir el número.</translation>
+    </message>
+    <message>
+        <source>The format number “%1” is not supported by %2: it knows only format numbers %3 (your game&apos;s file has %4). Type a number from %5 to %6, or %7.</source>
+        <translation>%2 no admite el número de formato «%1»: solo conoce los números de formato %3 (el archivo de tu juego tiene %4). Escribe un número del %5 al %6, o %7.</translation>
+    </message>
+    <message>
+        <source>Check the format number and save again.</source>
+        <translation>Comprueba el número de formato y vuelve a guardar.</translation>
     </message>
 </context>
 <context>
     <name>HelpPanel</name>
     <message>
         <source>Welcome to %1, which makes the Lineage II ini file easier to edit. It was written by Tervane. Its website is %2, and ideas and wishes are welcome at %3.</source>
-        <translation>Bienvenido a %1, que facilita editar el archivo ini de Lineage II. Creado por Tervane. Su web es %2; envía ideas y sugerencias a %3.</translation>
+        <translation>Bienvenido a %1, que facilita editar el archivo ini de Lineage II. Creado por Tervane. Su sitio web es %2; envía ideas y sugerencias a %3.</translation>
     </message>
 </context>
 <context>
@@ -554,7 +554,7 @@ El archivo %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>Smoother texture filtering; slower on weak cards.</source>
-        <translation>Filtrado de texturas más suave; pesa en tarjetas gráficas lentas.</translation>
+        <translation>Filtrado de texturas más suave; más lento en tarjetas de video débiles.</translation>
     </message>
     <message>
         <source>Texture quality of characters.</source>
@@ -562,7 +562,7 @@ El archivo %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>Three frame buffers: smoother with enough video memory.</source>
-        <translation>Tres búferes de imagen: más fluido con suficiente memoria de vídeo.</translation>
+        <translation>Tres búferes de imagen: más fluido con suficiente memoria de video.</translation>
     </message>
     <message>
         <source>Texture quality of buildings and objects.</source>
@@ -578,7 +578,7 @@ El archivo %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>Waits for the screen&apos;s refresh before each frame.</source>
-        <translation>Espera al refresco de la pantalla antes de cada frame.</translation>
+        <translation>Espera la actualización de la pantalla antes de cada cuadro.</translation>
     </message>
     <message>
         <source>Negative: sharper distant textures; positive: blurrier, faster.</source>
@@ -593,44 +593,24 @@ El archivo %2 no se ha modificado.</translation>
         <translation>Dibuja un marco alrededor de la ventana del juego.</translation>
     </message>
     <message>
-        <source>Flashes the window on events while in the background.</source>
-        <translation>La ventana parpadea en segundo plano cuando pasa algo.</translation>
-    </message>
-    <message>
         <source>Address of the login server the client connects to.</source>
-        <translation>Dirección del servidor de login al que se conecta el cliente.</translation>
+        <translation>Dirección del servidor de inicio de sesión al que se conecta el cliente.</translation>
     </message>
     <message>
         <source>Address of the login server (newer clients).</source>
-        <translation>Dirección del servidor de login (clientes más nuevos).</translation>
-    </message>
-    <message>
-        <source>Key encryption at login; often turned off under Wine.</source>
-        <translation>Cifrado de la clave en el login; se suele desactivar en Wine.</translation>
-    </message>
-    <message>
-        <source>Port of the server the client connects to.</source>
-        <translation>Puerto del servidor al que se conecta el cliente.</translation>
-    </message>
-    <message>
-        <source>The player&apos;s name the engine uses.</source>
-        <translation>Nombre del jugador que usa el motor del juego.</translation>
-    </message>
-    <message>
-        <source>The engine&apos;s network protocol.</source>
-        <translation>Protocolo de red del motor del juego.</translation>
+        <translation>Dirección del servidor de inicio de sesión (clientes más nuevos).</translation>
     </message>
     <message>
         <source>Hardware transform and lighting; turn off under Wine if the game fails.</source>
-        <translation>Transformación e iluminación por hardware; desactívalo en Wine si el juego falla.</translation>
+        <translation>Transformación e iluminación por hardware; desactiva esta opción en Wine si el juego falla.</translation>
     </message>
     <message>
         <source>Hardware vertex shaders; turn off under Wine if the game fails.</source>
-        <translation>Vertex shaders por hardware; desactívalo en Wine si el juego falla.</translation>
+        <translation>Vertex shaders por hardware; desactiva esta opción en Wine si el juego falla.</translation>
     </message>
     <message>
         <source>Screen refresh rate in full screen, in Hz.</source>
-        <translation>Frecuencia de refresco en pantalla completa, en Hz.</translation>
+        <translation>Frecuencia de actualización en pantalla completa, en Hz.</translation>
     </message>
     <message>
         <source>Anisotropic filtering level: sharper textures at an angle.</source>
@@ -638,7 +618,7 @@ El archivo %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>Less delay between the mouse and the picture.</source>
-        <translation>Menos retraso entre el ratón y la imagen.</translation>
+        <translation>Menos retraso entre el mouse y la imagen.</translation>
     </message>
     <message>
         <source>Loads textures ahead of time.</source>
@@ -646,7 +626,7 @@ El archivo %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>Which graphics card to use (-1: the default).</source>
-        <translation>Qué tarjeta gráfica usar (-1: la predeterminada).</translation>
+        <translation>Qué tarjeta de video usar (-1: la predeterminada).</translation>
     </message>
     <message>
         <source>Uses DesiredRefreshRate instead of the desktop&apos;s rate.</source>
@@ -670,7 +650,7 @@ El archivo %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>Less mouse delay with the OpenGL renderer.</source>
-        <translation>Menos retraso del ratón con el renderizador OpenGL.</translation>
+        <translation>Menos retraso del mouse con el renderizador OpenGL.</translation>
     </message>
     <message>
         <source>How many sounds play at once.</source>
@@ -698,7 +678,7 @@ El archivo %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>Lower sound quality, less work for the computer.</source>
-        <translation>Sonido de menos calidad, menos trabajo para el equipo.</translation>
+        <translation>Sonido de menor calidad, menos trabajo para la computadora.</translation>
     </message>
     <message>
         <source>Width of the game&apos;s window, in pixels.</source>
@@ -725,14 +705,6 @@ El archivo %2 no se ha modificado.</translation>
         <translation>Profundidad de color en pantalla completa, en bits.</translation>
     </message>
     <message>
-        <source>Width of the start menu&apos;s screen, in pixels.</source>
-        <translation>Ancho de la pantalla del menú de inicio, en píxeles.</translation>
-    </message>
-    <message>
-        <source>Height of the start menu&apos;s screen, in pixels.</source>
-        <translation>Alto de la pantalla del menú de inicio, en píxeles.</translation>
-    </message>
-    <message>
         <source>Screen brightness, 0 to 1.</source>
         <translation>Brillo de la pantalla, de 0 a 1.</translation>
     </message>
@@ -749,18 +721,6 @@ El archivo %2 no se ha modificado.</translation>
         <translation>Calidad de las texturas de la interfaz.</translation>
     </message>
     <message>
-        <source>Frame rate below which the game lowers detail.</source>
-        <translation>Con menos fps que esto, el juego reduce el detalle.</translation>
-    </message>
-    <message>
-        <source>Reads a joystick.</source>
-        <translation>Usa un joystick.</translation>
-    </message>
-    <message>
-        <source>Most data per second the client takes from a server.</source>
-        <translation>Máximo de datos por segundo que el cliente recibe de un servidor.</translation>
-    </message>
-    <message>
         <source>Seconds before a silent connection is given up.</source>
         <translation>Segundos antes de abandonar una conexión sin respuesta.</translation>
     </message>
@@ -769,36 +729,76 @@ El archivo %2 no se ha modificado.</translation>
         <translation>Segundos de espera a la primera respuesta de un servidor.</translation>
     </message>
     <message>
-        <source>Updates a second a server sends.</source>
-        <translation>Actualizaciones por segundo que envía un servidor.</translation>
-    </message>
-    <message>
-        <source>Connection speed the game assumes, in bytes a second.</source>
-        <translation>Velocidad de conexión que el juego considera, en bytes por segundo.</translation>
-    </message>
-    <message>
-        <source>Local network speed the game assumes, in bytes a second.</source>
-        <translation>Velocidad de la red local que el juego considera, en bytes por segundo.</translation>
-    </message>
-    <message>
         <source>Turns the sound on.</source>
         <translation>Activa el sonido.</translation>
     </message>
     <message>
-        <source>A folder the engine looks in for its packages (one a line).</source>
-        <translation>Una carpeta donde el motor del juego busca paquetes (una por línea).</translation>
+        <source>The game&apos;s screen flash effects: brief flashes of colour over the picture.</source>
+        <translation>Efectos de destello en la pantalla del juego: breves destellos de color sobre la imagen.</translation>
     </message>
     <message>
-        <source>A kind of log message left out (one a line).</source>
-        <translation>Un tipo de mensaje que no va al log (uno por línea).</translation>
+        <source>Protects keyboard input at login; often turned off under Wine.</source>
+        <translation>Protección de lo que se escribe con el teclado al iniciar sesión; se suele desactivar en Wine.</translation>
     </message>
     <message>
-        <source>A package the server sends to clients (one a line).</source>
-        <translation>Un paquete que el servidor envía a los clientes (uno por línea).</translation>
+        <source>Port of the engine&apos;s default address.</source>
+        <translation>Puerto de la dirección predeterminada del motor del juego.</translation>
     </message>
     <message>
-        <source>A package the editor loads (one a line).</source>
-        <translation>Un paquete que carga el editor (uno por línea).</translation>
+        <source>The engine&apos;s default player name; not your character&apos;s name.</source>
+        <translation>Nombre de jugador predeterminado del motor del juego; no es el nombre de tu personaje.</translation>
+    </message>
+    <message>
+        <source>Name of the engine&apos;s network protocol in its addresses.</source>
+        <translation>Nombre del protocolo de red del motor del juego en sus direcciones.</translation>
+    </message>
+    <message>
+        <source>Width of the game&apos;s start screen, in pixels.</source>
+        <translation>Ancho de la pantalla de inicio del juego, en píxeles.</translation>
+    </message>
+    <message>
+        <source>Height of the game&apos;s start screen, in pixels.</source>
+        <translation>Alto de la pantalla de inicio del juego, en píxeles.</translation>
+    </message>
+    <message>
+        <source>Frame rate below which the engine lowers detail to keep up.</source>
+        <translation>Tasa de cuadros por debajo de la cual el motor del juego reduce el detalle.</translation>
+    </message>
+    <message>
+        <source>Lets the game use a joystick.</source>
+        <translation>Permite que el juego use un joystick.</translation>
+    </message>
+    <message>
+        <source>Most data per second the client accepts from the server, in bytes.</source>
+        <translation>Máximo de datos por segundo que el cliente acepta del servidor, en bytes.</translation>
+    </message>
+    <message>
+        <source>For servers only: updates per second; no effect on the client.</source>
+        <translation>Solo para servidores: actualizaciones por segundo; no tiene efecto en el cliente.</translation>
+    </message>
+    <message>
+        <source>Connection speed the game assumes, in bytes per second.</source>
+        <translation>Velocidad de conexión que el juego considera, en bytes por segundo.</translation>
+    </message>
+    <message>
+        <source>Local network speed the game assumes, in bytes per second.</source>
+        <translation>Velocidad de la red local que el juego considera, en bytes por segundo.</translation>
+    </message>
+    <message>
+        <source>A folder the engine searches for its packages (one per line).</source>
+        <translation>Una carpeta donde el motor del juego busca sus paquetes (una por línea).</translation>
+    </message>
+    <message>
+        <source>A kind of log message the engine leaves out (one per line).</source>
+        <translation>Un tipo de mensaje de registro que el motor del juego omite (uno por línea).</translation>
+    </message>
+    <message>
+        <source>For servers only: a package sent to clients (one per line); no effect on the client.</source>
+        <translation>Solo para servidores: un paquete que se envía a los clientes (uno por línea); no tiene efecto en el cliente.</translation>
+    </message>
+    <message>
+        <source>For the level editor only: a package it loads (one per line); no effect on the game.</source>
+        <translation>Solo para el editor de niveles: un paquete que carga (uno por línea); no tiene efecto en el juego.</translation>
     </message>
 </context>
 <context>
@@ -825,11 +825,7 @@ El archivo %2 no se ha modificado.</translation>
     </message>
     <message>
         <source>Set it to half of your RAM</source>
-        <translation>Pon la mitad de tu RAM</translation>
-    </message>
-    <message>
-        <source>Less lag when turning the camera; I use 6.0</source>
-        <translation>Menos lag al girar la cámara; yo uso 6.0</translation>
+        <translation>Usa la mitad de tu RAM</translation>
     </message>
     <message>
         <source>Texture quality</source>
@@ -851,19 +847,23 @@ El archivo %2 no se ha modificado.</translation>
         <source>The work folder, where Quellmark keeps its working copies.
 Click to open it in the file manager.</source>
         <translation>Carpeta de trabajo: donde Quellmark guarda sus copias.
-Haz clic para abrirla en el gestor de archivos.</translation>
+Haz clic para abrirla en el administrador de archivos.</translation>
     </message>
     <message>
         <source>The work folder %1 could not be opened in a file manager. Open it yourself to look inside.</source>
-        <translation>No se pudo abrir la carpeta de trabajo %1 en un gestor de archivos. Ábrela tú mismo para ver qué hay dentro.</translation>
+        <translation>No se pudo abrir la carpeta de trabajo %1 en un administrador de archivos. Ábrela tú mismo para ver qué contiene.</translation>
     </message>
     <message>
         <source>All settings...</source>
         <translation>Toda la configuración...</translation>
     </message>
     <message>
-        <source>Every key of the loaded file: find one by name, change it; the save link saves it.</source>
-        <translation>Todas las claves del archivo cargado: busca una por su nombre y cámbiala; guarda con «2. Guardar y codificar».</translation>
+        <source>Less lag when turning the camera. Recommended: 6.0</source>
+        <translation>Menos lag al girar la cámara. Recomendado: 6.0</translation>
+    </message>
+    <message>
+        <source>Every key of the loaded file: find one by name and change it, then save with “2. Save and encode”.</source>
+        <translation>Todas las claves del archivo cargado: busca una por su nombre, cámbiala y guarda con «2. Guardar y codificar».</translation>
     </message>
 </context>
 <context>
@@ -874,7 +874,7 @@ Haz clic para abrirla en el gestor de archivos.</translation>
     </message>
     <message>
         <source>The field “%1” is empty, but the game reads only a number with a point here. Type, for example, “%2” and save again.</source>
-        <translation>El campo «%1» está vacío, pero aquí el juego solo lee un número con punto. Escribe, por ejemplo, «%2» y vuelve a guardar.</translation>
+        <translation>El campo «%1» está vacío, pero aquí el juego solo lee un número con punto decimal. Escribe, por ejemplo, «%2» y vuelve a guardar.</translation>
     </message>
     <message>
         <source>The field “%1” holds “%2”, but the game reads only a whole number of megabytes here. Type, for example, “%3” and save again.</source>
@@ -882,17 +882,11 @@ Haz clic para abrirla en el gestor de archivos.</translation>
     </message>
     <message>
         <source>The field “%1” holds “%2”, but the game reads only a number with a point here. Type, for example, “%3” and save again.</source>
-        <translation>El campo «%1» tiene «%2», pero aquí el juego solo lee un número con punto. Escribe, por ejemplo, «%3» y vuelve a guardar.</translation>
+        <translation>El campo «%1» tiene «%2», pero aquí el juego solo lee un número con punto decimal. Escribe, por ejemplo, «%3» y vuelve a guardar.</translation>
     </message>
 </context>
 <context>
     <name>OtherNumberQuestion</name>
-    <message>
-        <source>Your game&apos;s settings file is encoded with %1, and you typed %2.
-A game reads its settings file only in its own encoding: encoded with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
-        <translation>El archivo de configuración de tu juego está codificado con %1, y escribiste %2.
-El juego solo lee su archivo de configuración en su propia codificación: codificado con %2, puede que tu juego no lo lea, y entonces arranca con la configuración por defecto o no arranca. Mantén %1, salvo que el servidor de tu juego pida otro número.</translation>
-    </message>
     <message>
         <source>Keep %1</source>
         <translation>Mantener %1</translation>
@@ -904,6 +898,12 @@ El juego solo lee su archivo de configuración en su propia codificación: codif
     <message>
         <source>Back</source>
         <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Your game&apos;s settings file has the format number %1, and you typed %2.
+A game reads its settings file only in its own format: written with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
+        <translation>El archivo de configuración de tu juego tiene el número de formato %1, y escribiste %2.
+El juego solo lee su archivo de configuración en su propio formato: escrito con %2, puede que tu juego no lo lea, y entonces arranca con la configuración predeterminada o no arranca. Mantén %1, salvo que el servidor de tu juego pida otro número.</translation>
     </message>
 </context>
 <context>
@@ -941,12 +941,12 @@ El juego solo lee su archivo de configuración en su propia codificación: codif
     </message>
     <message>
         <source>Puts back %1 as it was before the last save.</source>
-        <translation>Devuelve %1 a como estaba antes del último guardado.</translation>
+        <translation>Restaura %1 a como estaba antes del último guardado.</translation>
     </message>
     <message>
         <source>Put back the game&apos;s settings file %1 as it was before the last save?
 The file as it is now is kept as %2, so this too can be undone.</source>
-        <translation>¿Devolver el archivo de configuración del juego %1 a como estaba antes del último guardado?
+        <translation>¿Restaurar el archivo de configuración del juego %1 a como estaba antes del último guardado?
 El archivo tal como está ahora se guarda como %2, así que esto también se puede deshacer.</translation>
     </message>
     <message>
@@ -959,7 +959,7 @@ El archivo tal como está ahora se guarda como %2, así que esto también se pue
     </message>
     <message>
         <source>The game&apos;s settings file %1 has changed since Quellmark last wrote it (the game or an update wrote it since), so there is nothing to put back: that would undo their change, not yours.</source>
-        <translation>El archivo de configuración del juego %1 ha cambiado desde la última vez que Quellmark lo escribió (el juego o una actualización lo escribió después), así que no hay nada que restaurar: eso desharía su cambio, no el tuyo.</translation>
+        <translation>El archivo de configuración del juego %1 cambió desde la última vez que Quellmark lo escribió (el juego o una actualización lo escribió después), así que no hay nada que restaurar: eso desharía su cambio, no el tuyo.</translation>
     </message>
     <message>
         <source>Put back the saved version</source>
@@ -967,7 +967,7 @@ El archivo tal como está ahora se guarda como %2, así que esto también se pue
     </message>
     <message>
         <source>Puts back %1 as your last save wrote it.</source>
-        <translation>Devuelve %1 a como lo dejó tu último guardado.</translation>
+        <translation>Restaura %1 a como lo dejó tu último guardado.</translation>
     </message>
 </context>
 <context>
@@ -1060,16 +1060,8 @@ El archivo tal como está ahora se guarda como %2, así que esto también se pue
         <translation>Usar marco de ventana</translation>
     </message>
     <message>
-        <source>Flash the window</source>
-        <translation>Ventana parpadeante</translation>
-    </message>
-    <message>
         <source>Pick the game&apos;s root folder.</source>
         <translation>Elige la carpeta principal del juego.</translation>
-    </message>
-    <message>
-        <source>Before saving, you are asked for the encoding number. To find it, open the original ini file: it is the 3 digits at the end of its first line.</source>
-        <translation>Antes de guardar, se te pide el número de codificación. Para saberlo, abre el archivo ini original: son las 3 cifras al final de su primera línea.</translation>
     </message>
     <message>
         <source>A bigger cache makes zones you have already visited load faster, but a cache of more than half your RAM makes the game crash with an error. Recommended: half your RAM.</source>
@@ -1081,23 +1073,31 @@ El archivo tal como está ahora se guarda como %2, así que esto también se pue
     </message>
     <message>
         <source>Nothing in Lineage II looks better with detail textures, and they eat resources. Recommended: off.</source>
-        <translation>Nada en Lineage II se ve mejor con las texturas de detalle, y comen recursos. Recomendado: desactivado.</translation>
+        <translation>Nada en Lineage II se ve mejor con las texturas de detalle, y consumen recursos. Recomendado: desactivado.</translation>
     </message>
     <message>
         <source>Trilinear filtering takes speed that a slow graphics card cannot spare. Recommended for a slow graphics card: off.</source>
-        <translation>El filtrado trilineal quita un rendimiento que una tarjeta gráfica lenta no se puede permitir. Recomendado con tarjeta gráfica lenta: desactivado.</translation>
+        <translation>El filtrado trilineal quita un rendimiento que una tarjeta de video débil no puede permitirse. Recomendado con tarjeta de video débil: desactivado.</translation>
     </message>
     <message>
         <source>Triple buffering makes the game much faster on a graphics card with 128 MB of video memory or more. Recommended: on.</source>
-        <translation>El triple buffering hace el juego mucho más rápido en una tarjeta gráfica con 128 MB de memoria de vídeo o más. Recomendado: activado.</translation>
+        <translation>El triple buffering hace el juego mucho más rápido en una tarjeta de video con 128 MB de memoria de video o más. Recomendado: activado.</translation>
     </message>
     <message>
         <source>Vertical sync makes each frame wait for the screen. At 30 fps or less it makes the game look smoother; above that it only slows the game down. Recommended: off, unless the game runs at 30 fps or less.</source>
-        <translation>La sincronización vertical hace que cada frame espere a la pantalla. Con 30 fps o menos el juego se ve más fluido; por encima, solo lo ralentiza. Recomendado: desactivado, salvo que el juego vaya a 30 fps o menos.</translation>
+        <translation>La sincronización vertical hace que cada cuadro espere a la pantalla. Con 30 fps o menos el juego se ve más fluido; por encima, solo lo hace más lento. Recomendado: desactivado, salvo que el juego vaya a 30 fps o menos.</translation>
     </message>
     <message>
         <source>Mainly for slow graphics cards. A negative value makes distant textures sharper and adds lag; a positive value does the opposite. Below -1.5 (the old default) gains nothing, and above 1.0 everything blurs. Recommended: from -1.5 to 1.0.</source>
-        <translation>Sobre todo para tarjetas gráficas lentas. Un valor negativo hace más nítidas las texturas lejanas y da más lag; uno positivo, al revés. Por debajo de -1.5 (el valor por defecto de antes) no se gana nada, y por encima de 1.0 todo se ve borroso. Recomendado: de -1.5 a 1.0.</translation>
+        <translation>Sobre todo para tarjetas de video débiles. Un valor negativo hace más nítidas las texturas lejanas y da más lag; uno positivo, lo contrario. Por debajo de -1.5 (el valor predeterminado anterior) no se gana nada, y por encima de 1.0 todo se ve borroso. Recomendado: de -1.5 a 1.0.</translation>
+    </message>
+    <message>
+        <source>Screen flashes</source>
+        <translation>Flashes de pantalla</translation>
+    </message>
+    <message>
+        <source>Before saving, you are asked for the format number. To find it, open the original ini file: it is the 3 digits at the end of its first line.</source>
+        <translation>Antes de guardar, se te pide el número de formato. Para saberlo, abre el archivo ini original: son los 3 dígitos al final de su primera línea.</translation>
     </message>
 </context>
 <context>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Runs through wine; its first start can take a minute.</source>
-        <translation>Roda pelo wine; a primeira execução pode levar um minuto.</translation>
+        <translation>É executado pelo wine; a primeira execução pode levar um minuto.</translation>
     </message>
     <message>
         <source>Stop (Esc)</source>
@@ -107,14 +107,6 @@
         <translation>Codificação</translation>
     </message>
     <message>
-        <source>Enter the key number</source>
-        <translation>Digite o número da chave</translation>
-    </message>
-    <message>
-        <source>The game&apos;s settings file is plain text, not encoded, and is saved as plain text: no key number is needed. Save these changes?</source>
-        <translation>O arquivo de configurações do jogo é texto simples, sem codificação, e é salvo como texto simples: não precisa do número da chave. Salvar essas alterações?</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Salvar</translation>
     </message>
@@ -123,12 +115,20 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>The number is the file&apos;s encoding: your game&apos;s file is encoded with %1 (its header says so).</source>
-        <translation>O número é a codificação do arquivo: o arquivo do seu jogo está codificado com %1 (é o que diz o cabeçalho dele).</translation>
+        <source>It is the 3 digits at the end of the file&apos;s first line: your game&apos;s file has %1.</source>
+        <translation>São os 3 dígitos no fim da primeira linha do arquivo: o arquivo do seu jogo tem %1.</translation>
     </message>
     <message>
-        <source>The number is the file&apos;s encoding, which its header will name.</source>
-        <translation>O número é a codificação do arquivo, que o cabeçalho dele vai indicar.</translation>
+        <source>It is the 3 digits the file&apos;s first line will end with.</source>
+        <translation>São os 3 dígitos com que a primeira linha do arquivo vai terminar.</translation>
+    </message>
+    <message>
+        <source>Enter the format number</source>
+        <translation>Digite o número do formato</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file is plain text, not encoded, and is saved as plain text: no format number is needed. Save these changes?</source>
+        <translation>O arquivo de configurações do jogo é texto simples, sem codificação, e será salvo como texto simples: o número do formato não é necessário. Salvar estas alterações?</translation>
     </message>
 </context>
 <context>
@@ -178,7 +178,7 @@ Put %1 into this folder and try again.</source>
         <translation>O codificador %1 não está na pasta de trabalho do Quellmark:
 %2
 
-Coloque o %1 nessa pasta e tente de novo.</translation>
+Coloque o %1 nessa pasta e tente novamente.</translation>
     </message>
     <message>
         <source>%1 was not started: no file was named for it to create.</source>
@@ -186,55 +186,51 @@ Coloque o %1 nessa pasta e tente de novo.</translation>
     </message>
     <message>
         <source>Could not remove the old file %1 before starting %2. Remove it yourself and try again.</source>
-        <translation>Não foi possível apagar o arquivo antigo %1 antes de iniciar o %2. Apague-o você mesmo e tente de novo.</translation>
+        <translation>Não foi possível apagar o arquivo antigo %1 antes de iniciar o %2. Apague-o você mesmo e tente novamente.</translation>
     </message>
     <message>
         <source>%1 was stopped at your request; what it had written was removed.</source>
-        <translation>O %1 foi parado a seu pedido; o que ele já tinha gravado foi apagado.</translation>
+        <translation>O %1 foi interrompido a seu pedido; o que ele já tinha gravado foi apagado.</translation>
     </message>
     <message>
         <source>%1 did not finish within %2 s and was stopped. Run it yourself in the folder
 %3
 to see what keeps it from working, and try again.</source>
-        <translation>O %1 não terminou em %2 s e foi parado. Rode-o você mesmo na pasta
+        <translation>O %1 não terminou em %2 s e foi interrompido. Execute-o você mesmo na pasta
 %3
-para ver o que o impede de funcionar, e tente de novo.</translation>
+para ver o que o impede de funcionar e tente novamente.</translation>
     </message>
     <message>
         <source>Could not start %1 (%2). Check that it is a working program and that the folder
 %3
 exists, and try again.</source>
-        <translation>Não foi possível iniciar o %1 (%2). Confira se é um programa que funciona e se a pasta
+        <translation>Não foi possível iniciar o %1 (%2). Verifique se é um programa funcional e se a pasta
 %3
-existe, e tente de novo.</translation>
+existe, e tente novamente.</translation>
     </message>
     <message>
         <source>%1 crashed before finishing its work. Check that it is a working codec tool, and try again.</source>
-        <translation>O %1 travou antes de terminar o trabalho. Confira se é um codificador que funciona e tente de novo.</translation>
+        <translation>O %1 fechou inesperadamente antes de terminar o trabalho. Verifique se é um codificador funcional e tente novamente.</translation>
     </message>
     <message>
         <source>Could not run the codec tool: internal error. Try again.</source>
-        <translation>Não foi possível rodar o codificador: erro interno. Tente de novo.</translation>
+        <translation>Não foi possível executar o codificador: erro interno. Tente novamente.</translation>
     </message>
     <message>
         <source>%1 is a 32-bit Windows program. It ended through wine (exit code %2) but did not create the file %3: wine on this system seems unable to run 32-bit programs. Install the 32-bit part of wine; on Debian and Ubuntu the commands are
 %4
 Then try again.</source>
-        <translation>O %1 é um programa de Windows de 32 bits. Ele terminou pelo wine (código de saída %2), mas não criou o arquivo %3: parece que o wine deste sistema não roda programas de 32 bits. Instale a parte de 32 bits do wine; no Debian e no Ubuntu os comandos são
+        <translation>O %1 é um programa de Windows de 32 bits. Ele foi executado pelo wine e terminou (código de saída %2), mas não criou o arquivo %3: parece que o wine deste sistema não executa programas de 32 bits. Instale a parte de 32 bits do wine; no Debian e no Ubuntu os comandos são
 %4
-Depois tente de novo.</translation>
+Depois tente novamente.</translation>
     </message>
     <message>
         <source>%1 ended (exit code %2) but did not create the file %3. Check that it is the right tool for this file, and try again.</source>
-        <translation>O %1 terminou (código de saída %2), mas não criou o arquivo %3. Confira se é a ferramenta certa para esse arquivo e tente de novo.</translation>
+        <translation>O %1 terminou (código de saída %2), mas não criou o arquivo %3. Verifique se é a ferramenta certa para esse arquivo e tente novamente.</translation>
     </message>
     <message>
         <source>%1 ended (exit code %2) but the file %3 is empty. Check that it is the right tool for this file, and try again.</source>
-        <translation>O %1 terminou (código de saída %2), mas o arquivo %3 está vazio. Confira se é a ferramenta certa para esse arquivo e tente de novo.</translation>
-    </message>
-    <message>
-        <source>%1 ended (exit code %2) but the file %3 is not encoded: it does not start with the Lineage2Ver header. Check the key number and try again.</source>
-        <translation>O %1 terminou (código de saída %2), mas o arquivo %3 não está codificado: ele não começa com o cabeçalho Lineage2Ver. Confira o número da chave e tente de novo.</translation>
+        <translation>O %1 terminou (código de saída %2), mas o arquivo %3 está vazio. Verifique se é a ferramenta certa para esse arquivo e tente novamente.</translation>
     </message>
     <message>
         <source>%1 reported an error (exit code %2), so what it wrote is not used.</source>
@@ -243,12 +239,12 @@ Depois tente de novo.</translation>
     <message>
         <source>The last lines %1 printed:
 %2</source>
-        <translation>As últimas linhas que o %1 mostrou:
+        <translation>As últimas linhas que o %1 exibiu:
 %2</translation>
     </message>
     <message>
         <source>%1 is a Windows program. Running it on this system takes wine, which was not found (it is looked for in the folders listed in PATH). Install wine and try again.</source>
-        <translation>O %1 é um programa de Windows. Para rodá-lo neste sistema é preciso o wine, que não foi encontrado (ele é procurado nas pastas listadas no PATH). Instale o wine e tente de novo.</translation>
+        <translation>O %1 é um programa de Windows. Para executá-lo neste sistema é preciso o wine, que não foi encontrado (ele é procurado nas pastas listadas no PATH). Instale o wine e tente novamente.</translation>
     </message>
     <message>
         <source>The file %1 in the folder
@@ -256,11 +252,11 @@ Depois tente de novo.</translation>
 cannot be run: it is not a Windows program and it is not marked as executable. Put the real %1 into this folder and try again.</source>
         <translation>O arquivo %1 na pasta
 %2
-não pode ser executado: não é um programa de Windows nem está marcado como executável. Coloque o %1 verdadeiro nessa pasta e tente de novo.</translation>
+não pode ser executado: não é um programa de Windows nem está marcado como executável. Coloque o %1 verdadeiro nessa pasta e tente novamente.</translation>
     </message>
     <message>
         <source>The built-in codec was stopped at your request; what it had written was removed.</source>
-        <translation>O codificador embutido foi parado a seu pedido; o que ele já tinha gravado foi apagado.</translation>
+        <translation>O codificador embutido foi interrompido a seu pedido; o que ele já tinha gravado foi apagado.</translation>
     </message>
     <message>
         <source>%1 was not started: no file was named for it to read or create.</source>
@@ -268,19 +264,19 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
     </message>
     <message>
         <source>Could not remove the old file %1. Remove it yourself and try again.</source>
-        <translation>Não foi possível apagar o arquivo antigo %1. Apague-o você mesmo e tente de novo.</translation>
+        <translation>Não foi possível apagar o arquivo antigo %1. Apague-o você mesmo e tente novamente.</translation>
     </message>
     <message>
         <source>Could not read the file %1. Check that no other program is holding it, and try again.</source>
-        <translation>Não foi possível ler o arquivo %1. Confira se nenhum outro programa está usando esse arquivo e tente de novo.</translation>
+        <translation>Não foi possível ler o arquivo %1. Verifique se nenhum outro programa está usando esse arquivo e tente novamente.</translation>
     </message>
     <message>
         <source>Could not write the file %1. Check that Quellmark&apos;s work folder is writable and the disk has free space, and try again.</source>
-        <translation>Não foi possível gravar o arquivo %1. Confira se dá para gravar na pasta de trabalho do Quellmark e se há espaço livre no disco, e tente de novo.</translation>
+        <translation>Não foi possível gravar o arquivo %1. Verifique se é possível gravar na pasta de trabalho do Quellmark e se há espaço livre no disco, e tente novamente.</translation>
     </message>
     <message>
         <source>%1 could not do its work: internal error. Try again.</source>
-        <translation>%1 não conseguiu fazer o trabalho: erro interno. Tente de novo.</translation>
+        <translation>%1 não conseguiu fazer o trabalho: erro interno. Tente novamente.</translation>
     </message>
     <message>
         <source>The file %1 is too short to be an encoded settings file: it is cut off, or it is not the game&apos;s settings file.</source>
@@ -300,7 +296,7 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
     </message>
     <message>
         <source>The file %1 is cut off or damaged: its compressed settings end too early.</source>
-        <translation>O arquivo %1 está cortado ou danificado: as configurações compactadas acabam antes da hora.</translation>
+        <translation>O arquivo %1 está cortado ou danificado: as configurações compactadas terminam antes do esperado.</translation>
     </message>
     <message>
         <source>The file %1 is damaged: its compressed settings are longer than the file itself says.</source>
@@ -308,7 +304,7 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
     </message>
     <message>
         <source>The file %1 is damaged: its settings cannot be unpacked.</source>
-        <translation>O arquivo %1 está danificado: não dá para descompactar as configurações.</translation>
+        <translation>O arquivo %1 está danificado: não é possível descompactar as configurações.</translation>
     </message>
     <message>
         <source>The file %1 could not be decoded.</source>
@@ -316,11 +312,11 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
     </message>
     <message>
         <source>%1 and load the settings again.</source>
-        <translation>%1 e carregue as configurações de novo.</translation>
+        <translation>%1 e carregue as configurações novamente.</translation>
     </message>
     <message>
         <source>If the game starts with this file, it is encoded in a way %1 cannot handle: %2. If not, restore the file from the backup %3 or start the game so that it writes the file again. Then load the settings again.</source>
-        <translation>Se o jogo abre com esse arquivo, ele está codificado de um jeito que %1 não consegue ler: %2. Se não abre, restaure o arquivo do backup %3 ou abra o jogo para ele gravar o arquivo de novo. Depois carregue as configurações de novo.</translation>
+        <translation>Se o jogo abrir com esse arquivo, ele está codificado de uma forma que %1 não consegue processar: %2. Se não abrir, restaure o arquivo a partir do backup %3 ou abra o jogo para que ele grave o arquivo novamente. Depois carregue as configurações novamente.</translation>
     </message>
     <message>
         <source>The file %1 is too large for the game&apos;s settings file.</source>
@@ -332,11 +328,11 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
     </message>
     <message>
         <source>The game&apos;s settings file %1 is encoded with the game&apos;s own key. %2 can read it but cannot encode it so that this game reads it: the private half of the game&apos;s key is not published. To save the settings, %3 and save again.</source>
-        <translation>O arquivo de configurações do jogo %1 está codificado com a chave do próprio jogo. %2 consegue lê-lo, mas não consegue codificá-lo de um jeito que este jogo leia: a metade privada da chave do jogo não é pública. Para salvar as configurações, %3 e salve de novo.</translation>
+        <translation>O arquivo de configurações do jogo %1 está codificado com a chave do próprio jogo. %2 consegue lê-lo, mas não consegue codificá-lo de forma que este jogo o leia: a metade privada da chave do jogo não foi publicada. Para salvar as configurações, %3 e salve novamente.</translation>
     </message>
     <message>
         <source>%1 cannot write the settings file so that your game reads it. %2 %3 and save again.</source>
-        <translation>%1 não consegue gravar o arquivo de configurações de um jeito que o seu jogo leia. %2 %3 e salve de novo.</translation>
+        <translation>%1 não consegue gravar o arquivo de configurações de forma que o seu jogo o leia. %2 %3 e salve novamente.</translation>
     </message>
     <message>
         <source>is decoding the game&apos;s settings file</source>
@@ -348,27 +344,27 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
     </message>
     <message>
         <source>is checking the encoded file</source>
-        <translation>está conferindo o arquivo codificado</translation>
+        <translation>está verificando o arquivo codificado</translation>
     </message>
     <message>
         <source>The folder %1 has no game settings file %2. Choose the folder the game is installed in (the one that holds the system folder), and load the settings again.</source>
-        <translation>A pasta %1 não tem o arquivo de configurações do jogo %2. Escolha a pasta onde o jogo está instalado (a que tem a pasta system) e carregue as configurações de novo.</translation>
+        <translation>A pasta %1 não tem o arquivo de configurações do jogo %2. Escolha a pasta onde o jogo está instalado (a que tem a pasta system) e carregue as configurações novamente.</translation>
     </message>
     <message>
         <source>The program is in the game folder %1, beside the game&apos;s settings file, so its working copy would be that very file. The game&apos;s file was not touched. Move the program (with %2, if you have it) to a folder of its own and load the settings again.</source>
-        <translation>O programa está na pasta do jogo %1, ao lado do arquivo de configurações do jogo, então a cópia de trabalho dele seria esse mesmo arquivo. O arquivo do jogo não foi mexido. Mova o programa (com o %2, se você tiver) para uma pasta só dele e carregue as configurações de novo.</translation>
+        <translation>O programa está na pasta do jogo %1, ao lado do arquivo de configurações do jogo, então a cópia de trabalho dele seria esse mesmo arquivo. O arquivo do jogo não foi modificado. Mova o programa (com o %2, se você o tiver) para uma pasta própria e carregue as configurações novamente.</translation>
     </message>
     <message>
         <source>Could not remove the old working file %1. Check that Quellmark&apos;s work folder is writable, and load the settings again.</source>
-        <translation>Não foi possível apagar o arquivo de trabalho antigo %1. Confira se dá para gravar na pasta de trabalho do Quellmark e carregue as configurações de novo.</translation>
+        <translation>Não foi possível apagar o arquivo de trabalho antigo %1. Verifique se é possível gravar na pasta de trabalho do Quellmark e carregue as configurações novamente.</translation>
     </message>
     <message>
         <source>Could not copy the game&apos;s settings file %1 into Quellmark&apos;s work folder %2. Check that the game&apos;s file is readable, that Quellmark&apos;s work folder is writable and that the disk has free space, and load the settings again.</source>
-        <translation>Não foi possível copiar o arquivo de configurações do jogo %1 para a pasta de trabalho do Quellmark %2. Confira se dá para ler o arquivo do jogo, se dá para gravar na pasta de trabalho do Quellmark e se há espaço livre no disco, e carregue as configurações de novo.</translation>
+        <translation>Não foi possível copiar o arquivo de configurações do jogo %1 para a pasta de trabalho do Quellmark %2. Verifique se é possível ler o arquivo do jogo, se é possível gravar na pasta de trabalho do Quellmark e se há espaço livre no disco, e carregue as configurações novamente.</translation>
     </message>
     <message>
         <source>Could not read the copy of the game&apos;s settings file %1. Check Quellmark&apos;s work folder and load the settings again.</source>
-        <translation>Não foi possível ler a cópia do arquivo de configurações do jogo %1. Confira a pasta de trabalho do Quellmark e carregue as configurações de novo.</translation>
+        <translation>Não foi possível ler a cópia do arquivo de configurações do jogo %1. Verifique a pasta de trabalho do Quellmark e carregue as configurações novamente.</translation>
     </message>
     <message>
         <source>%1 did not decode the settings file. %2</source>
@@ -376,19 +372,19 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
     </message>
     <message>
         <source>Check that %1 fits your version of the game, and load the settings again.</source>
-        <translation>Confira se %1 é compatível com a sua versão do jogo e carregue as configurações de novo.</translation>
+        <translation>Verifique se %1 é compatível com a sua versão do jogo e carregue as configurações novamente.</translation>
     </message>
     <message>
         <source>Could not read the decoded file %1. Check that no other program is holding it, and load the settings again.</source>
-        <translation>Não foi possível ler o arquivo decodificado %1. Confira se nenhum outro programa está usando esse arquivo e carregue as configurações de novo.</translation>
+        <translation>Não foi possível ler o arquivo decodificado %1. Verifique se nenhum outro programa está usando esse arquivo e carregue as configurações novamente.</translation>
     </message>
     <message>
         <source>The file %1 that %2 left does not look like decoded game settings: it has no section such as [Name]. Check that %2 fits your version of the game, and load the settings again.</source>
-        <translation>O arquivo %1 deixado por %2 não parece ter configurações do jogo decodificadas: não há nenhuma seção como [Nome]. Confira se %2 é compatível com a sua versão do jogo e carregue as configurações de novo.</translation>
+        <translation>O arquivo %1 deixado por %2 não parece ter configurações do jogo decodificadas: não há nenhuma seção como [Nome]. Verifique se %2 é compatível com a sua versão do jogo e carregue as configurações novamente.</translation>
     </message>
     <message>
         <source>Loading stopped. The settings on screen and the game&apos;s file were not changed.</source>
-        <translation>Carregamento parado. As configurações na tela e o arquivo do jogo não foram alterados.</translation>
+        <translation>Carregamento interrompido. As configurações na tela e o arquivo do jogo não foram alterados.</translation>
     </message>
     <message>
         <source>Load the game&apos;s settings first: click “1. Choose the game folder...” and choose the game&apos;s folder. There is nothing to save yet; the game&apos;s file was not changed.</source>
@@ -396,19 +392,11 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
     </message>
     <message>
         <source>Saving stopped.</source>
-        <translation>Salvamento parado.</translation>
-    </message>
-    <message>
-        <source>The key number “%1” will not do: it takes three digits, for example “413”. Type the number again.</source>
-        <translation>O número da chave “%1” não serve: ele tem três dígitos, por exemplo “413”. Digite o número de novo.</translation>
+        <translation>Salvamento interrompido.</translation>
     </message>
     <message>
         <source>Could not read the written file %1, so the game&apos;s settings file was not changed. Check Quellmark&apos;s work folder and save again.</source>
-        <translation>Não foi possível ler o arquivo gravado %1, então o arquivo de configurações do jogo não foi alterado. Confira a pasta de trabalho do Quellmark e salve de novo.</translation>
-    </message>
-    <message>
-        <source>Check the key number and save again.</source>
-        <translation>Confira o número da chave e salve de novo.</translation>
+        <translation>Não foi possível ler o arquivo gravado %1, então o arquivo de configurações do jogo não foi alterado. Verifique a pasta de trabalho do Quellmark e salve novamente.</translation>
     </message>
     <message>
         <source>%1 did not encode the settings file. %2</source>
@@ -416,11 +404,11 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
     </message>
     <message>
         <source>The encoded file %1 could not be read or does not look like the game&apos;s settings file, so the game&apos;s file was not changed. Check %2 and save again.</source>
-        <translation>Não foi possível ler o arquivo codificado %1, ou ele não parece ser o arquivo de configurações do jogo, então o arquivo do jogo não foi alterado. Confira %2 e salve de novo.</translation>
+        <translation>Não foi possível ler o arquivo codificado %1, ou ele não parece ser o arquivo de configurações do jogo, então o arquivo do jogo não foi alterado. Verifique %2 e salve novamente.</translation>
     </message>
     <message>
         <source>%1 did not encode the whole file: decoded back, it differs from what was written. Check that the disk has free space, and save again.</source>
-        <translation>%1 não codificou o arquivo inteiro: decodificado de volta, ele é diferente do que foi gravado. Confira se há espaço livre no disco e salve de novo.</translation>
+        <translation>%1 não codificou o arquivo inteiro: decodificado de volta, ele é diferente do que foi gravado. Verifique se há espaço livre no disco e salve novamente.</translation>
     </message>
     <message>
         <source>Settings saved to %1</source>
@@ -428,35 +416,35 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
     </message>
     <message>
         <source>The game&apos;s settings file %1 is no longer there, so the new settings were not written anywhere. Load the game&apos;s settings again and save again.</source>
-        <translation>O arquivo de configurações do jogo %1 não está mais lá, então as novas configurações não foram gravadas em lugar nenhum. Carregue as configurações do jogo de novo e salve de novo.</translation>
+        <translation>O arquivo de configurações do jogo %1 não está mais lá, então as novas configurações não foram gravadas em lugar nenhum. Carregue outra vez as configurações do jogo e salve novamente.</translation>
     </message>
     <message>
         <source>%1 is now a folder or something else, not a file, so the new settings were not written. Check the game folder and load the settings again.</source>
-        <translation>%1 agora é uma pasta ou outra coisa, não um arquivo, então as novas configurações não foram gravadas. Confira a pasta do jogo e carregue as configurações de novo.</translation>
+        <translation>%1 agora é uma pasta ou outra coisa, não um arquivo, então as novas configurações não foram gravadas. Verifique a pasta do jogo e carregue as configurações novamente.</translation>
     </message>
     <message>
         <source>The game&apos;s settings file %1 is read-only, so it was not changed. Allow writing to it (clear its “read-only” attribute) and save again.</source>
-        <translation>O arquivo de configurações do jogo %1 é somente leitura, então não foi alterado. Permita gravar nele (desmarque o atributo “somente leitura”) e salve de novo.</translation>
+        <translation>O arquivo de configurações do jogo %1 é somente leitura, então não foi alterado. Permita gravar nele (desmarque o atributo “somente leitura”) e salve novamente.</translation>
     </message>
     <message>
         <source>Windows does not allow writing to the game&apos;s settings file %1, so it was not changed. Allow writing to it (for example, run Quellmark as administrator) and save again.</source>
-        <translation>O Windows não permite gravar no arquivo de configurações do jogo %1, então ele não foi alterado. Permita gravar nele (por exemplo, execute o Quellmark como administrador) e salve de novo.</translation>
+        <translation>O Windows não permite gravar no arquivo de configurações do jogo %1, então ele não foi alterado. Permita gravar nele (por exemplo, execute o Quellmark como administrador) e salve novamente.</translation>
     </message>
     <message>
         <source>The backup %1 is open in another program, so the game&apos;s settings file was not changed. Close that program and save again.</source>
-        <translation>O backup %1 está aberto em outro programa, então o arquivo de configurações do jogo não foi alterado. Feche esse programa e salve de novo.</translation>
+        <translation>O backup %1 está aberto em outro programa, então o arquivo de configurações do jogo não foi alterado. Feche esse programa e salve novamente.</translation>
     </message>
     <message>
         <source>Could not write the backup %1, so the game&apos;s settings file was not changed. Check that the folder %2 is writable and the disk has free space, and save again.</source>
-        <translation>Não foi possível gravar o backup %1, então o arquivo de configurações do jogo não foi alterado. Confira se dá para gravar na pasta %2 e se há espaço livre no disco, e salve de novo.</translation>
+        <translation>Não foi possível gravar o backup %1, então o arquivo de configurações do jogo não foi alterado. Verifique se é possível gravar na pasta %2 e se há espaço livre no disco, e salve novamente.</translation>
     </message>
     <message>
         <source>The game&apos;s settings file %1 is open in another program (the game, for example), so it was not changed. Close that program and save again.</source>
-        <translation>O arquivo de configurações do jogo %1 está aberto em outro programa (o jogo, por exemplo), então não foi alterado. Feche esse programa e salve de novo.</translation>
+        <translation>O arquivo de configurações do jogo %1 está aberto em outro programa (o jogo, por exemplo), então não foi alterado. Feche esse programa e salve novamente.</translation>
     </message>
     <message>
         <source>Could not write the new settings file into the folder %1, so the game&apos;s file was not changed. Check that this folder is writable and the disk has free space, and save again.</source>
-        <translation>Não foi possível gravar o novo arquivo de configurações na pasta %1, então o arquivo do jogo não foi alterado. Confira se dá para gravar nessa pasta e se há espaço livre no disco, e salve de novo.</translation>
+        <translation>Não foi possível gravar o novo arquivo de configurações na pasta %1, então o arquivo do jogo não foi alterado. Verifique se é possível gravar nessa pasta e se há espaço livre no disco, e salve novamente.</translation>
     </message>
     <message>
         <source>Nothing has changed since the load, so there is nothing to save. The game&apos;s file is unchanged.</source>
@@ -476,7 +464,7 @@ O arquivo %2 não foi alterado.</translation>
     </message>
     <message>
         <source>The copy kept before the last save, %1, cannot be read.</source>
-        <translation>Não dá para ler a cópia guardada antes do último salvamento, %1.</translation>
+        <translation>Não é possível ler a cópia guardada antes do último salvamento, %1.</translation>
     </message>
     <message>
         <source>The copy kept before the last save, %1, is not an encoded game settings file.</source>
@@ -484,7 +472,7 @@ O arquivo %2 não foi alterado.</translation>
     </message>
     <message>
         <source>The game&apos;s settings file %1 cannot be read.</source>
-        <translation>Não dá para ler o arquivo de configurações do jogo %1.</translation>
+        <translation>Não é possível ler o arquivo de configurações do jogo %1.</translation>
     </message>
     <message>
         <source>The game&apos;s settings file %1 is no longer there.</source>
@@ -500,34 +488,46 @@ O arquivo %2 não foi alterado.</translation>
     </message>
     <message>
         <source>The game&apos;s settings file is plain text, but the file %1 written for it no longer reads as text: a value holds a control character. Remove it and save again.</source>
-        <translation>O arquivo de configurações do jogo é texto simples, mas o arquivo %1 gravado para ele não é mais lido como texto: um valor tem um caractere de controle. Tire esse caractere e salve de novo.</translation>
+        <translation>O arquivo de configurações do jogo é texto simples, mas o arquivo %1 gravado para ele não é mais lido como texto: um valor tem um caractere de controle. Remova esse caractere e salve novamente.</translation>
     </message>
     <message>
         <source>The copy kept before the last save, %1, is not the game&apos;s settings file as plain text.</source>
         <translation>A cópia guardada antes do último salvamento, %1, não é o arquivo de configurações do jogo em texto simples.</translation>
     </message>
     <message>
-        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and an encoding number.</source>
-        <translation>O arquivo %1 não parece ser o arquivo de configurações codificado do jogo: ele não começa com o cabeçalho Lineage2Ver e um número de codificação.</translation>
+        <source>%1 ended (exit code %2) but the file %3 is not encoded: it does not start with the Lineage2Ver header. Check the format number and try again.</source>
+        <translation>O %1 terminou (código de saída %2), mas o arquivo %3 não está codificado: ele não começa com o cabeçalho Lineage2Ver. Verifique o número do formato e tente novamente.</translation>
     </message>
     <message>
-        <source>The file %1 has encoding %2; %3 knows encodings %4.</source>
-        <translation>O arquivo %1 tem a codificação %2; %3 conhece as codificações %4.</translation>
+        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and a format number.</source>
+        <translation>O arquivo %1 não parece ser o arquivo de configurações codificado do jogo: ele não começa com o cabeçalho Lineage2Ver e um número do formato.</translation>
     </message>
     <message>
-        <source>%1 knows only encodings %2, but the key number is “%3”.</source>
-        <translation>%1 só conhece as codificações %2, mas o número da chave é “%3”.</translation>
+        <source>The file %1 has the format number %2; %3 knows format numbers %4.</source>
+        <translation>O arquivo %1 tem o número do formato %2; %3 conhece os números do formato %4.</translation>
     </message>
     <message>
-        <source>The key number “%1” is not supported by %2: it knows only encodings %3 (your game&apos;s file has encoding %4). Type a number from %5 to %6, or %7.</source>
-        <translation>O número da chave “%1” não é aceito por %2: ele só conhece as codificações %3 (o arquivo do seu jogo tem a codificação %4). Digite um número de %5 a %6, ou %7.</translation>
+        <source>%1 knows only format numbers %2, not “%3”.</source>
+        <translation>%1 só conhece os números do formato %2, não “%3”.</translation>
+    </message>
+    <message>
+        <source>The format number “%1” will not do: it must have three digits, for example “413”. Type the number again.</source>
+        <translation>O número do formato “%1” não é válido: ele deve ter três dígitos, por exemplo “413”. Digite o número novamente.</translation>
+    </message>
+    <message>
+        <source>The format number “%1” is not supported by %2: it knows only format numbers %3 (your game&apos;s file has %4). Type a number from %5 to %6, or %7.</source>
+        <translation>O número do formato “%1” não é aceito por %2: ele só conhece os números do formato %3 (o arquivo do seu jogo tem %4). Digite um número de %5 a %6, ou %7.</translation>
+    </message>
+    <message>
+        <source>Check the format number and save again.</source>
+        <translation>Verifique o número do formato e salve novamente.</translation>
     </message>
 </context>
 <context>
     <name>HelpPanel</name>
     <message>
         <source>Welcome to %1, which makes the Lineage II ini file easier to edit. It was written by Tervane. Its website is %2, and ideas and wishes are welcome at %3.</source>
-        <translation>Bem-vindo ao %1, que facilita editar o arquivo ini do Lineage II. Feito por Tervane. O site é %2; mande ideias e sugestões para %3.</translation>
+        <translation>Bem-vindo ao %1, que facilita a edição do arquivo ini do Lineage II. Feito por Tervane. O site é %2; envie ideias e sugestões para %3.</translation>
     </message>
 </context>
 <context>
@@ -554,7 +554,7 @@ O arquivo %2 não foi alterado.</translation>
     </message>
     <message>
         <source>Smoother texture filtering; slower on weak cards.</source>
-        <translation>Filtragem de texturas mais suave; pesa em placas de vídeo fracas.</translation>
+        <translation>Filtragem de texturas mais suave; mais lenta em placas de vídeo fracas.</translation>
     </message>
     <message>
         <source>Texture quality of characters.</source>
@@ -578,7 +578,7 @@ O arquivo %2 não foi alterado.</translation>
     </message>
     <message>
         <source>Waits for the screen&apos;s refresh before each frame.</source>
-        <translation>Espera a atualização da tela antes de cada frame.</translation>
+        <translation>Espera a atualização da tela antes de cada quadro.</translation>
     </message>
     <message>
         <source>Negative: sharper distant textures; positive: blurrier, faster.</source>
@@ -593,32 +593,12 @@ O arquivo %2 não foi alterado.</translation>
         <translation>Desenha uma borda em volta da janela do jogo.</translation>
     </message>
     <message>
-        <source>Flashes the window on events while in the background.</source>
-        <translation>Pisca a janela em segundo plano quando algo acontece.</translation>
-    </message>
-    <message>
         <source>Address of the login server the client connects to.</source>
         <translation>Endereço do servidor de login ao qual o cliente se conecta.</translation>
     </message>
     <message>
         <source>Address of the login server (newer clients).</source>
         <translation>Endereço do servidor de login (clientes mais novos).</translation>
-    </message>
-    <message>
-        <source>Key encryption at login; often turned off under Wine.</source>
-        <translation>Criptografia da chave no login; costuma ser desligada no Wine.</translation>
-    </message>
-    <message>
-        <source>Port of the server the client connects to.</source>
-        <translation>Porta do servidor ao qual o cliente se conecta.</translation>
-    </message>
-    <message>
-        <source>The player&apos;s name the engine uses.</source>
-        <translation>Nome do jogador usado pelo motor do jogo.</translation>
-    </message>
-    <message>
-        <source>The engine&apos;s network protocol.</source>
-        <translation>Protocolo de rede do motor do jogo.</translation>
     </message>
     <message>
         <source>Hardware transform and lighting; turn off under Wine if the game fails.</source>
@@ -725,14 +705,6 @@ O arquivo %2 não foi alterado.</translation>
         <translation>Profundidade de cor em tela cheia, em bits.</translation>
     </message>
     <message>
-        <source>Width of the start menu&apos;s screen, in pixels.</source>
-        <translation>Largura da tela do menu inicial, em pixels.</translation>
-    </message>
-    <message>
-        <source>Height of the start menu&apos;s screen, in pixels.</source>
-        <translation>Altura da tela do menu inicial, em pixels.</translation>
-    </message>
-    <message>
         <source>Screen brightness, 0 to 1.</source>
         <translation>Brilho da tela, de 0 a 1.</translation>
     </message>
@@ -749,18 +721,6 @@ O arquivo %2 não foi alterado.</translation>
         <translation>Qualidade das texturas da interface.</translation>
     </message>
     <message>
-        <source>Frame rate below which the game lowers detail.</source>
-        <translation>Com menos fps que isto, o jogo reduz os detalhes.</translation>
-    </message>
-    <message>
-        <source>Reads a joystick.</source>
-        <translation>Usa um joystick.</translation>
-    </message>
-    <message>
-        <source>Most data per second the client takes from a server.</source>
-        <translation>Máximo de dados por segundo que o cliente recebe de um servidor.</translation>
-    </message>
-    <message>
         <source>Seconds before a silent connection is given up.</source>
         <translation>Segundos até desistir de uma conexão sem resposta.</translation>
     </message>
@@ -769,36 +729,76 @@ O arquivo %2 não foi alterado.</translation>
         <translation>Segundos de espera pela primeira resposta de um servidor.</translation>
     </message>
     <message>
-        <source>Updates a second a server sends.</source>
-        <translation>Atualizações por segundo que um servidor envia.</translation>
-    </message>
-    <message>
-        <source>Connection speed the game assumes, in bytes a second.</source>
-        <translation>Velocidade de conexão que o jogo considera, em bytes por segundo.</translation>
-    </message>
-    <message>
-        <source>Local network speed the game assumes, in bytes a second.</source>
-        <translation>Velocidade da rede local que o jogo considera, em bytes por segundo.</translation>
-    </message>
-    <message>
         <source>Turns the sound on.</source>
         <translation>Liga o som.</translation>
     </message>
     <message>
-        <source>A folder the engine looks in for its packages (one a line).</source>
-        <translation>Uma pasta onde o motor do jogo procura pacotes (uma por linha).</translation>
+        <source>The game&apos;s screen flash effects: brief flashes of colour over the picture.</source>
+        <translation>Efeitos de flash de tela do jogo: breves lampejos de cor sobre a imagem.</translation>
     </message>
     <message>
-        <source>A kind of log message left out (one a line).</source>
-        <translation>Um tipo de mensagem que não vai para o log (um por linha).</translation>
+        <source>Protects keyboard input at login; often turned off under Wine.</source>
+        <translation>Proteção da digitação no login; costuma ser desligada no Wine.</translation>
     </message>
     <message>
-        <source>A package the server sends to clients (one a line).</source>
-        <translation>Um pacote que o servidor envia aos clientes (um por linha).</translation>
+        <source>Port of the engine&apos;s default address.</source>
+        <translation>Porta do endereço padrão do motor do jogo.</translation>
     </message>
     <message>
-        <source>A package the editor loads (one a line).</source>
-        <translation>Um pacote que o editor carrega (um por linha).</translation>
+        <source>The engine&apos;s default player name; not your character&apos;s name.</source>
+        <translation>Nome de jogador padrão do motor do jogo; não é o nome do seu personagem.</translation>
+    </message>
+    <message>
+        <source>Name of the engine&apos;s network protocol in its addresses.</source>
+        <translation>Nome do protocolo de rede do motor do jogo nos seus endereços.</translation>
+    </message>
+    <message>
+        <source>Width of the game&apos;s start screen, in pixels.</source>
+        <translation>Largura da tela inicial do jogo, em pixels.</translation>
+    </message>
+    <message>
+        <source>Height of the game&apos;s start screen, in pixels.</source>
+        <translation>Altura da tela inicial do jogo, em pixels.</translation>
+    </message>
+    <message>
+        <source>Frame rate below which the engine lowers detail to keep up.</source>
+        <translation>Taxa de quadros abaixo da qual o motor do jogo reduz os detalhes.</translation>
+    </message>
+    <message>
+        <source>Lets the game use a joystick.</source>
+        <translation>Permite que o jogo use um joystick.</translation>
+    </message>
+    <message>
+        <source>Most data per second the client accepts from the server, in bytes.</source>
+        <translation>Máximo de dados por segundo que o cliente aceita do servidor, em bytes.</translation>
+    </message>
+    <message>
+        <source>For servers only: updates per second; no effect on the client.</source>
+        <translation>Só para servidores: atualizações por segundo; não tem efeito no cliente.</translation>
+    </message>
+    <message>
+        <source>Connection speed the game assumes, in bytes per second.</source>
+        <translation>Velocidade de conexão que o jogo considera, em bytes por segundo.</translation>
+    </message>
+    <message>
+        <source>Local network speed the game assumes, in bytes per second.</source>
+        <translation>Velocidade da rede local que o jogo considera, em bytes por segundo.</translation>
+    </message>
+    <message>
+        <source>A folder the engine searches for its packages (one per line).</source>
+        <translation>Uma pasta onde o motor do jogo procura seus pacotes (uma por linha).</translation>
+    </message>
+    <message>
+        <source>A kind of log message the engine leaves out (one per line).</source>
+        <translation>Um tipo de mensagem de log que o motor do jogo omite (um por linha).</translation>
+    </message>
+    <message>
+        <source>For servers only: a package sent to clients (one per line); no effect on the client.</source>
+        <translation>Só para servidores: um pacote enviado aos clientes (um por linha); não tem efeito no cliente.</translation>
+    </message>
+    <message>
+        <source>For the level editor only: a package it loads (one per line); no effect on the game.</source>
+        <translation>Só para o editor de níveis: um pacote que ele carrega (um por linha); não tem efeito no jogo.</translation>
     </message>
 </context>
 <context>
@@ -825,11 +825,7 @@ O arquivo %2 não foi alterado.</translation>
     </message>
     <message>
         <source>Set it to half of your RAM</source>
-        <translation>Coloque metade da sua RAM</translation>
-    </message>
-    <message>
-        <source>Less lag when turning the camera; I use 6.0</source>
-        <translation>Menos lag ao girar a câmera; eu uso 6.0</translation>
+        <translation>Use metade da sua RAM</translation>
     </message>
     <message>
         <source>Texture quality</source>
@@ -855,44 +851,42 @@ Clique para abri-la no gerenciador de arquivos.</translation>
     </message>
     <message>
         <source>The work folder %1 could not be opened in a file manager. Open it yourself to look inside.</source>
-        <translation>Não foi possível abrir a pasta de trabalho %1 num gerenciador de arquivos. Abra-a você mesmo para ver o que tem dentro.</translation>
+        <translation>Não foi possível abrir a pasta de trabalho %1 em um gerenciador de arquivos. Abra-a você mesmo para ver o conteúdo.</translation>
     </message>
     <message>
         <source>All settings...</source>
         <translation>Todas as configurações...</translation>
     </message>
     <message>
-        <source>Every key of the loaded file: find one by name, change it; the save link saves it.</source>
-        <translation>Todas as chaves do arquivo carregado: ache pelo nome e altere; salve com “2. Salvar e codificar”.</translation>
+        <source>Less lag when turning the camera. Recommended: 6.0</source>
+        <translation>Menos lag ao girar a câmera. Recomendado: 6.0</translation>
+    </message>
+    <message>
+        <source>Every key of the loaded file: find one by name and change it, then save with “2. Save and encode”.</source>
+        <translation>Todas as chaves do arquivo carregado: encontre uma pelo nome, altere e salve com “2. Salvar e codificar”.</translation>
     </message>
 </context>
 <context>
     <name>NumberFields</name>
     <message>
         <source>The field “%1” is empty, but the game reads only a whole number of megabytes here. Type, for example, “%2” and save again.</source>
-        <translation>O campo “%1” está vazio, mas o jogo só lê aqui um número inteiro de megabytes. Digite, por exemplo, “%2” e salve de novo.</translation>
+        <translation>O campo “%1” está vazio, mas o jogo só lê aqui um número inteiro de megabytes. Digite, por exemplo, “%2” e salve novamente.</translation>
     </message>
     <message>
         <source>The field “%1” is empty, but the game reads only a number with a point here. Type, for example, “%2” and save again.</source>
-        <translation>O campo “%1” está vazio, mas o jogo só lê aqui um número com ponto. Digite, por exemplo, “%2” e salve de novo.</translation>
+        <translation>O campo “%1” está vazio, mas o jogo só lê aqui um número com ponto decimal. Digite, por exemplo, “%2” e salve novamente.</translation>
     </message>
     <message>
         <source>The field “%1” holds “%2”, but the game reads only a whole number of megabytes here. Type, for example, “%3” and save again.</source>
-        <translation>O campo “%1” tem “%2”, mas o jogo só lê aqui um número inteiro de megabytes. Digite, por exemplo, “%3” e salve de novo.</translation>
+        <translation>O campo “%1” tem “%2”, mas o jogo só lê aqui um número inteiro de megabytes. Digite, por exemplo, “%3” e salve novamente.</translation>
     </message>
     <message>
         <source>The field “%1” holds “%2”, but the game reads only a number with a point here. Type, for example, “%3” and save again.</source>
-        <translation>O campo “%1” tem “%2”, mas o jogo só lê aqui um número com ponto. Digite, por exemplo, “%3” e salve de novo.</translation>
+        <translation>O campo “%1” tem “%2”, mas o jogo só lê aqui um número com ponto decimal. Digite, por exemplo, “%3” e salve novamente.</translation>
     </message>
 </context>
 <context>
     <name>OtherNumberQuestion</name>
-    <message>
-        <source>Your game&apos;s settings file is encoded with %1, and you typed %2.
-A game reads its settings file only in its own encoding: encoded with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
-        <translation>O arquivo de configurações do seu jogo está codificado com %1, e você digitou %2.
-O jogo só lê o arquivo de configurações na codificação dele: codificado com %2, o arquivo pode não ser lido pelo seu jogo, que aí abre com as configurações padrão ou nem abre. Mantenha %1, a não ser que o servidor do seu jogo peça outro número.</translation>
-    </message>
     <message>
         <source>Keep %1</source>
         <translation>Manter %1</translation>
@@ -905,12 +899,18 @@ O jogo só lê o arquivo de configurações na codificação dele: codificado co
         <source>Back</source>
         <translation>Voltar</translation>
     </message>
+    <message>
+        <source>Your game&apos;s settings file has the format number %1, and you typed %2.
+A game reads its settings file only in its own format: written with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
+        <translation>O arquivo de configurações do seu jogo tem o número do formato %1, e você digitou %2.
+O jogo só lê o arquivo de configurações no próprio formato: gravado com %2, o arquivo pode não ser lido pelo seu jogo, que então abre com as configurações padrão ou nem abre. Mantenha %1, a menos que o servidor do seu jogo peça outro número.</translation>
+    </message>
 </context>
 <context>
     <name>RememberedChanges</name>
     <message>
         <source>The changes remembered for this game folder were made by another version of Quellmark or are damaged, so they are ignored.</source>
-        <translation>As alterações guardadas para esta pasta do jogo foram feitas por outra versão do Quellmark ou estão danificadas, então foram ignoradas.</translation>
+        <translation>As alterações guardadas para esta pasta do jogo foram feitas por outra versão do Quellmark ou estão danificadas, por isso foram ignoradas.</translation>
     </message>
     <message>
         <source>The game&apos;s settings file no longer holds some of the changes you saved (a game update may have replaced it):</source>
@@ -918,11 +918,11 @@ O jogo só lê o arquivo de configurações na codificação dele: codificado co
     </message>
     <message>
         <source>Set them again? They show in the window, and the game&apos;s file changes only when you save.</source>
-        <translation>Aplicar de novo? Elas aparecem na janela, e o arquivo do jogo só muda quando você salvar.</translation>
+        <translation>Aplicá-las novamente? Elas aparecem na janela, e o arquivo do jogo só muda quando você salvar.</translation>
     </message>
     <message>
         <source>Set them again</source>
-        <translation>Aplicar de novo</translation>
+        <translation>Aplicar novamente</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -941,13 +941,13 @@ O jogo só lê o arquivo de configurações na codificação dele: codificado co
     </message>
     <message>
         <source>Puts back %1 as it was before the last save.</source>
-        <translation>Devolve %1 ao estado de antes do último salvamento.</translation>
+        <translation>Restaura %1 ao estado anterior ao último salvamento.</translation>
     </message>
     <message>
         <source>Put back the game&apos;s settings file %1 as it was before the last save?
 The file as it is now is kept as %2, so this too can be undone.</source>
-        <translation>Devolver o arquivo de configurações do jogo %1 ao estado de antes do último salvamento?
-O arquivo como está agora fica guardado como %2, então isso também pode ser desfeito.</translation>
+        <translation>Restaurar o arquivo de configurações do jogo %1 ao estado anterior ao último salvamento?
+O arquivo atual fica guardado como %2, então isso também pode ser desfeito.</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -967,7 +967,7 @@ O arquivo como está agora fica guardado como %2, então isso também pode ser d
     </message>
     <message>
         <source>Puts back %1 as your last save wrote it.</source>
-        <translation>Devolve %1 ao estado gravado pelo seu último salvamento.</translation>
+        <translation>Restaura %1 ao estado gravado pelo seu último salvamento.</translation>
     </message>
 </context>
 <context>
@@ -1060,28 +1060,20 @@ O arquivo como está agora fica guardado como %2, então isso também pode ser d
         <translation>Usar borda da janela</translation>
     </message>
     <message>
-        <source>Flash the window</source>
-        <translation>Piscar a janela</translation>
-    </message>
-    <message>
         <source>Pick the game&apos;s root folder.</source>
         <translation>Escolha a pasta principal do jogo.</translation>
     </message>
     <message>
-        <source>Before saving, you are asked for the encoding number. To find it, open the original ini file: it is the 3 digits at the end of its first line.</source>
-        <translation>Antes de salvar, o programa pede o número da codificação. Para achar esse número, abra o arquivo ini original: são os 3 dígitos no fim da primeira linha.</translation>
-    </message>
-    <message>
         <source>A bigger cache makes zones you have already visited load faster, but a cache of more than half your RAM makes the game crash with an error. Recommended: half your RAM.</source>
-        <translation>Um cache maior faz as zonas por onde você já passou carregarem mais rápido, mas com mais da metade da sua RAM o jogo fecha com erro. Recomendado: metade da sua RAM.</translation>
+        <translation>Um cache maior faz as zonas por onde você já passou carregarem mais rápido, mas com mais da metade da sua RAM o jogo fecha com um erro. Recomendado: metade da sua RAM.</translation>
     </message>
     <message>
         <source>Lowering Terrain from 8.0 to 6.0 cuts the lag when you turn the camera to the horizon, and unlike the game&apos;s own menu options it leaves the view distance looking the same. Recommended: 6.0.</source>
-        <translation>Baixar o Terrain de 8.0 para 6.0 diminui o lag ao girar a câmera para o horizonte e, diferente das opções do menu do próprio jogo, a distância de visão parece a mesma. Recomendado: 6.0.</translation>
+        <translation>Baixar o Terrain de 8.0 para 6.0 diminui o lag ao girar a câmera para o horizonte e, ao contrário das opções do menu do próprio jogo, mantém a distância de visão com a mesma aparência. Recomendado: 6.0.</translation>
     </message>
     <message>
         <source>Nothing in Lineage II looks better with detail textures, and they eat resources. Recommended: off.</source>
-        <translation>Nada no Lineage II fica melhor com texturas de detalhe, e elas comem recursos. Recomendado: desligado.</translation>
+        <translation>Nada no Lineage II fica melhor com texturas de detalhe, e elas consomem recursos. Recomendado: desligado.</translation>
     </message>
     <message>
         <source>Trilinear filtering takes speed that a slow graphics card cannot spare. Recommended for a slow graphics card: off.</source>
@@ -1093,11 +1085,19 @@ O arquivo como está agora fica guardado como %2, então isso também pode ser d
     </message>
     <message>
         <source>Vertical sync makes each frame wait for the screen. At 30 fps or less it makes the game look smoother; above that it only slows the game down. Recommended: off, unless the game runs at 30 fps or less.</source>
-        <translation>A sincronização vertical faz cada frame esperar pela tela. Com 30 fps ou menos, o jogo fica mais fluido; acima disso, só deixa o jogo mais lento. Recomendado: desligado, a não ser que o jogo rode a 30 fps ou menos.</translation>
+        <translation>A sincronização vertical faz cada quadro esperar pela tela. Com 30 fps ou menos, o jogo fica mais fluido; acima disso, só deixa o jogo mais lento. Recomendado: desligado, a não ser que o jogo rode a 30 fps ou menos.</translation>
     </message>
     <message>
         <source>Mainly for slow graphics cards. A negative value makes distant textures sharper and adds lag; a positive value does the opposite. Below -1.5 (the old default) gains nothing, and above 1.0 everything blurs. Recommended: from -1.5 to 1.0.</source>
         <translation>Mais para placas de vídeo fracas. Um valor negativo deixa as texturas distantes mais nítidas e aumenta o lag; um valor positivo faz o contrário. Abaixo de -1.5 (o padrão antigo) não ganha nada, e acima de 1.0 fica tudo borrado. Recomendado: de -1.5 a 1.0.</translation>
+    </message>
+    <message>
+        <source>Screen flashes</source>
+        <translation>Flashes de tela</translation>
+    </message>
+    <message>
+        <source>Before saving, you are asked for the format number. To find it, open the original ini file: it is the 3 digits at the end of its first line.</source>
+        <translation>Antes de salvar, o programa pede o número do formato. Para encontrá-lo, abra o arquivo ini original: são os 3 dígitos no fim da primeira linha.</translation>
     </message>
 </context>
 <context>

@@ -107,14 +107,6 @@
         <translation>Кодирование</translation>
     </message>
     <message>
-        <source>Enter the key number</source>
-        <translation>Введите номер ключа</translation>
-    </message>
-    <message>
-        <source>The game&apos;s settings file is plain text, not encoded, and is saved as plain text: no key number is needed. Save these changes?</source>
-        <translation>Файл настроек игры — обычный текст, он не закодирован и будет сохранён как обычный текст: номер ключа не нужен. Сохранить эти изменения?</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
@@ -123,12 +115,20 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>The number is the file&apos;s encoding: your game&apos;s file is encoded with %1 (its header says so).</source>
-        <translation>Номер — это кодировка файла: файл вашей игры закодирован номером %1 (так сказано в его заголовке).</translation>
+        <source>It is the 3 digits at the end of the file&apos;s first line: your game&apos;s file has %1.</source>
+        <translation>Номер формата — три цифры в конце первой строки файла: у файла вашей игры это %1.</translation>
     </message>
     <message>
-        <source>The number is the file&apos;s encoding, which its header will name.</source>
-        <translation>Номер — это кодировка файла, её назовёт заголовок файла.</translation>
+        <source>It is the 3 digits the file&apos;s first line will end with.</source>
+        <translation>Номер формата — три цифры, которыми закончится первая строка файла.</translation>
+    </message>
+    <message>
+        <source>Enter the format number</source>
+        <translation>Введите номер ключа</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file is plain text, not encoded, and is saved as plain text: no format number is needed. Save these changes?</source>
+        <translation>Файл настроек игры — обычный текст, он не закодирован и будет сохранён как обычный текст: номер формата не нужен. Сохранить эти изменения?</translation>
     </message>
 </context>
 <context>
@@ -231,10 +231,6 @@ Then try again.</source>
     <message>
         <source>%1 ended (exit code %2) but the file %3 is empty. Check that it is the right tool for this file, and try again.</source>
         <translation>Программа %1 завершилась (код выхода %2), но файл %3 пуст. Проверьте, что она подходит для этого файла, и повторите.</translation>
-    </message>
-    <message>
-        <source>%1 ended (exit code %2) but the file %3 is not encoded: it does not start with the Lineage2Ver header. Check the key number and try again.</source>
-        <translation>Программа %1 завершилась (код выхода %2), но файл %3 не закодирован: в его начале нет заголовка Lineage2Ver. Проверьте номер ключа и повторите.</translation>
     </message>
     <message>
         <source>%1 reported an error (exit code %2), so what it wrote is not used.</source>
@@ -399,16 +395,8 @@ cannot be run: it is not a Windows program and it is not marked as executable. P
         <translation>Сохранение остановлено.</translation>
     </message>
     <message>
-        <source>The key number “%1” will not do: it takes three digits, for example “413”. Type the number again.</source>
-        <translation>Номер ключа «%1» не подходит: нужны три цифры, например «413». Введите номер ещё раз.</translation>
-    </message>
-    <message>
         <source>Could not read the written file %1, so the game&apos;s settings file was not changed. Check Quellmark&apos;s work folder and save again.</source>
         <translation>Не удалось прочитать записанный файл %1, поэтому файл настроек игры не изменён. Проверьте рабочую папку Quellmark и сохраните ещё раз.</translation>
-    </message>
-    <message>
-        <source>Check the key number and save again.</source>
-        <translation>Проверьте номер ключа и сохраните ещё раз.</translation>
     </message>
     <message>
         <source>%1 did not encode the settings file. %2</source>
@@ -507,20 +495,32 @@ The file %2 is unchanged.</source>
         <translation>Копия файла игры перед последним сохранением (%1) не похожа на файл настроек игры в виде обычного текста.</translation>
     </message>
     <message>
-        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and an encoding number.</source>
+        <source>%1 ended (exit code %2) but the file %3 is not encoded: it does not start with the Lineage2Ver header. Check the format number and try again.</source>
+        <translation>Программа %1 завершилась (код выхода %2), но файл %3 не закодирован: в его начале нет заголовка Lineage2Ver. Проверьте номер ключа и повторите.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not look like the game&apos;s encoded settings file: it does not start with the Lineage2Ver header and a format number.</source>
         <translation>Файл %1 не похож на закодированный файл настроек игры: в его начале нет заголовка Lineage2Ver с номером протокола.</translation>
     </message>
     <message>
-        <source>The file %1 has encoding %2; %3 knows encodings %4.</source>
+        <source>The file %1 has the format number %2; %3 knows format numbers %4.</source>
         <translation>Файл %1 закодирован протоколом %2; %3 знает %4.</translation>
     </message>
     <message>
-        <source>%1 knows only encodings %2, but the key number is “%3”.</source>
+        <source>%1 knows only format numbers %2, not “%3”.</source>
         <translation>%1 кодирует только протоколами %2, а номер ключа — «%3».</translation>
     </message>
     <message>
-        <source>The key number “%1” is not supported by %2: it knows only encodings %3 (your game&apos;s file has encoding %4). Type a number from %5 to %6, or %7.</source>
+        <source>The format number “%1” will not do: it must have three digits, for example “413”. Type the number again.</source>
+        <translation>Номер ключа «%1» не подходит: нужны три цифры, например «413». Введите номер ещё раз.</translation>
+    </message>
+    <message>
+        <source>The format number “%1” is not supported by %2: it knows only format numbers %3 (your game&apos;s file has %4). Type a number from %5 to %6, or %7.</source>
         <translation>Номер ключа «%1» %2 не поддерживает: он кодирует только протоколами %3 (файл вашей игры закодирован номером %4). Введите номер от %5 до %6 или %7.</translation>
+    </message>
+    <message>
+        <source>Check the format number and save again.</source>
+        <translation>Проверьте номер ключа и сохраните ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -593,32 +593,12 @@ The file %2 is unchanged.</source>
         <translation>Рамка вокруг окна игры.</translation>
     </message>
     <message>
-        <source>Flashes the window on events while in the background.</source>
-        <translation>Мигание окна при событиях, пока оно в фоне.</translation>
-    </message>
-    <message>
         <source>Address of the login server the client connects to.</source>
         <translation>Адрес сервера входа, к которому подключается клиент.</translation>
     </message>
     <message>
         <source>Address of the login server (newer clients).</source>
         <translation>Адрес сервера входа (новые клиенты).</translation>
-    </message>
-    <message>
-        <source>Key encryption at login; often turned off under Wine.</source>
-        <translation>Шифрование ключа при входе; под Wine часто выключают.</translation>
-    </message>
-    <message>
-        <source>Port of the server the client connects to.</source>
-        <translation>Порт сервера, к которому подключается клиент.</translation>
-    </message>
-    <message>
-        <source>The player&apos;s name the engine uses.</source>
-        <translation>Имя игрока для движка.</translation>
-    </message>
-    <message>
-        <source>The engine&apos;s network protocol.</source>
-        <translation>Сетевой протокол движка.</translation>
     </message>
     <message>
         <source>Hardware transform and lighting; turn off under Wine if the game fails.</source>
@@ -725,14 +705,6 @@ The file %2 is unchanged.</source>
         <translation>Глубина цвета в полноэкранном режиме, в битах.</translation>
     </message>
     <message>
-        <source>Width of the start menu&apos;s screen, in pixels.</source>
-        <translation>Ширина экрана стартового меню, в пикселях.</translation>
-    </message>
-    <message>
-        <source>Height of the start menu&apos;s screen, in pixels.</source>
-        <translation>Высота экрана стартового меню, в пикселях.</translation>
-    </message>
-    <message>
         <source>Screen brightness, 0 to 1.</source>
         <translation>Яркость экрана, от 0 до 1.</translation>
     </message>
@@ -749,18 +721,6 @@ The file %2 is unchanged.</source>
         <translation>Качество текстур интерфейса.</translation>
     </message>
     <message>
-        <source>Frame rate below which the game lowers detail.</source>
-        <translation>Частота кадров, ниже которой игра снижает детализацию.</translation>
-    </message>
-    <message>
-        <source>Reads a joystick.</source>
-        <translation>Использовать джойстик.</translation>
-    </message>
-    <message>
-        <source>Most data per second the client takes from a server.</source>
-        <translation>Наибольший поток данных от сервера к клиенту в секунду.</translation>
-    </message>
-    <message>
         <source>Seconds before a silent connection is given up.</source>
         <translation>Секунд до разрыва молчащего соединения.</translation>
     </message>
@@ -769,36 +729,76 @@ The file %2 is unchanged.</source>
         <translation>Секунд ожидания первого ответа сервера.</translation>
     </message>
     <message>
-        <source>Updates a second a server sends.</source>
-        <translation>Обновлений в секунду от сервера.</translation>
-    </message>
-    <message>
-        <source>Connection speed the game assumes, in bytes a second.</source>
-        <translation>Скорость соединения, на которую рассчитывает игра, байт в секунду.</translation>
-    </message>
-    <message>
-        <source>Local network speed the game assumes, in bytes a second.</source>
-        <translation>Скорость локальной сети, на которую рассчитывает игра, байт в секунду.</translation>
-    </message>
-    <message>
         <source>Turns the sound on.</source>
         <translation>Включает звук.</translation>
     </message>
     <message>
-        <source>A folder the engine looks in for its packages (one a line).</source>
-        <translation>Папка, где движок ищет пакеты (по одной в строке).</translation>
+        <source>The game&apos;s screen flash effects: brief flashes of colour over the picture.</source>
+        <translation>Вспышки на экране игры: короткие цветные вспышки поверх картинки.</translation>
     </message>
     <message>
-        <source>A kind of log message left out (one a line).</source>
-        <translation>Вид сообщений журнала, которые не пишутся (по одному в строке).</translation>
+        <source>Protects keyboard input at login; often turned off under Wine.</source>
+        <translation>Защита ввода с клавиатуры при входе; под Wine часто выключают.</translation>
     </message>
     <message>
-        <source>A package the server sends to clients (one a line).</source>
-        <translation>Пакет, который сервер отдаёт клиентам (по одному в строке).</translation>
+        <source>Port of the engine&apos;s default address.</source>
+        <translation>Порт адреса движка по умолчанию.</translation>
     </message>
     <message>
-        <source>A package the editor loads (one a line).</source>
-        <translation>Пакет, который загружает редактор (по одному в строке).</translation>
+        <source>The engine&apos;s default player name; not your character&apos;s name.</source>
+        <translation>Имя игрока движка по умолчанию; это не имя вашего персонажа.</translation>
+    </message>
+    <message>
+        <source>Name of the engine&apos;s network protocol in its addresses.</source>
+        <translation>Название сетевого протокола движка в его адресах.</translation>
+    </message>
+    <message>
+        <source>Width of the game&apos;s start screen, in pixels.</source>
+        <translation>Ширина начального экрана игры, в пикселях.</translation>
+    </message>
+    <message>
+        <source>Height of the game&apos;s start screen, in pixels.</source>
+        <translation>Высота начального экрана игры, в пикселях.</translation>
+    </message>
+    <message>
+        <source>Frame rate below which the engine lowers detail to keep up.</source>
+        <translation>Частота кадров, ниже которой движок снижает детализацию.</translation>
+    </message>
+    <message>
+        <source>Lets the game use a joystick.</source>
+        <translation>Разрешает игре использовать джойстик.</translation>
+    </message>
+    <message>
+        <source>Most data per second the client accepts from the server, in bytes.</source>
+        <translation>Наибольший поток данных от сервера к клиенту, байт в секунду.</translation>
+    </message>
+    <message>
+        <source>For servers only: updates per second; no effect on the client.</source>
+        <translation>Только для сервера: обновлений в секунду; на клиент не влияет.</translation>
+    </message>
+    <message>
+        <source>Connection speed the game assumes, in bytes per second.</source>
+        <translation>Скорость соединения, на которую рассчитывает игра, байт в секунду.</translation>
+    </message>
+    <message>
+        <source>Local network speed the game assumes, in bytes per second.</source>
+        <translation>Скорость локальной сети, на которую рассчитывает игра, байт в секунду.</translation>
+    </message>
+    <message>
+        <source>A folder the engine searches for its packages (one per line).</source>
+        <translation>Папка, где движок ищет свои пакеты (по одной в строке).</translation>
+    </message>
+    <message>
+        <source>A kind of log message the engine leaves out (one per line).</source>
+        <translation>Вид сообщений журнала, которые движок не пишет (по одному в строке).</translation>
+    </message>
+    <message>
+        <source>For servers only: a package sent to clients (one per line); no effect on the client.</source>
+        <translation>Только для сервера: пакет, который отдаётся клиентам (по одному в строке); на клиент не влияет.</translation>
+    </message>
+    <message>
+        <source>For the level editor only: a package it loads (one per line); no effect on the game.</source>
+        <translation>Только для редактора уровней: пакет, который он загружает (по одному в строке); на игру не влияет.</translation>
     </message>
 </context>
 <context>
@@ -828,10 +828,6 @@ The file %2 is unchanged.</source>
         <translation>Устанавливаем значение равное половине оперативки</translation>
     </message>
     <message>
-        <source>Less lag when turning the camera; I use 6.0</source>
-        <translation>Уменьшает тормоза при повороте камеры я ставлю 6.0</translation>
-    </message>
-    <message>
         <source>Texture quality</source>
         <translation>Качество текстур</translation>
     </message>
@@ -848,10 +844,6 @@ The file %2 is unchanged.</source>
         <translation>Все настройки...</translation>
     </message>
     <message>
-        <source>Every key of the loaded file: find one by name, change it; the save link saves it.</source>
-        <translation>Все ключи загруженного файла: найдите по имени и измените; сохраняет ссылка сохранения.</translation>
-    </message>
-    <message>
         <source>The work folder, where Quellmark keeps its working copies.
 Click to open it in the file manager.</source>
         <translation>Рабочая папка, где Quellmark хранит свои рабочие копии.
@@ -864,6 +856,14 @@ Click to open it in the file manager.</source>
     <message>
         <source>This l2.ini is plain text, not encoded: it is saved as plain text.</source>
         <translation>Этот l2.ini — обычный текст, не закодирован: сохраняется текстом.</translation>
+    </message>
+    <message>
+        <source>Less lag when turning the camera. Recommended: 6.0</source>
+        <translation>Уменьшает тормоза при повороте камеры я ставлю 6.0</translation>
+    </message>
+    <message>
+        <source>Every key of the loaded file: find one by name and change it, then save with “2. Save and encode”.</source>
+        <translation>Все ключи загруженного файла: найдите ключ по имени, измените его и сохраните ссылкой «2.Сохранить и закодировать».</translation>
     </message>
 </context>
 <context>
@@ -888,12 +888,6 @@ Click to open it in the file manager.</source>
 <context>
     <name>OtherNumberQuestion</name>
     <message>
-        <source>Your game&apos;s settings file is encoded with %1, and you typed %2.
-A game reads its settings file only in its own encoding: encoded with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
-        <translation>Файл настроек вашей игры закодирован номером %1, а введён номер %2.
-Игра читает файл настроек только в своей кодировке: закодированный номером %2 файл ваша игра может не прочитать и тогда запустится с настройками по умолчанию или не запустится вовсе. Оставьте %1, если сервер вашей игры не просит другой номер.</translation>
-    </message>
-    <message>
         <source>Keep %1</source>
         <translation>Оставить %1</translation>
     </message>
@@ -904,6 +898,12 @@ A game reads its settings file only in its own encoding: encoded with %2, the fi
     <message>
         <source>Back</source>
         <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Your game&apos;s settings file has the format number %1, and you typed %2.
+A game reads its settings file only in its own format: written with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
+        <translation>Номер формата файла настроек вашей игры — %1, а введён номер %2.
+Игра читает файл настроек только в своём формате: записанный с номером %2 файл ваша игра может не прочитать и тогда запустится с настройками по умолчанию или не запустится вовсе. Оставьте %1, если сервер вашей игры не просит другой номер.</translation>
     </message>
 </context>
 <context>
@@ -1088,15 +1088,15 @@ The file as it is now is kept as %2, so this too can be undone.</source>
         <translation>Использовать рамку</translation>
     </message>
     <message>
-        <source>Flash the window</source>
-        <translation>Включить флеш окно</translation>
-    </message>
-    <message>
         <source>Pick the game&apos;s root folder.</source>
         <translation>Укажите корневую папку игры.</translation>
     </message>
     <message>
-        <source>Before saving, you are asked for the encoding number. To find it, open the original ini file: it is the 3 digits at the end of its first line.</source>
+        <source>Screen flashes</source>
+        <translation>Включить флеш окно</translation>
+    </message>
+    <message>
+        <source>Before saving, you are asked for the format number. To find it, open the original ini file: it is the 3 digits at the end of its first line.</source>
         <translation>Перед сохранением, будет выведен диалог с запросом номера кодировки, его можно посмотреть если просто открыть стандартный ини файл и посмотреть 3 последнии цифры.</translation>
     </message>
 </context>

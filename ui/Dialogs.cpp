@@ -171,11 +171,11 @@ void NumberDialog::setFilesOwnNumber(const std::optional<QString>& filesOwn)
         column->insertWidget(column->indexOf(m_prompt) + 1, m_meaning);
     }
     m_meaning->setText(
-        filesOwn
-            ? QCoreApplication::translate("Dialogs", "The number is the file's encoding: your game's file is encoded "
-                                                     "with %1 (its header says so).")
-                  .arg(*filesOwn)
-            : QCoreApplication::translate("Dialogs", "The number is the file's encoding, which its header will name."));
+        filesOwn ? QCoreApplication::translate("Dialogs",
+                                               "It is the 3 digits at the end of the file's first line: your game's "
+                                               "file has %1.")
+                       .arg(*filesOwn)
+                 : QCoreApplication::translate("Dialogs", "It is the 3 digits the file's first line will end with."));
 }
 
 QString NumberDialog::text() const

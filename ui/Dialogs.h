@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prompts and messages the two actions show: the game-folder prompt, the
-// encoding-number prompt (or, for a game file kept as plain text, the
+// format-number prompt (or, for a game file kept as plain text, the
 // question that confirms the changes), the error box and the short note
 // after a save.
 
@@ -24,10 +24,10 @@ class QPushButton;
 inline constexpr const char* kDialogsContext = "Dialogs";
 inline constexpr const char* kFolderPromptTitle = QT_TRANSLATE_NOOP("Dialogs", "Choose the Lineage II folder");
 inline constexpr const char* kNumberPromptTitle = QT_TRANSLATE_NOOP("Dialogs", "Encoding");
-inline constexpr const char* kNumberPromptText = QT_TRANSLATE_NOOP("Dialogs", "Enter the key number");
+inline constexpr const char* kNumberPromptText = QT_TRANSLATE_NOOP("Dialogs", "Enter the format number");
 inline constexpr const char* kPlainSaveText =
     QT_TRANSLATE_NOOP("Dialogs", "The game's settings file is plain text, not encoded, and is saved as plain text: no "
-                                 "key number is needed. Save these changes?");
+                                 "format number is needed. Save these changes?");
 inline constexpr const char* kPlainSaveButton = QT_TRANSLATE_NOOP("Dialogs", "Save");
 inline constexpr const char* kPlainSaveCancelButton = QT_TRANSLATE_NOOP("Dialogs", "Cancel");
 inline constexpr int kNumberMaxLength = 255;

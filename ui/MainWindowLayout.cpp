@@ -25,7 +25,7 @@ namespace {
 // table, the help texts from MainWindowHelp.cpp, the links' texts from
 // MainWindowLinks.cpp.
 const char* const kCacheTip = QT_TRANSLATE_NOOP("MainWindow", "Set it to half of your RAM");
-const char* const kTerrainTip = QT_TRANSLATE_NOOP("MainWindow", "Less lag when turning the camera; I use 6.0");
+const char* const kTerrainTip = QT_TRANSLATE_NOOP("MainWindow", "Less lag when turning the camera. Recommended: 6.0");
 
 // What a windowless control is: how it looks and what it shows.
 enum class Look {

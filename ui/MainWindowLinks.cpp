@@ -103,8 +103,8 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "All settings..."); },
          [] {
              return QCoreApplication::translate("MainWindow",
-                                                "Every key of the loaded file: find one by name, change it; "
-                                                "the save link saves it.");
+                                                "Every key of the loaded file: find one by name and change it, "
+                                                "then save with “2. Save and encode”.");
          },
          nullptr,
          [](MainWindow& window) { window.openAllSettings(); }},

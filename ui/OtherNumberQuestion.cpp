@@ -21,8 +21,8 @@ OtherNumberAnswer AskAboutOtherNumber(QWidget* owner, const QString& filesOwn, c
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate(kDialogsContext, kNumberPromptTitle),
                     OtherNumberText(
                         QT_TRANSLATE_NOOP("OtherNumberQuestion",
-                                          "Your game's settings file is encoded with %1, and you typed %2.\n"
-                                          "A game reads its settings file only in its own encoding: encoded with "
+                                          "Your game's settings file has the format number %1, and you typed %2.\n"
+                                          "A game reads its settings file only in its own format: written with "
                                           "%2, the file may not be read by your game, which then starts with its "
                                           "default settings or does not start. Keep %1 unless your game's server "
                                           "asks for another number."))

@@ -110,9 +110,9 @@ else
   APP="$APP/Quellmark"
   [ -f "$APP/quellmark.exe" ] || fail "the zip holds no Quellmark/quellmark.exe"
   [ -f "$APP/quellmark-portable.txt" ] || fail "the zip holds no portable marker quellmark-portable.txt"
-  # The player's guides, in English and Russian, as Notepad reads them: UTF-8
-  # with a byte-order mark.
-  for guide in Readme-EN.txt Readme-RU.txt; do
+  # The player's guides, in English, Russian, Brazilian Portuguese and
+  # Spanish, as Notepad reads them: UTF-8 with a byte-order mark.
+  for guide in Readme-EN.txt Readme-RU.txt Readme-PT_BR.txt Readme-ES.txt; do
     [ -s "$APP/$guide" ] || fail "the zip holds no player's guide $guide"
     [ "$(head -c 3 "$APP/$guide" | od -An -tx1 | tr -d ' \n')" = efbbbf ] \
       || fail "the guide $guide does not start with a UTF-8 byte-order mark"

@@ -83,12 +83,12 @@ check_no_game_file_message() {
       ;;
     pt_BR)
       local expected
-      expected="As configurações do jogo da pasta $folder não foram carregadas."$'\n'"A pasta $folder não tem o arquivo de configurações do jogo system/l2.ini. Escolha a pasta onde o jogo está instalado (a que tem a pasta system) e carregue as configurações de novo."
+      expected="As configurações do jogo da pasta $folder não foram carregadas."$'\n'"A pasta $folder não tem o arquivo de configurações do jogo system/l2.ini. Escolha a pasta onde o jogo está instalado (a que tem a pasta system) e carregue as configurações novamente."
       [ "$message" = "$expected" ] || fail "the error box says '$message', not '$expected'"
       ;;
     es)
       local expected
-      expected="No se ha cargado la configuración del juego de la carpeta $folder."$'\n'"La carpeta $folder no tiene el archivo de configuración del juego system/l2.ini. Elige la carpeta donde está instalado el juego (la que contiene la carpeta system) y vuelve a cargar la configuración."
+      expected="No se cargó la configuración del juego de la carpeta $folder."$'\n'"La carpeta $folder no tiene el archivo de configuración del juego system/l2.ini. Elige la carpeta donde está instalado el juego (la que contiene la carpeta system) y vuelve a cargar la configuración."
       [ "$message" = "$expected" ] || fail "the error box says '$message', not '$expected'"
       ;;
     en)

@@ -4,7 +4,7 @@
 // tests' in-process helper (plain C++, no Qt).
 //
 // An encoded file is a 28-byte header, the UTF-16LE text "Lineage2Ver"
-// followed by the encoding number as three UTF-16LE digits, then the body
+// followed by the format number as three UTF-16LE digits, then the body
 // with every byte XORed with a key taken from the number and the byte's
 // position. Decoding is the same XOR with the number read from the header.
 

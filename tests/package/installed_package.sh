@@ -61,6 +61,7 @@ for expected in /usr/bin/quellmark /usr/share/applications/quellmark.desktop \
                 /usr/share/man/pt_BR/man1/quellmark.1.gz /usr/share/man/es/man1/quellmark.1.gz \
                 /usr/share/doc/quellmark/README.md \
                 /usr/share/doc/quellmark/Readme-EN.txt /usr/share/doc/quellmark/Readme-RU.txt \
+                /usr/share/doc/quellmark/Readme-PT_BR.txt /usr/share/doc/quellmark/Readme-ES.txt \
                 /usr/share/doc/quellmark/copyright /usr/share/doc/quellmark/changelog.gz; do
   grep -qxF "$expected" "$ARTIFACTS/package-files.txt" || fail "the package does not carry $expected"
   [ -s "$expected" ] || fail "$expected is not installed"

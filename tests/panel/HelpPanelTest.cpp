@@ -25,7 +25,7 @@ struct HoverCase {
 const HoverCase kHoverCases[] = {
     {"loadLink", "Pick the game's root folder.", "Укажите корневую папку игры."},
     {"saveLink",
-     "Before saving, you are asked for the encoding number. To find it, open the original ini file: it is the 3 "
+     "Before saving, you are asked for the format number. To find it, open the original ini file: it is the 3 "
      "digits at the end of its first line.",
      "Перед сохранением, будет выведен диалог с запросом номера кодировки, его можно посмотреть "
      "если просто открыть стандартный ини файл и посмотреть 3 последнии цифры."},

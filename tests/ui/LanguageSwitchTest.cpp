@@ -153,7 +153,7 @@ const OwnText kOwnTexts[] = {
     {"windowHeading", "Window settings", "Настройки окна"},
     {"miscHeading", "Other", "Разное"},
     {"cacheSizeEdit/tip", "Set it to half of your RAM", "Устанавливаем значение равное половине оперативки"},
-    {"terrainRangeEdit/tip", "Less lag when turning the camera; I use 6.0",
+    {"terrainRangeEdit/tip", "Less lag when turning the camera. Recommended: 6.0",
      "Уменьшает тормоза при повороте камеры я ставлю 6.0"},
     {"workFolderLine/tip", "The work folder, where Quellmark keeps its working copies.\nClick to open it in the file manager.",
      "Рабочая папка, где Quellmark хранит свои рабочие копии.\nЩёлкните, чтобы открыть её в файловом менеджере."},

@@ -2,7 +2,7 @@
 // The real window with a game settings file kept as plain text (the
 // realistic sample, CRLF), answering the real prompts: the window says the
 // file is not encoded; the save asks to confirm the list of changes, never
-// for a key number, and writes the file back plain with exactly that line
+// for a format number, and writes the file back plain with exactly that line
 // changed; the undo link puts it back byte for byte; the saved change is
 // remembered and offered again after an update. An encoded file's window
 // shows no such note.

@@ -134,7 +134,7 @@ TEST(NumberPromptDialog, SpeaksTheApplicationsLanguageButItsButtonsStayOKAndCanc
         const char* text;
         const char* qtCancel;  // Qt's own Cancel, to show which translation is in force
     } cases[] = {
-        {Language::English, "Encoding", "Enter the key number", "Cancel"},
+        {Language::English, "Encoding", "Enter the format number", "Cancel"},
         {Language::Russian, "Кодирование", "Введите номер ключа", "Отмена"},
     };
     for (const auto& c : cases) {

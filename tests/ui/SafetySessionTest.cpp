@@ -585,7 +585,7 @@ TEST_F(SafetySession, AnotherKeyNumberIsQuestionedBeforeAnythingIsWritten)
         save();
         EXPECT_EQ(answers.seen(), answers.expected());
     }
-    EXPECT_TRUE(meaning.contains("encoding") && meaning.contains("413")) << meaning.toStdString();
+    EXPECT_TRUE(meaning.contains("first line") && meaning.contains("413")) << meaning.toStdString();
     EXPECT_EQ(game.gameFileBytes(), original);
 
     // The default answer keeps the file's own number.

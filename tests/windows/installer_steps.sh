@@ -69,7 +69,7 @@ install_with_setup() {
   # The program with what it needs, as in the zip, but for the marker.
   local file
   for file in quellmark.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-              styles/qwindowsvistastyle.dll Readme-EN.txt Readme-RU.txt \
+              styles/qwindowsvistastyle.dll Readme-EN.txt Readme-RU.txt Readme-PT_BR.txt Readme-ES.txt \
               licenses/Quellmark.txt uninstall.exe; do
     [ -s "$APP/$file" ] || fail "the setup did not install $file into $APP"
   done

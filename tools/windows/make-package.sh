@@ -5,7 +5,7 @@
 #   quellmark.exe, Qt's and the compiler's DLLs, libjpeg, libgcrypt and
 #   libgpg-error once the program imports them,
 #   platforms/qwindows.dll, styles/qwindowsvistastyle.dll,
-#   the player's guides in English and Russian (Qt's own Russian
+#   the player's guides in English, Russian, Brazilian Portuguese and Spanish (Qt's own Russian
 #   translation is built into the program with Quellmark's),
 #   the portable marker quellmark-portable.txt (it makes the program keep
 #   its working files in this folder), and in licenses/ Quellmark's own
@@ -44,9 +44,9 @@ done
 cp "$LIBS/plugins/platforms/qwindows.dll" "$DIR/platforms/"
 cp "$LIBS/plugins/styles/qwindowsvistastyle.dll" "$DIR/styles/"
 # Notepad before Windows 10 reads a text file without a byte-order mark as
-# the ANSI code page, so each guide (English and Russian) carries one, and
-# Windows line ends.
-for guide in Readme-EN.txt Readme-RU.txt; do
+# the ANSI code page, so each guide (English, Russian, Brazilian Portuguese,
+# Spanish) carries one, and Windows line ends.
+for guide in Readme-EN.txt Readme-RU.txt Readme-PT_BR.txt Readme-ES.txt; do
   { printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$REPO/resources/windows/$guide"; } > "$DIR/$guide"
 done
 # The zip is a portable copy: the marker beside the program says so (the

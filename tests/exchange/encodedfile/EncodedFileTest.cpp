@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The encoded file's one definition: the encoding number in its header,
+// The encoded file's one definition: the format number in its header,
 // "looks encoded" and "looks decoded".
 
 #include "ActionTest.h"

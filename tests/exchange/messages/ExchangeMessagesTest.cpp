@@ -136,7 +136,7 @@ const std::vector<MessageCase>& Cases()
              "подходит для этого файла, и повторите."},
         {"toolNotEncoded", [] { return ExchangeMessages::toolNotEncoded(kTool, 7, "enc-dec-l2.ini"); },
          "l2encdec.exe ended (exit code 7) but the file enc-dec-l2.ini is not encoded: it does not start with "
-             "the Lineage2Ver header. Check the key number and try again.",
+             "the Lineage2Ver header. Check the format number and try again.",
          "Программа l2encdec.exe завершилась (код выхода 7), но файл enc-dec-l2.ini не закодирован: в его "
              "начале нет заголовка Lineage2Ver. Проверьте номер ключа и повторите."},
         {"toolReportedError", [] { return ExchangeMessages::toolReportedError(kTool, 7); },
@@ -183,11 +183,11 @@ const std::vector<MessageCase>& Cases()
              "игры."},
         {"decodeProblemNoHeader", [] { return ExchangeMessages::decodeProblem(DecodeProblem::NoHeader, 211, Path("/games/L2/system/l2.ini")); },
          "The file {ini} does not look like the game's encoded settings file: it does not start with the "
-             "Lineage2Ver header and an encoding number.",
+             "Lineage2Ver header and a format number.",
          "Файл {ini} не похож на закодированный файл настроек игры: в его начале нет заголовка Lineage2Ver с "
              "номером протокола."},
         {"decodeProblemOtherProtocol", [] { return ExchangeMessages::decodeProblem(DecodeProblem::OtherProtocol, 211, Path("/games/L2/system/l2.ini")); },
-         "The file {ini} has encoding 211; the built-in codec knows encodings 411–414.",
+         "The file {ini} has the format number 211; the built-in codec knows format numbers 411–414.",
          "Файл {ini} закодирован протоколом 211; встроенный кодировщик знает 411–414."},
         {"decodeProblemNotWholeBlocks", [] { return ExchangeMessages::decodeProblem(DecodeProblem::NotWholeBlocks, 211, Path("/games/L2/system/l2.ini")); },
          "The file {ini} is cut off or damaged: after its header it does not hold a whole number of 128-byte "
@@ -245,7 +245,7 @@ const std::vector<MessageCase>& Cases()
              "резервной копии l2.ini.bak или запустите игру, чтобы она записала его заново. Потом загрузите "
              "настройки снова."},
         {"encodeProblemProtocol", [] { return ExchangeMessages::encodeProblem(EncodeProblem::ProtocolNotSupported, "415", Path("/games/work/dec-l2.ini")); },
-         "The built-in codec knows only encodings 411–414, but the key number is “415”.",
+         "The built-in codec knows only format numbers 411–414, not “415”.",
          "Встроенный кодировщик кодирует только протоколами 411–414, а номер ключа — «415»."},
         {"encodeProblemTooLarge", [] { return ExchangeMessages::encodeProblem(EncodeProblem::TooLarge, "413", Path("/games/work/dec-l2.ini")); },
          "The file {dec} is too large for the game's settings file.",
@@ -337,11 +337,12 @@ const std::vector<MessageCase>& Cases()
          "Saving stopped. The game's settings file was not changed.",
          "Сохранение остановлено. Файл настроек игры не изменён."},
         {"numberNotThreeDigits", [] { return ExchangeMessages::numberNotThreeDigits("41a"); },
-         "The key number “41a” will not do: it takes three digits, for example “413”. Type the number again.",
+         "The format number “41a” will not do: it must have three digits, for example “413”. Type the number "
+             "again.",
          "Номер ключа «41a» не подходит: нужны три цифры, например «413». Введите номер ещё раз."},
         {"numberNotForOwnCodec", [] { return ExchangeMessages::numberNotForOwnCodec("415", "413", kTool, Path("/games/work")); },
-         "The key number “415” is not supported by the built-in codec: it knows only encodings 411–414 "
-             "(your game's file has encoding 413). Type a number from 411 to 414, or put l2encdec.exe "
+         "The format number “415” is not supported by the built-in codec: it knows only format numbers "
+             "411–414 (your game's file has 413). Type a number from 411 to 414, or put l2encdec.exe "
              "into Quellmark's work folder ({work}).",
          "Номер ключа «415» встроенный кодировщик не поддерживает: он кодирует только протоколами 411–414 "
              "(файл вашей игры закодирован номером 413). Введите номер от 411 до 414 или положите l2encdec.exe в "
@@ -355,7 +356,7 @@ const std::vector<MessageCase>& Cases()
          "The built-in codec did not encode the settings file. Why.",
          "Встроенный кодировщик не закодировал файл настроек. Why."},
         {"notEncodedWithAdvice", [] { return ExchangeMessages::notEncoded(kTool, "Why.", true); },
-         "L2encdec.exe did not encode the settings file. Why. Check the key number and save again.",
+         "L2encdec.exe did not encode the settings file. Why. Check the format number and save again.",
          "L2encdec.exe не закодировал файл настроек. Why. Проверьте номер ключа и сохраните ещё раз."},
         {"encodedUnreadable", [] { return ExchangeMessages::encodedUnreadable(Path("/games/work/enc-dec-l2.ini"), kTool); },
          "The encoded file {enc} could not be read or does not look like the game's settings file, so the "

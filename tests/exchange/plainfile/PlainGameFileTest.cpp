@@ -2,7 +2,7 @@
 // A game settings file kept as plain INI text, as some servers' clients keep
 // it: it loads as it is, with no codec run (the player's tool double lies in
 // the work folder and must not be asked); a save asks to confirm the list of
-// changes instead of a key number and writes the file back plain, byte for
+// changes instead of a format number and writes the file back plain, byte for
 // byte the loaded file with exactly the changed line replaced, in its own
 // encoding and line endings, with the same backup and undo. A file that is
 // neither encoded nor text (binary, a damaged header, a control character,
@@ -164,7 +164,7 @@ TEST_P(PlainFormTest, LoadsWithoutACodecAndSavesExactlyTheChangedLinePlain)
 
     ASSERT_EQ(saveCacheSize("256"), SaveOutcome::Saved) << reporter.errors.join("\n").toStdString();
     EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join("\n").toStdString();
-    EXPECT_TRUE(numberPrompt.asked.isEmpty()) << "a key number was asked for a plain file";
+    EXPECT_TRUE(numberPrompt.asked.isEmpty()) << "a format number was asked for a plain file";
     ASSERT_EQ(numberPrompt.plainChanges.size(), 1);
     ASSERT_EQ(numberPrompt.plainChanges[0].size(), 1);
     EXPECT_STREQ(numberPrompt.plainChanges[0][0].row->control, "cacheSizeEdit");
