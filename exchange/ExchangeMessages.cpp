@@ -428,13 +428,6 @@ QString ExchangeMessages::numberNotForOwnCodec(const QString& number, const QStr
              QString::number(kOwnCodecLastProtocol), putToolIntoWorkFolder(tool, workFolder));
 }
 
-QString ExchangeMessages::cannotReadWritten(const QString& decodedFile)
-{
-    return tr("Could not read the written file %1, so the game's settings file was not changed. Check Quellmark's "
-              "work folder and save again.")
-        .arg(NativePath(decodedFile));
-}
-
 QString ExchangeMessages::notEncoded(const QString& codec, const QString& reason, bool advice)
 {
     const QString checkNumber = advice ? QLatin1Char(' ') + tr("Check the format number and save again.") : QString();

@@ -111,7 +111,6 @@ public:
     static QString numberNotThreeDigits(const QString& typed);
     static QString numberNotForOwnCodec(const QString& number, const QString& gameFileNumber, const QString& tool,
                                         const QString& workFolder);
-    static QString cannotReadWritten(const QString& decodedFile);
     // codec: the codec's name (CodecName); reason: its message; advice:
     // whether to say the format number may be wrong.
     static QString notEncoded(const QString& codec, const QString& reason, bool advice);

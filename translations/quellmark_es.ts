@@ -395,10 +395,6 @@ no se puede ejecutar: no es un programa de Windows ni está marcado como ejecuta
         <translation>Guardado detenido.</translation>
     </message>
     <message>
-        <source>Could not read the written file %1, so the game&apos;s settings file was not changed. Check Quellmark&apos;s work folder and save again.</source>
-        <translation>No se pudo leer el archivo escrito %1, así que el archivo de configuración del juego no se modificó. Comprueba la carpeta de trabajo de Quellmark y vuelve a guardar.</translation>
-    </message>
-    <message>
         <source>%1 did not encode the settings file. %2</source>
         <translation>%1 no codificó el archivo de configuración. %2</translation>
     </message>

@@ -395,10 +395,6 @@ não pode ser executado: não é um programa de Windows nem está marcado como e
         <translation>Salvamento interrompido.</translation>
     </message>
     <message>
-        <source>Could not read the written file %1, so the game&apos;s settings file was not changed. Check Quellmark&apos;s work folder and save again.</source>
-        <translation>Não foi possível ler o arquivo gravado %1, então o arquivo de configurações do jogo não foi alterado. Verifique a pasta de trabalho do Quellmark e salve novamente.</translation>
-    </message>
-    <message>
         <source>%1 did not encode the settings file. %2</source>
         <translation>%1 não codificou o arquivo de configurações. %2</translation>
     </message>

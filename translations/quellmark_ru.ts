@@ -395,10 +395,6 @@ cannot be run: it is not a Windows program and it is not marked as executable. P
         <translation>Сохранение остановлено.</translation>
     </message>
     <message>
-        <source>Could not read the written file %1, so the game&apos;s settings file was not changed. Check Quellmark&apos;s work folder and save again.</source>
-        <translation>Не удалось прочитать записанный файл %1, поэтому файл настроек игры не изменён. Проверьте рабочую папку Quellmark и сохраните ещё раз.</translation>
-    </message>
-    <message>
         <source>%1 did not encode the settings file. %2</source>
         <translation>%1 не закодировал файл настроек. %2</translation>
     </message>

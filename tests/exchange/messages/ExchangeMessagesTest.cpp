@@ -347,11 +347,6 @@ const std::vector<MessageCase>& Cases()
          "Номер ключа «415» встроенный кодировщик не поддерживает: он кодирует только протоколами 411–414 "
              "(файл вашей игры закодирован номером 413). Введите номер от 411 до 414 или положите l2encdec.exe в "
              "рабочую папку Quellmark ({work})."},
-        {"cannotReadWritten", [] { return ExchangeMessages::cannotReadWritten(Path("/games/work/dec-l2.ini")); },
-         "Could not read the written file {dec}, so the game's settings file was not changed. Check "
-             "Quellmark's work folder and save again.",
-         "Не удалось прочитать записанный файл {dec}, поэтому файл настроек игры не изменён. Проверьте "
-             "рабочую папку Quellmark и сохраните ещё раз."},
         {"notEncoded", [] { return ExchangeMessages::notEncoded(ExchangeMessages::ownCodecName(), "Why.", false); },
          "The built-in codec did not encode the settings file. Why.",
          "Встроенный кодировщик не закодировал файл настроек. Why."},
