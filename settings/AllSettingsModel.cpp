@@ -64,6 +64,7 @@ void AllSettingsModel::load(const QByteArray& decoded)
 {
     beginResetModel();
     m_lines = std::make_unique<IniLines>(decoded);
+    m_holdsFile = !decoded.isEmpty();
     m_rows.clear();
     m_rows.reserve(size_t(m_lines->lines().size()));
     for (int i = 0; i < m_lines->lines().size(); ++i) {
@@ -285,10 +286,10 @@ void AllSettingsModel::putBack(int row)
     rowChanged(row);
 }
 
-bool AllSettingsModel::addListLine(int row, const QString& value)
+int AllSettingsModel::addListLine(int row, const QString& value)
 {
     if (row < 0 || row >= int(m_rows.size()) || !isList(m_rows[size_t(row)]) || !IsOneLineValue(value))
-        return false;
+        return -1;
     Row added = m_rows[size_t(row)];
     added.added = true;
     added.removed = false;
@@ -301,7 +302,7 @@ bool AllSettingsModel::addListLine(int row, const QString& value)
     beginInsertRows({}, at, at);
     m_rows.insert(m_rows.begin() + at, added);
     endInsertRows();
-    return true;
+    return at;
 }
 
 bool AllSettingsModel::removeListLine(int row)

@@ -53,8 +53,10 @@ public:
     explicit AllSettingsModel(QObject* parent = nullptr);
     ~AllSettingsModel() override;
 
-    // Lists a newly loaded decoded file; every edit is forgotten.
+    // Lists a newly loaded decoded file; every edit is forgotten. An empty
+    // one (no load yet, or a failed one) is no file.
     void load(const QByteArray& decoded);
+    bool holdsFile() const { return m_holdsFile; }
     void bind(BoundSettings* bound);
     // The main window's controls changed: their rows show it.
     void boundSettingsChanged();
@@ -69,9 +71,10 @@ public:
 
     // The row's value as the loaded file has it (a list line added here goes).
     void putBack(int row);
-    // A line of a list (ListRole): another line of the same key right after
-    // it, or the line taken out; the other lines stay where they are.
-    bool addListLine(int row, const QString& value);
+    // A line of a list (ListRole): another line of the same key after it and
+    // the lines added after it before (its row, or -1 when none was added),
+    // or the line taken out; the other lines stay where they are.
+    int addListLine(int row, const QString& value);
     bool removeListLine(int row);
 
     // Whether value is acceptable for a row of kind.
@@ -114,6 +117,7 @@ private:
     std::unique_ptr<IniLines> m_lines;
     std::vector<Row> m_rows;
     BoundSettings* m_bound = nullptr;
+    bool m_holdsFile = false;
     RememberedValues m_savedByLastSave;
 };
 
