@@ -329,6 +329,14 @@ TEST_F(AllSettingsWindowTest, BeforeAnyLoadItSaysWhatToDoFirst)
     EXPECT_FALSE(note->isVisible());
     EXPECT_TRUE(field->isEnabled());
     EXPECT_EQ(table()->model()->rowCount(), model.rowCount());
+    // Its columns fit the file that came, as at an opening after a load.
+    const QModelIndex longestSection = table()->model()->index(
+        shownRow("LevelOfAnisotropy", "1"), AllSettingsModel::SectionColumn);
+    ASSERT_EQ(longestSection.data().toString(), "OpenGLDrv.OpenGLRenderDevice");
+    QStyleOptionViewItem option;
+    option.initFrom(table());
+    EXPECT_LE(table()->itemDelegate()->sizeHint(option, longestSection).width(),
+              table()->columnWidth(AllSettingsModel::SectionColumn));
 }
 
 }  // namespace
