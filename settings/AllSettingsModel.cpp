@@ -133,6 +133,11 @@ bool AllSettingsModel::isList(const Row& row) const
     return count > 1;
 }
 
+bool AllSettingsModel::isRemovable(const Row& row) const
+{
+    return lineOf(row).kind == IniLines::Kind::Key && !row.bound && !row.removed;
+}
+
 int AllSettingsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -158,6 +163,8 @@ QVariant AllSettingsModel::data(const QModelIndex& index, int role) const
         return row.removed;
     case ListRole:
         return isList(row);
+    case RemovableRole:
+        return isRemovable(row);
     case FileValueRole:
         return fileValue(row);
     case Qt::CheckStateRole:
@@ -305,9 +312,9 @@ int AllSettingsModel::addListLine(int row, const QString& value)
     return at;
 }
 
-bool AllSettingsModel::removeListLine(int row)
+bool AllSettingsModel::removeLine(int row)
 {
-    if (row < 0 || row >= int(m_rows.size()) || !isList(m_rows[size_t(row)]))
+    if (row < 0 || row >= int(m_rows.size()) || !isRemovable(m_rows[size_t(row)]))
         return false;
     Row& r = m_rows[size_t(row)];
     if (r.added && !r.inGameFile) {
@@ -377,6 +384,12 @@ ChangeList AllSettingsModel::changes() const
 void AllSettingsModel::markSaved()
 {
     m_savedByLastSave.clear();
+    m_removedByLastSave.clear();
+    for (const Row& row : m_rows) {
+        const IniLines::Line& line = lineOf(row);
+        if (row.removed && !row.bound && !row.added && row.inGameFile && line.section >= 0 && !isList(row))
+            m_removedByLastSave.append({m_lines->sections()[line.section], line.key, *row.inGameFile});
+    }
     for (const Row& row : m_rows) {
         if (row.bound || row.added || row.removed || row.kind == ValueKind::Comment)
             continue;

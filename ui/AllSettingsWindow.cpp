@@ -218,7 +218,7 @@ void AllSettingsWindow::updateButtons()
     m_putBackButton->setEnabled(index.isValid() && index.data(AllSettingsModel::ChangedRole).toBool());
     const bool list = index.isValid() && index.data(AllSettingsModel::ListRole).toBool();
     m_addLineButton->setEnabled(list);
-    m_removeLineButton->setEnabled(list && !index.data(AllSettingsModel::RemovedRole).toBool());
+    m_removeLineButton->setEnabled(index.isValid() && index.data(AllSettingsModel::RemovableRole).toBool());
 }
 
 void AllSettingsWindow::putBack()
@@ -265,6 +265,6 @@ void AllSettingsWindow::editorClosed(QWidget*, QAbstractItemDelegate::EndEditHin
 
 void AllSettingsWindow::removeLine()
 {
-    m_model->removeListLine(currentSourceRow());
+    m_model->removeLine(currentSourceRow());
     updateButtons();
 }

@@ -7,9 +7,10 @@
 // field has the focus when the window opens; Down goes to the first row
 // shown; Enter or F2 edits its value, Enter confirms and Escape cancels;
 // Ctrl+F goes back to the field. A changed row is marked and can be put
-// back alone; a line of a key written several times in its section can be
-// added after or removed, and Escape in the editor of a line just added
-// takes it away again. Before a file is loaded the window says to load
+// back alone; any key line but the main window's can be removed (struck
+// out until the save); a line of a key written several times in its
+// section can be added after, and Escape in the editor of a line just
+// added takes it away again. Before a file is loaded the window says to load
 // one first. The main window's save writes what is changed here.
 
 #include <QAbstractItemDelegate>

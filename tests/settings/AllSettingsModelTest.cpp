@@ -113,8 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Paths=..\\Maps\\*.unr\r\n", "Paths=..\\Maps\\*.unr\r\nPaths=..\\Music\\*.umx\r\n"},
         EditCase{"ListLineRemoved",
-                 [](Fixture& f) { ASSERT_TRUE(f.model.removeListLine(f.rowOf("Core.System", "Paths", 1))); },
+                 [](Fixture& f) { ASSERT_TRUE(f.model.removeLine(f.rowOf("Core.System", "Paths", 1))); },
                  "Paths=..\\Maps\\*.unr\r\n", ""},
+        EditCase{"KeyWrittenOnceRemoved", [](Fixture& f) { ASSERT_TRUE(f.model.removeLine(f.rowOf("URL", "Port"))); },
+                 "Port=7777\r\n", ""},
         EditCase{"KeyWrittenTwiceSecondLine",
                  [](Fixture& f) { ASSERT_TRUE(f.set("ALAudio.ALAudioSubsystem", "Channels", "64", 1)); },
                  "Channels=16\r\n", "Channels=64\r\n"},
@@ -155,7 +157,7 @@ TEST(AllSettingsModel, ListsChangesWithSectionKeyAndBothValues)
 {
     Fixture f;
     ASSERT_TRUE(f.set("URL", "ServerAddr", "login.example.net"));
-    ASSERT_TRUE(f.model.removeListLine(f.rowOf("Core.System", "Paths", 2)));
+    ASSERT_TRUE(f.model.removeLine(f.rowOf("Core.System", "Paths", 2)));
     const ChangeList changes = f.model.changes();
     ASSERT_EQ(changes.size(), 2);
     EXPECT_EQ(ChangeLine(changes[0]), "URL / ServerAddr: 127.0.0.1 → login.example.net");
@@ -238,6 +240,60 @@ TEST(KeyDescriptions, TheKeysPlayersChangeByHandAreDescribed)
     EXPECT_TRUE(KeyDescription("URL", "NoSuchKey").isEmpty());
     for (const SettingRow& row : SettingsCatalogue)
         EXPECT_FALSE(KeyDescription(row.section, row.key).isEmpty()) << row.key;
+}
+
+// The main window's controls, showing what the load put there.
+class UnchangedMainWindow : public BoundSettings {
+public:
+    std::optional<QString> changedValue(const SettingRow&) const override { return std::nullopt; }
+    void setValue(const SettingRow&, const QString&) override {}
+};
+
+// "Remove the line" takes out any key line but the main window's (its
+// controls are their values) and comments (they never change); a line
+// struck out cannot be struck out again.
+TEST(AllSettingsModel, RemovesKeyLinesButNotTheMainWindowsOrComments)
+{
+    UnchangedMainWindow mainWindow;
+    AllSettingsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.bind(&mainWindow);
+    model.load("[Engine.GameEngine]\r\n; the zones kept\r\nCacheSizeMegs=128\r\nUseSound=True\r\n");
+    ASSERT_EQ(model.rowCount(), 3);
+    const auto removable = [&model](int row) { return model.index(row, 0).data(AllSettingsModel::RemovableRole).toBool(); };
+    EXPECT_FALSE(removable(0));  // the comment
+    EXPECT_FALSE(model.removeLine(0));
+    EXPECT_FALSE(removable(1));  // the main window's cache size
+    EXPECT_FALSE(model.removeLine(1));
+    EXPECT_TRUE(removable(2));
+    ASSERT_TRUE(model.removeLine(2));
+    EXPECT_TRUE(model.index(2, 0).data(AllSettingsModel::RemovedRole).toBool());
+    EXPECT_FALSE(removable(2));
+    EXPECT_FALSE(model.removeLine(2));
+    EXPECT_EQ(model.editedText(), "[Engine.GameEngine]\r\n; the zones kept\r\nCacheSizeMegs=128\r\n");
+    model.putBack(2);
+    EXPECT_TRUE(removable(2));
+    EXPECT_FALSE(model.hasEdits());
+}
+
+// A key written once that a save took out is told as removed, not saved,
+// and its remembered value is forgotten: a later load offers nothing back.
+TEST(AllSettingsModel, ARemovedKeyIsForgottenByTheRememberedValues)
+{
+    Fixture f;
+    ASSERT_TRUE(f.set("URL", "ServerAddr", "login.example.net"));
+    ASSERT_TRUE(f.model.removeLine(f.rowOf("URL", "Port")));
+    ASSERT_TRUE(f.model.removeLine(f.rowOf("Core.System", "Paths", 0)));  // a list's line is never remembered
+    f.model.markSaved();
+    EXPECT_EQ(f.model.savedByLastSave(), RememberedValues({{"URL", "ServerAddr", "login.example.net"}}));
+    EXPECT_EQ(f.model.removedByLastSave(), RememberedValues({{"URL", "Port", "7777"}}));
+
+    const RememberedValues before = {{"URL", "Port", "2106"}, {"URL", "ServerAddr", "127.0.0.2"}};
+    EXPECT_EQ(WithSavedKeys(before, f.model.savedByLastSave(), f.model.removedByLastSave()),
+              RememberedValues({{"URL", "ServerAddr", "login.example.net"}}));
+
+    f.model.markSaved();  // a later save with nothing new removes nothing again
+    EXPECT_TRUE(f.model.removedByLastSave().isEmpty());
 }
 
 // A description belongs to its own section's key: a key of the same name

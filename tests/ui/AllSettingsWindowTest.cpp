@@ -195,29 +195,63 @@ TEST_F(AllSettingsWindowTest, EscapeTakesBackALineJustAdded)
                   .toStdString());
 }
 
-// "Remove the line" strikes a list's line out until "Put back the file's
-// value" brings it back; both are offered only where they can act.
-TEST_F(AllSettingsWindowTest, RemoveTheLineAndPutItBack)
+// Where the buttons cannot act they are not offered: a comment line is
+// neither removed nor added to, a key written once gets no added line, and
+// a row as the file has it has nothing to put back.
+TEST_F(AllSettingsWindowTest, ButtonsAreOfferedOnlyWhereTheyAct)
 {
     openWindow();
-    clickLine("Port", "7777");  // a key written once
+    clickLine("", "; where the packages are");
     EXPECT_FALSE(button("addLineButton")->isEnabled());
     EXPECT_FALSE(button("removeLineButton")->isEnabled());
     EXPECT_FALSE(button("putBackButton")->isEnabled());
-
+    clickLine("Port", "7777");
+    EXPECT_FALSE(button("addLineButton")->isEnabled());
+    EXPECT_TRUE(button("removeLineButton")->isEnabled());
+    EXPECT_FALSE(button("putBackButton")->isEnabled());
     clickLine("Paths", "..\\Maps\\*.unr");
+    EXPECT_TRUE(button("addLineButton")->isEnabled());
+    EXPECT_TRUE(button("removeLineButton")->isEnabled());
+    EXPECT_FALSE(button("putBackButton")->isEnabled());
+}
+
+struct RemoveCase {
+    const char* name;
+    const char* key;
+    const char* value;
+    QByteArray line;  // the file's line the removal takes out
+};
+
+class RemoveTheLine : public AllSettingsWindowTest, public ::testing::WithParamInterface<RemoveCase> {};
+
+// "Remove the line" strikes a key line out, a list's or one written once,
+// until "Put back the file's value" brings it back.
+TEST_P(RemoveTheLine, AndPutItBack)
+{
+    openWindow();
+    clickLine(GetParam().key, GetParam().value);
     click("removeLineButton");
     const QModelIndex removed = table()->currentIndex();
     EXPECT_TRUE(removed.data(AllSettingsModel::RemovedRole).toBool());
     EXPECT_FALSE(button("removeLineButton")->isEnabled());
-    EXPECT_EQ(model.editedText().toStdString(), fileWith("Paths=..\\Maps\\*.unr\r\n", "").toStdString());
+    EXPECT_EQ(model.editedText().toStdString(), fileWith(GetParam().line, "").toStdString());
+    EXPECT_EQ(model.changes().size(), 1);
 
     click("putBackButton");
     EXPECT_FALSE(removed.data(AllSettingsModel::RemovedRole).toBool());
     EXPECT_FALSE(model.hasEdits());
+    EXPECT_EQ(model.editedText(), kWindowFile);
     EXPECT_FALSE(button("putBackButton")->isEnabled());
     EXPECT_TRUE(button("removeLineButton")->isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyLines, RemoveTheLine,
+    ::testing::Values(RemoveCase{"ListLine", "Paths", "..\\Maps\\*.unr", "Paths=..\\Maps\\*.unr\r\n"},
+                      RemoveCase{"KeyWrittenOnce", "Port", "7777", "Port=7777\r\n"},
+                      RemoveCase{"LastKeyOfASection", "ServerActors", "IpServer.UdpServerQuery",
+                                 "ServerActors=IpServer.UdpServerQuery\r\n"}),
+    [](const ::testing::TestParamInfo<RemoveCase>& info) { return std::string(info.param.name); });
 
 // A value typed over the file's is marked changed until "Put back the
 // file's value" gives the file's back.
