@@ -64,6 +64,7 @@ void AllSettingsModel::load(const QByteArray& decoded)
 {
     beginResetModel();
     m_lines = std::make_unique<IniLines>(decoded);
+    m_holdsFile = !decoded.isEmpty();
     m_rows.clear();
     m_rows.reserve(size_t(m_lines->lines().size()));
     for (int i = 0; i < m_lines->lines().size(); ++i) {
@@ -132,6 +133,11 @@ bool AllSettingsModel::isList(const Row& row) const
     return count > 1;
 }
 
+bool AllSettingsModel::isRemovable(const Row& row) const
+{
+    return lineOf(row).kind == IniLines::Kind::Key && !row.bound && !row.removed;
+}
+
 int AllSettingsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -157,6 +163,8 @@ QVariant AllSettingsModel::data(const QModelIndex& index, int role) const
         return row.removed;
     case ListRole:
         return isList(row);
+    case RemovableRole:
+        return isRemovable(row);
     case FileValueRole:
         return fileValue(row);
     case Qt::CheckStateRole:
@@ -285,10 +293,10 @@ void AllSettingsModel::putBack(int row)
     rowChanged(row);
 }
 
-bool AllSettingsModel::addListLine(int row, const QString& value)
+int AllSettingsModel::addListLine(int row, const QString& value)
 {
     if (row < 0 || row >= int(m_rows.size()) || !isList(m_rows[size_t(row)]) || !IsOneLineValue(value))
-        return false;
+        return -1;
     Row added = m_rows[size_t(row)];
     added.added = true;
     added.removed = false;
@@ -301,12 +309,12 @@ bool AllSettingsModel::addListLine(int row, const QString& value)
     beginInsertRows({}, at, at);
     m_rows.insert(m_rows.begin() + at, added);
     endInsertRows();
-    return true;
+    return at;
 }
 
-bool AllSettingsModel::removeListLine(int row)
+bool AllSettingsModel::removeLine(int row)
 {
-    if (row < 0 || row >= int(m_rows.size()) || !isList(m_rows[size_t(row)]))
+    if (row < 0 || row >= int(m_rows.size()) || !isRemovable(m_rows[size_t(row)]))
         return false;
     Row& r = m_rows[size_t(row)];
     if (r.added && !r.inGameFile) {
@@ -390,6 +398,12 @@ RememberedValues AllSettingsModel::unsavedKeys() const
 
 void AllSettingsModel::markSaved()
 {
+    m_removedByLastSave.clear();
+    for (const Row& row : m_rows) {
+        const IniLines::Line& line = lineOf(row);
+        if (row.removed && !row.bound && !row.added && row.inGameFile && line.section >= 0 && !isList(row))
+            m_removedByLastSave.append({m_lines->sections()[line.section], line.key, *row.inGameFile});
+    }
     m_savedByLastSave = unsavedKeys();
     for (Row& row : m_rows) {
         if (!row.bound)

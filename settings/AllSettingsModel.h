@@ -7,9 +7,9 @@
 // - a key of the main window (the line a read of its section and key gives)
 //   is shown and edited through that window's controls (BoundSettings), so
 //   both windows edit one value;
-// - any other key line's value, and lines of a key written several times in
-//   one section (a list), added after one of them or removed, are kept here
-//   and written by editedText();
+// - any other key line's value, its removal, and lines of a key written
+//   several times in one section (a list) added after one of them, are kept
+//   here and written by editedText();
 // - comment lines are listed, greyed by the view, and never change.
 // Values are edited by kind, taken from the value the file holds: a flag
 // (True/False in any case) as a check state, written back in the file's
@@ -44,17 +44,20 @@ public:
     enum Role {
         ValueKindRole = Qt::UserRole,  // a ValueKind
         ChangedRole,                   // bool: differs from the loaded file
-        RemovedRole,                   // bool: a list line the save removes
+        RemovedRole,                   // bool: a key line the save removes
         ListRole,                      // bool: a line of a key written several times in its section
         FileValueRole,                 // the loaded file's value
+        RemovableRole,                 // bool: a key line removeLine() can take out now
     };
     enum class ValueKind { Flag, Whole, Decimal, Text, Comment };
 
     explicit AllSettingsModel(QObject* parent = nullptr);
     ~AllSettingsModel() override;
 
-    // Lists a newly loaded decoded file; every edit is forgotten.
+    // Lists a newly loaded decoded file; every edit is forgotten. An empty
+    // one (no load yet, or a failed one) is no file.
     void load(const QByteArray& decoded);
+    bool holdsFile() const { return m_holdsFile; }
     void bind(BoundSettings* bound);
     // The main window's controls changed: their rows show it.
     void boundSettingsChanged();
@@ -69,10 +72,14 @@ public:
 
     // The row's value as the loaded file has it (a list line added here goes).
     void putBack(int row);
-    // A line of a list (ListRole): another line of the same key right after
-    // it, or the line taken out; the other lines stay where they are.
-    bool addListLine(int row, const QString& value);
-    bool removeListLine(int row);
+    // A line of a list (ListRole): another line of the same key after it and
+    // the lines added after it before (its row, or -1 when none was added);
+    // the other lines stay where they are.
+    int addListLine(int row, const QString& value);
+    // Any key line but the main window's (RemovableRole) taken out by the
+    // save; until then it is listed, struck out, and putBack() keeps it. A
+    // line added here and never saved simply goes.
+    bool removeLine(int row);
 
     // Whether value is acceptable for a row of kind.
     static bool Accepts(ValueKind kind, const QString& value);
@@ -92,6 +99,9 @@ public:
     // The same for the edits the game's file does not hold yet: what a save
     // now would remember.
     RememberedValues unsavedKeys() const;
+    // The keys written once that the last save took out of the game's file
+    // (with the value they had), whose remembered values are to be forgotten.
+    const RememberedValues& removedByLastSave() const { return m_removedByLastSave; }
     // The row of the line a read of section and key gives (letter case aside),
     // when it is a key written once in its section and not one of the main
     // window's; -1 otherwise.
@@ -112,12 +122,15 @@ private:
     QString currentValue(const Row& row) const;
     bool isChanged(const Row& row) const;
     bool isList(const Row& row) const;
+    bool isRemovable(const Row& row) const;
     void rowChanged(int row);
 
     std::unique_ptr<IniLines> m_lines;
     std::vector<Row> m_rows;
     BoundSettings* m_bound = nullptr;
+    bool m_holdsFile = false;
     RememberedValues m_savedByLastSave;
+    RememberedValues m_removedByLastSave;
 };
 
 // The kind of a value as a file spells it.

@@ -140,18 +140,16 @@ const KeyDescriptionRow kKeyDescriptions[] = {
 
 }  // namespace
 
+// A key of the same name in another section is another setting (the
+// editor's CacheSizeMegs is not the game's): it never borrows this one's.
 QString KeyDescription(const QString& section, const QString& key)
 {
-    const KeyDescriptionRow* sameKey = nullptr;
     for (const KeyDescriptionRow& row : kKeyDescriptions) {
-        if (key.compare(QLatin1String(row.key), Qt::CaseInsensitive) != 0)
-            continue;
-        if (section.compare(QLatin1String(row.section), Qt::CaseInsensitive) == 0)
+        if (key.compare(QLatin1String(row.key), Qt::CaseInsensitive) == 0
+            && section.compare(QLatin1String(row.section), Qt::CaseInsensitive) == 0)
             return QCoreApplication::translate("KeyDescriptions", row.description);
-        if (!sameKey)
-            sameKey = &row;
     }
-    return sameKey ? QCoreApplication::translate("KeyDescriptions", sameKey->description) : QString();
+    return QString();
 }
 
 int KeyDescriptionCount()

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-// The description of the key in that section, else of the same key in
-// another section, else nothing.
+// The description of the key in that section (letter case aside), else
+// nothing.
 QString KeyDescription(const QString& section, const QString& key);
 
 // How many keys the table describes.

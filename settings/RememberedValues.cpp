@@ -103,8 +103,13 @@ bool IsRememberable(const RememberedValue& remembered)
     return !remembered.section.isEmpty() && !remembered.key.isEmpty() && IsOneLineValue(remembered.value);
 }
 
-RememberedValues WithSavedKeys(RememberedValues remembered, const RememberedValues& saved)
+RememberedValues WithSavedKeys(RememberedValues remembered, const RememberedValues& saved,
+                               const RememberedValues& removed)
 {
+    for (const RememberedValue& gone : removed) {
+        remembered.removeIf(
+            [&gone](const RememberedValue& old) { return old.section == gone.section && old.key == gone.key; });
+    }
     for (const RememberedValue& value : saved) {
         remembered.removeIf(
             [&value](const RememberedValue& old) { return old.section == value.section && old.key == value.key; });

@@ -54,8 +54,11 @@ ChangeList LostChanges(const RememberedValues& remembered, const SettingControls
 void SetAgain(const ChangeList& lost, const RememberedValues& remembered, SettingControls& controls);
 
 // The same for the keys of the all-settings window: remembered with saved
-// (AllSettingsModel::savedByLastSave()) put over it.
-RememberedValues WithSavedKeys(RememberedValues remembered, const RememberedValues& saved);
+// (AllSettingsModel::savedByLastSave()) put over it, and the keys the save
+// took out of the file (AllSettingsModel::removedByLastSave()) forgotten, so
+// no later load offers back a value the player removed.
+RememberedValues WithSavedKeys(RememberedValues remembered, const RememberedValues& saved,
+                               const RememberedValues& removed);
 
 // The remembered values of keys other than the main window's that the model
 // (just loaded) does not show, each with the value the loaded file holds

@@ -46,6 +46,10 @@
         <source>Remove the line</source>
         <translation>Quitar línea</translation>
     </message>
+    <message>
+        <source>Nothing is loaded yet: click “1. Choose the game folder...” in the main window and choose the game&apos;s folder. Its settings then show here.</source>
+        <translation>Todavía no se cargó nada: haz clic en «1. Elige la carpeta del juego...» en la ventana principal y elige la carpeta del juego. Luego, la configuración del juego aparecerá aquí.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeList</name>

@@ -46,6 +46,10 @@
         <source>Remove the line</source>
         <translation>Remover linha</translation>
     </message>
+    <message>
+        <source>Nothing is loaded yet: click “1. Choose the game folder...” in the main window and choose the game&apos;s folder. Its settings then show here.</source>
+        <translation>Nada foi carregado ainda: clique em “1. Escolha a pasta do jogo...” na janela principal e escolha a pasta do jogo. Em seguida, as configurações do jogo aparecerão aqui.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeList</name>

@@ -46,6 +46,10 @@
         <source>Remove the line</source>
         <translation>Удалить строку</translation>
     </message>
+    <message>
+        <source>Nothing is loaded yet: click “1. Choose the game folder...” in the main window and choose the game&apos;s folder. Its settings then show here.</source>
+        <translation>Пока ничего не загружено: нажмите «1.Укажите папку с игрой...» в главном окне и выберите папку игры. Тогда здесь появятся её настройки.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeList</name>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AllSettingsWindow.h"
 
+#include "AllSettingsDelegate.h"
+#include "AllSettingsFilter.h"
 #include "AllSettingsModel.h"
 
 #include <QApplication>
@@ -10,82 +12,41 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-// Greys comment lines, marks changed rows bold and strikes out removed
-// ones; a number is edited in a field that takes only a number.
-class ValueDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const auto kind = AllSettingsModel::ValueKind(index.data(AllSettingsModel::ValueKindRole).toInt());
-        if (kind == AllSettingsModel::ValueKind::Comment)
-            option->palette.setColor(QPalette::Text, option->palette.color(QPalette::Disabled, QPalette::Text));
-        if (index.data(AllSettingsModel::ChangedRole).toBool())
-            option->font.setBold(true);
-        if (index.data(AllSettingsModel::RemovedRole).toBool())
-            option->font.setStrikeOut(true);
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        auto* field = qobject_cast<QLineEdit*>(editor);
-        if (!field)
-            return editor;
-        field->setObjectName(QStringLiteral("valueEditor"));
-        const auto kind = AllSettingsModel::ValueKind(index.data(AllSettingsModel::ValueKindRole).toInt());
-        if (kind == AllSettingsModel::ValueKind::Whole)
-            field->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?[0-9]*")), field));
-        else if (kind == AllSettingsModel::ValueKind::Decimal)
-            field->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?[0-9]*\\.?[0-9]*")), field));
-        return field;
-    }
-};
-
-}  // namespace
+#include <utility>
 
 AllSettingsWindow::AllSettingsWindow(AllSettingsModel* model, QWidget* owner)
     : QWidget(owner, Qt::Window)
     , m_model(model)
-    , m_filter(new QSortFilterProxyModel(this))
+    , m_filter(new AllSettingsFilter(this))
     , m_filterField(new QLineEdit(this))
     , m_table(new QTableView(this))
+    , m_loadFirstNote(new QLabel(this))
     , m_note(new QLabel(this))
     , m_putBackButton(new QPushButton(this))
     , m_addLineButton(new QPushButton(this))
     , m_removeLineButton(new QPushButton(this))
 {
     setObjectName(QStringLiteral("allSettingsWindow"));
-    resize(760, 520);
+    // Wide enough for the section, key and value columns at their widest
+    // (fitColumns) beside a description.
+    resize(920, 560);
 
     m_filter->setSourceModel(model);
-    m_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_filter->setFilterKeyColumn(-1);  // section, key, value and description
 
     m_filterField->setObjectName(QStringLiteral("filterField"));
     m_filterField->setClearButtonEnabled(true);
     m_filterField->installEventFilter(this);
     connect(m_filterField, &QLineEdit::textChanged, m_filter, &QSortFilterProxyModel::setFilterFixedString);
 
+    auto* delegate = new AllSettingsDelegate(m_table);
     m_table->setObjectName(QStringLiteral("allSettingsTable"));
     m_table->setModel(m_filter);
-    m_table->setItemDelegate(new ValueDelegate(m_table));
+    m_table->setItemDelegate(delegate);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
@@ -96,7 +57,18 @@ AllSettingsWindow::AllSettingsWindow(AllSettingsModel* model, QWidget* owner)
     m_table->installEventFilter(this);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, &AllSettingsWindow::updateButtons);
     connect(model, &QAbstractItemModel::dataChanged, this, &AllSettingsWindow::updateButtons);
+    connect(model, &QAbstractItemModel::modelReset, this, &AllSettingsWindow::showLoadedFile);
+    // A confirmed value makes an added line the player's own.
+    connect(delegate, &QAbstractItemDelegate::commitData, this, [this] {
+        m_addedLine = QPersistentModelIndex();
+        m_addedFrom = QPersistentModelIndex();
+    });
+    // After the view's own handling, which closes the editor first.
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this, &AllSettingsWindow::editorClosed);
 
+    m_loadFirstNote->setObjectName(QStringLiteral("loadFirstNote"));
+    m_loadFirstNote->setWordWrap(true);
+    m_loadFirstNote->setAlignment(Qt::AlignCenter);
     m_note->setObjectName(QStringLiteral("allSettingsNote"));
     m_note->setWordWrap(true);
     m_putBackButton->setObjectName(QStringLiteral("putBackButton"));
@@ -120,16 +92,24 @@ AllSettingsWindow::AllSettingsWindow(AllSettingsModel* model, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_filterField);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_loadFirstNote, 1);  // in the table's place until a file is loaded
     layout->addWidget(m_note);
     layout->addLayout(buttons);
 
     retranslate();
-    updateButtons();
+    showLoadedFile();
+}
+
+QSortFilterProxyModel* AllSettingsWindow::filter() const
+{
+    return m_filter;
 }
 
 void AllSettingsWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (m_columnsToFit && m_table->isVisible())
+        fitColumns();
     m_filterField->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -144,11 +124,45 @@ void AllSettingsWindow::retranslate()
 {
     setWindowTitle(tr("All settings of l2.ini"));
     m_filterField->setPlaceholderText(tr("Find a setting by section, key, value or description"));
+    m_loadFirstNote->setText(tr("Nothing is loaded yet: click “1. Choose the game folder...” in the main window "
+                                "and choose the game's folder. Its settings then show here."));
     m_note->setText(tr("Enter or F2 edits the value, Enter confirms, Escape cancels, Ctrl+F finds. "
                        "Changes are saved with \"Save and encode\" in the main window."));
     m_putBackButton->setText(tr("Put back the file's value"));
     m_addLineButton->setText(tr("Add a line"));
     m_removeLineButton->setText(tr("Remove the line"));
+}
+
+// Until a file is loaded an empty table would tell the player nothing: a
+// note in its place says what to do first.
+void AllSettingsWindow::showLoadedFile()
+{
+    const bool loaded = m_model->holdsFile();
+    m_table->setVisible(loaded);
+    m_loadFirstNote->setVisible(!loaded);
+    m_filterField->setEnabled(loaded);
+    m_columnsToFit = true;
+    if (loaded && isVisible()) {
+        layout()->activate();  // the table's width now, to fit its columns to
+        fitColumns();
+    }
+    updateButtons();
+}
+
+// The section, key and value columns as wide as their widest texts, each
+// up to a quarter of the table, so the description always keeps a quarter;
+// a value cut there shows whole in its tip (AllSettingsDelegate). Done for
+// each file loaded, not as the filter changes, so the columns stay put
+// while the player types.
+void AllSettingsWindow::fitColumns()
+{
+    m_columnsToFit = false;
+    const int widest = qMax(m_table->viewport()->width() / 4, fontMetrics().averageCharWidth() * 12);
+    for (const int column :
+         {AllSettingsModel::SectionColumn, AllSettingsModel::KeyColumn, AllSettingsModel::ValueColumn}) {
+        m_table->resizeColumnToContents(column);  // its texts' and its heading's width
+        m_table->setColumnWidth(column, qMin(m_table->columnWidth(column), widest));
+    }
 }
 
 // Escape closes the window as it closes a dialog; while a value is edited
@@ -204,7 +218,7 @@ void AllSettingsWindow::updateButtons()
     m_putBackButton->setEnabled(index.isValid() && index.data(AllSettingsModel::ChangedRole).toBool());
     const bool list = index.isValid() && index.data(AllSettingsModel::ListRole).toBool();
     m_addLineButton->setEnabled(list);
-    m_removeLineButton->setEnabled(list && !index.data(AllSettingsModel::RemovedRole).toBool());
+    m_removeLineButton->setEnabled(index.isValid() && index.data(AllSettingsModel::RemovableRole).toBool());
 }
 
 void AllSettingsWindow::putBack()
@@ -213,18 +227,44 @@ void AllSettingsWindow::putBack()
     updateButtons();
 }
 
+// The editor opens on the line just added, wherever the lines added before
+// it lie, so what the player types goes into that line.
 void AllSettingsWindow::addLine()
 {
     const int row = currentSourceRow();
-    if (!m_model->addListLine(row, m_model->index(row, AllSettingsModel::ValueColumn).data().toString()))
+    const int added = m_model->addListLine(row, m_model->index(row, AllSettingsModel::ValueColumn).data().toString());
+    if (added < 0)
         return;
-    const QModelIndex added = m_filter->mapFromSource(m_model->index(row + 1, AllSettingsModel::ValueColumn));
-    m_table->setCurrentIndex(added);
-    m_table->edit(added);
+    const QModelIndex addedValue = m_model->index(added, AllSettingsModel::ValueColumn);
+    const QModelIndex shown = m_filter->mapFromSource(addedValue);
+    if (!shown.isValid())
+        return;
+    m_table->setCurrentIndex(shown);
+    m_table->edit(shown);
+    if (m_table->indexWidget(shown)) {
+        m_addedLine = addedValue;
+        m_addedFrom = m_model->index(row, AllSettingsModel::ValueColumn);
+    }
+}
+
+// Escape in the editor "Add a line" opened, before any value was confirmed,
+// is the player changing their mind: the copied line goes again instead of
+// waiting to be saved, and the line it copied is the current one again.
+void AllSettingsWindow::editorClosed(QWidget*, QAbstractItemDelegate::EndEditHint hint)
+{
+    const QPersistentModelIndex added = std::exchange(m_addedLine, QPersistentModelIndex());
+    const QPersistentModelIndex from = std::exchange(m_addedFrom, QPersistentModelIndex());
+    if (hint != QAbstractItemDelegate::RevertModelCache || !added.isValid())
+        return;
+    m_model->putBack(added.row());  // an added line is taken out
+    const QModelIndex shownFrom = m_filter->mapFromSource(from);
+    if (shownFrom.isValid())
+        m_table->setCurrentIndex(shownFrom);
+    updateButtons();
 }
 
 void AllSettingsWindow::removeLine()
 {
-    m_model->removeListLine(currentSourceRow());
+    m_model->removeLine(currentSourceRow());
     updateButtons();
 }

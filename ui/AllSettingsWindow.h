@@ -2,16 +2,22 @@
 #pragma once
 // The all-settings window: every key line and comment line of the loaded
 // file (AllSettingsModel), filtered as the player types in the field at the
-// top, on section, key, value and description, in any letter case. The
+// top, on section, key, value and description, in any letter case
+// (AllSettingsFilter: a typed filter never finds a comment line). The
 // field has the focus when the window opens; Down goes to the first row
 // shown; Enter or F2 edits its value, Enter confirms and Escape cancels;
 // Ctrl+F goes back to the field. A changed row is marked and can be put
-// back alone; a line of a key written several times in its section can be
-// added after or removed. The main window's save writes what is changed
-// here.
+// back alone; any key line but the main window's can be removed (struck
+// out until the save); a line of a key written several times in its
+// section can be added after, and Escape in the editor of a line just
+// added takes it away again. Before a file is loaded the window says to load
+// one first. The main window's save writes what is changed here.
 
+#include <QAbstractItemDelegate>
+#include <QPersistentModelIndex>
 #include <QWidget>
 
+class AllSettingsFilter;
 class AllSettingsModel;
 class QLabel;
 class QLineEdit;
@@ -24,7 +30,7 @@ class AllSettingsWindow : public QWidget {
 public:
     AllSettingsWindow(AllSettingsModel* model, QWidget* owner);
 
-    QSortFilterProxyModel* filter() const { return m_filter; }
+    QSortFilterProxyModel* filter() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,18 +40,27 @@ protected:
 
 private:
     void retranslate();
+    void showLoadedFile();
+    void fitColumns();
     int currentSourceRow() const;
     void updateButtons();
     void putBack();
     void addLine();
     void removeLine();
+    void editorClosed(QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
 
     AllSettingsModel* m_model;
-    QSortFilterProxyModel* m_filter;
+    AllSettingsFilter* m_filter;
     QLineEdit* m_filterField;
     QTableView* m_table;
+    QLabel* m_loadFirstNote;
     QLabel* m_note;
     QPushButton* m_putBackButton;
     QPushButton* m_addLineButton;
     QPushButton* m_removeLineButton;
+    bool m_columnsToFit = true;  // a file came while the window was hidden
+    // The line "Add a line" added and the line it copied, while the editor
+    // it opened has not confirmed a value.
+    QPersistentModelIndex m_addedLine;
+    QPersistentModelIndex m_addedFrom;
 };

@@ -24,11 +24,11 @@ struct ChangesQuestion {
     const char* listName = "";    // the label that holds the text, the list and the question
     QString heading;              // above the list
     ChangeList changes;
-    QString question;                                 // below the list
-    ChangesQuestionButton defaultButton;              // Enter
-    ChangesQuestionButton escapeButton;               // Escape, and the window's close button
+    QString question;                                  // below the list
+    ChangesQuestionButton defaultButton;               // Enter
+    ChangesQuestionButton escapeButton;                // Escape, and the window's close button
     std::optional<ChangesQuestionButton> asideButton;  // set apart on the left
-    bool wrapText = false;  // long sentences wrap; a plain list keeps one change a line
+    bool wrapText = false;                             // long sentences wrap; a plain list keeps one change a line
 };
 
 enum class ChangesAnswer { Default, Escape, Aside };

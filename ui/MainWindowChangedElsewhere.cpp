@@ -46,7 +46,7 @@ void MainWindow::loadAgainKeepingChanges()
         return;
     // The player's edits, as a save would remember them.
     const RememberedValues edits = WithSavedKeys(WithSavedValues({}, *m_settingControls, ShownInGameFile(m_session)),
-                                                 m_allSettingsModel->unsavedKeys());
+                                                 m_allSettingsModel->unsavedKeys(), {});
     const QString gameFile = m_session.GameIniPath;
     bool loaded = false;
     runAction(m_loadLink, [this, &loaded](FolderPrompt&, NumberPrompt&, ActionReporter& reporter) {

@@ -78,8 +78,9 @@ void MainWindow::rememberSavedChanges(const ShownSettings& inFileBefore)
     const QString gameFile = m_session.GameIniPath;
     const RememberedRead before = ReadRememberedChanges(gameFile);
     m_undoUnavailable.clear();
-    RememberSavedValues(gameFile, WithSavedKeys(WithSavedValues(before.values, *m_settingControls, inFileBefore),
-                                                m_allSettingsModel->savedByLastSave()));
+    RememberSavedValues(gameFile,
+                        WithSavedKeys(WithSavedValues(before.values, *m_settingControls, inFileBefore),
+                                      m_allSettingsModel->savedByLastSave(), m_allSettingsModel->removedByLastSave()));
 }
 
 void MainWindow::offerRememberedChanges()

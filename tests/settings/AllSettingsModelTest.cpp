@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The all-settings model over a small file shaped like the game's: each
 // edit by kind gives exactly the expected text, byte for byte, every other
-// line staying as it was; the filter finds rows in any letter case; the
+// line staying as it was; the filter finds key lines in any letter case,
+// never comment lines; each key reads its own section's description; the
 // model keeps Qt's rules (QAbstractItemModelTester).
 
+#include "AllSettingsFilter.h"
 #include "AllSettingsModel.h"
 #include "KeyDescriptions.h"
 
 #include <QAbstractItemModelTester>
-#include <QSortFilterProxyModel>
 
 #include <gtest/gtest.h>
 
@@ -108,12 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "Paths=..\\Maps\\*.unr\r\n", "Paths=..\\Maps\\*.l2m\r\n"},
         EditCase{"ListLineAdded",
                  [](Fixture& f) {
-                     ASSERT_TRUE(f.model.addListLine(f.rowOf("Core.System", "Paths", 1), "..\\Music\\*.umx"));
+                     ASSERT_GE(f.model.addListLine(f.rowOf("Core.System", "Paths", 1), "..\\Music\\*.umx"), 0);
                  },
                  "Paths=..\\Maps\\*.unr\r\n", "Paths=..\\Maps\\*.unr\r\nPaths=..\\Music\\*.umx\r\n"},
         EditCase{"ListLineRemoved",
-                 [](Fixture& f) { ASSERT_TRUE(f.model.removeListLine(f.rowOf("Core.System", "Paths", 1))); },
+                 [](Fixture& f) { ASSERT_TRUE(f.model.removeLine(f.rowOf("Core.System", "Paths", 1))); },
                  "Paths=..\\Maps\\*.unr\r\n", ""},
+        EditCase{"KeyWrittenOnceRemoved", [](Fixture& f) { ASSERT_TRUE(f.model.removeLine(f.rowOf("URL", "Port"))); },
+                 "Port=7777\r\n", ""},
         EditCase{"KeyWrittenTwiceSecondLine",
                  [](Fixture& f) { ASSERT_TRUE(f.set("ALAudio.ALAudioSubsystem", "Channels", "64", 1)); },
                  "Channels=16\r\n", "Channels=64\r\n"},
@@ -122,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "LevelOfAnisotropy=1", "LevelOfAnisotropy=8"},
         EditCase{"AddedAfterTheLastLineOfFile",
                  [](Fixture& f) {
-                     ASSERT_TRUE(f.model.addListLine(f.rowOf("ALAudio.ALAudioSubsystem", "Channels", 1), "8"));
+                     ASSERT_GE(f.model.addListLine(f.rowOf("ALAudio.ALAudioSubsystem", "Channels", 1), "8"), 0);
                  },
                  "Channels=16\r\n", "Channels=16\r\nChannels=8\r\n"}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
@@ -140,7 +143,7 @@ TEST(AllSettingsModel, RefusesWhatWouldBreakALineOrIsNotOfItsKind)
     ASSERT_EQ(f.model.index(comment, AllSettingsModel::ValueColumn).data().toString(), "; where the packages are");
     EXPECT_FALSE(f.model.flags(f.model.index(comment, AllSettingsModel::ValueColumn)) & Qt::ItemIsEditable);
     EXPECT_FALSE(f.model.setData(f.model.index(comment, AllSettingsModel::ValueColumn), "x", Qt::EditRole));
-    EXPECT_FALSE(f.model.addListLine(f.rowOf("URL", "Port"), "1"));  // not a list
+    EXPECT_EQ(f.model.addListLine(f.rowOf("URL", "Port"), "1"), -1);  // not a list
 
     // A 100 KB value and names that look like INI syntax stay on one line.
     const QString big(100 * 1024, u'x');
@@ -154,7 +157,7 @@ TEST(AllSettingsModel, ListsChangesWithSectionKeyAndBothValues)
 {
     Fixture f;
     ASSERT_TRUE(f.set("URL", "ServerAddr", "login.example.net"));
-    ASSERT_TRUE(f.model.removeListLine(f.rowOf("Core.System", "Paths", 2)));
+    ASSERT_TRUE(f.model.removeLine(f.rowOf("Core.System", "Paths", 2)));
     const ChangeList changes = f.model.changes();
     ASSERT_EQ(changes.size(), 2);
     EXPECT_EQ(ChangeLine(changes[0]), "URL / ServerAddr: 127.0.0.1 → login.example.net");
@@ -168,10 +171,8 @@ TEST(AllSettingsModel, ListsChangesWithSectionKeyAndBothValues)
 TEST(AllSettingsModel, FilterFindsAnyColumnInAnyLetterCase)
 {
     Fixture f;
-    QSortFilterProxyModel filter;
+    AllSettingsFilter filter;
     filter.setSourceModel(&f.model);
-    filter.setFilterCaseSensitivity(Qt::CaseInsensitive);
-    filter.setFilterKeyColumn(-1);
     QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::Fatal);
     filter.setFilterFixedString("serveraddr");
     ASSERT_EQ(filter.rowCount(), 1);
@@ -182,6 +183,41 @@ TEST(AllSettingsModel, FilterFindsAnyColumnInAnyLetterCase)
     EXPECT_EQ(filter.rowCount(), 1);
     filter.setFilterFixedString(KeyDescription("URL", "ServerAddr").toUpper());
     EXPECT_GE(filter.rowCount(), 1);
+}
+
+// A typed filter finds key lines only: a comment holding the text is not
+// shown, and with nothing typed every line is, comments among them.
+TEST(AllSettingsModel, FilterLeavesCommentsOutOnceSomethingIsTyped)
+{
+    Fixture f;
+    AllSettingsFilter filter;
+    filter.setSourceModel(&f.model);
+    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(filter.rowCount(), f.model.rowCount());
+    filter.setFilterFixedString("packages");  // the comment, and the description of the three Paths lines
+    ASSERT_EQ(filter.rowCount(), 3);
+    for (int row = 0; row < filter.rowCount(); ++row)
+        EXPECT_EQ(filter.index(row, AllSettingsModel::KeyColumn).data().toString(), "Paths");
+    filter.setFilterFixedString("WHERE THE");
+    EXPECT_EQ(filter.rowCount(), 0);
+    filter.setFilterFixedString(QString());
+    EXPECT_EQ(filter.rowCount(), f.model.rowCount());
+}
+
+// Each line added after the same list line goes after the ones added
+// before, and its row is told, so the window edits that one.
+TEST(AllSettingsModel, LinesAddedAfterOneLineFollowEachOther)
+{
+    Fixture f;
+    const int first = f.rowOf("Core.System", "Paths", 0);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(f.model.addListLine(first, "..\\Music\\*.umx"), first + 1);
+    EXPECT_EQ(f.model.addListLine(first, "..\\Sounds\\*.uax"), first + 2);
+    EXPECT_EQ(f.model.index(first + 2, AllSettingsModel::ValueColumn).data().toString(), "..\\Sounds\\*.uax");
+    QByteArray expected = kFile;
+    expected.replace("Paths=..\\System\\*.u\r\n",
+                     "Paths=..\\System\\*.u\r\nPaths=..\\Music\\*.umx\r\nPaths=..\\Sounds\\*.uax\r\n");
+    EXPECT_EQ(f.model.editedText().toStdString(), expected.toStdString());
 }
 
 TEST(KeyDescriptions, TheKeysPlayersChangeByHandAreDescribed)
@@ -204,6 +240,85 @@ TEST(KeyDescriptions, TheKeysPlayersChangeByHandAreDescribed)
     EXPECT_TRUE(KeyDescription("URL", "NoSuchKey").isEmpty());
     for (const SettingRow& row : SettingsCatalogue)
         EXPECT_FALSE(KeyDescription(row.section, row.key).isEmpty()) << row.key;
+}
+
+// The main window's controls, showing what the load put there.
+class UnchangedMainWindow : public BoundSettings {
+public:
+    std::optional<QString> changedValue(const SettingRow&) const override { return std::nullopt; }
+    void setValue(const SettingRow&, const QString&) override {}
+};
+
+// "Remove the line" takes out any key line but the main window's (its
+// controls are their values) and comments (they never change); a line
+// struck out cannot be struck out again.
+TEST(AllSettingsModel, RemovesKeyLinesButNotTheMainWindowsOrComments)
+{
+    UnchangedMainWindow mainWindow;
+    AllSettingsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.bind(&mainWindow);
+    model.load("[Engine.GameEngine]\r\n; the zones kept\r\nCacheSizeMegs=128\r\nUseSound=True\r\n");
+    ASSERT_EQ(model.rowCount(), 3);
+    const auto removable = [&model](int row) { return model.index(row, 0).data(AllSettingsModel::RemovableRole).toBool(); };
+    EXPECT_FALSE(removable(0));  // the comment
+    EXPECT_FALSE(model.removeLine(0));
+    EXPECT_FALSE(removable(1));  // the main window's cache size
+    EXPECT_FALSE(model.removeLine(1));
+    EXPECT_TRUE(removable(2));
+    ASSERT_TRUE(model.removeLine(2));
+    EXPECT_TRUE(model.index(2, 0).data(AllSettingsModel::RemovedRole).toBool());
+    EXPECT_FALSE(removable(2));
+    EXPECT_FALSE(model.removeLine(2));
+    EXPECT_EQ(model.editedText(), "[Engine.GameEngine]\r\n; the zones kept\r\nCacheSizeMegs=128\r\n");
+    model.putBack(2);
+    EXPECT_TRUE(removable(2));
+    EXPECT_FALSE(model.hasEdits());
+}
+
+// A key written once that a save took out is told as removed, not saved,
+// and its remembered value is forgotten: a later load offers nothing back.
+TEST(AllSettingsModel, ARemovedKeyIsForgottenByTheRememberedValues)
+{
+    Fixture f;
+    ASSERT_TRUE(f.set("URL", "ServerAddr", "login.example.net"));
+    ASSERT_TRUE(f.model.removeLine(f.rowOf("URL", "Port")));
+    ASSERT_TRUE(f.model.removeLine(f.rowOf("Core.System", "Paths", 0)));  // a list's line is never remembered
+    f.model.markSaved();
+    EXPECT_EQ(f.model.savedByLastSave(), RememberedValues({{"URL", "ServerAddr", "login.example.net"}}));
+    EXPECT_EQ(f.model.removedByLastSave(), RememberedValues({{"URL", "Port", "7777"}}));
+
+    const RememberedValues before = {{"URL", "Port", "2106"}, {"URL", "ServerAddr", "127.0.0.2"}};
+    EXPECT_EQ(WithSavedKeys(before, f.model.savedByLastSave(), f.model.removedByLastSave()),
+              RememberedValues({{"URL", "ServerAddr", "login.example.net"}}));
+
+    f.model.markSaved();  // a later save with nothing new removes nothing again
+    EXPECT_TRUE(f.model.removedByLastSave().isEmpty());
+}
+
+// A description belongs to its own section's key: a key of the same name
+// in another section is another setting (the editor's cache, the SDL
+// client's window), and reads no description that is not its own.
+TEST(KeyDescriptions, BelongToTheKeyOfTheirOwnSection)
+{
+    for (const auto& [section, key] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Editor.EditorEngine", "CacheSizeMegs"},
+             {"SDLDrv.SDLClient", "WindowedViewportX"},
+             {"SDLDrv.SDLClient", "StartupFullscreen"},
+             {"SDLDrv.SDLClient", "UseJoystick"},
+             {"Engine.GameEngine", "Paths"},
+             {"", "ServerAddr"},
+         }) {
+        EXPECT_TRUE(KeyDescription(section, key).isEmpty()) << section << " " << key;
+    }
+    EXPECT_FALSE(KeyDescription("engine.gameengine", "cachesizemegs").isEmpty());  // letter case aside
+
+    AllSettingsModel model;
+    model.load("[SDLDrv.SDLClient]\r\nWindowedViewportX=1024\r\n[WinDrv.WindowsClient]\r\nWindowedViewportX=800\r\n");
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_TRUE(model.index(0, AllSettingsModel::DescriptionColumn).data().toString().isEmpty());
+    EXPECT_EQ(model.index(1, AllSettingsModel::DescriptionColumn).data().toString(),
+              KeyDescription("WinDrv.WindowsClient", "WindowedViewportX"));
 }
 
 }  // namespace

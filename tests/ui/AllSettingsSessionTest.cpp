@@ -221,6 +221,58 @@ TEST_F(AllSettingsSession, ASavedKeyIsOfferedAgainAfterAnUpdate)
     EXPECT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
 }
 
+// A key removed with "Remove the line" after it was saved once is gone from
+// the game's file and forgotten: after an update put the server's file
+// back, the next load offers nothing.
+TEST_F(AllSettingsSession, ARemovedKeyIsNotOfferedAgainAfterAnUpdate)
+{
+    ClickOn(NamedChild<QLabel>(*form, "loadLink"));
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    AllSettingsModel& model = form->allSettingsModel();
+    const int row = model.rowOfKey("URL", "ServerAddr");
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(model.setData(model.index(row, AllSettingsModel::ValueColumn), QString::fromLatin1(kNewAddress),
+                              Qt::EditRole));
+    saveAndList();
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+
+    // The line removed from the window, and saved.
+    ClickOn(NamedChild<QLabel>(*form, "allSettingsLink"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allSettingsWindow() != nullptr; }, 10000));
+    QWidget* window = allSettingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* field = NamedChild<QLineEdit>(window, "filterField");
+    auto* table = NamedChild<QTableView>(window, "allSettingsTable");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 10000));
+    QTest::keyClicks(field, QStringLiteral("serveraddr"));
+    QTest::keyClick(field, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }, 10000));
+    ASSERT_EQ(table->currentIndex().siblingAtColumn(AllSettingsModel::KeyColumn).data().toString(), "ServerAddr");
+    auto* remove = NamedChild<QPushButton>(window, "removeLineButton");
+    ASSERT_TRUE(remove->isEnabled());
+    QTest::mouseClick(remove, Qt::LeftButton);
+    ASSERT_TRUE(table->currentIndex().data(AllSettingsModel::RemovedRole).toBool());
+    const QStringList listed = saveAndList();
+    ASSERT_EQ(listed.size(), 2) << listed.join('\n').toStdString();
+    EXPECT_TRUE(listed[1].startsWith("URL / ServerAddr: " + QString::fromLatin1(kNewAddress) + " → "))
+        << listed[1].toStdString();
+    QByteArray expected = loaded;
+    expected.replace("\r\nServerAddr=l2.example.org\r\n", "\r\n");
+    ASSERT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
+
+    // The update; a later run loads the server's file: nothing to offer.
+    ASSERT_TRUE(WriteBytes(game.gameIniFile(), original));
+    openWindow();
+    ModalAnswer offer([](QWidget* modal) { modal->close(); });
+    ClickOn(NamedChild<QLabel>(*form, "loadLink"));
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    EXPECT_FALSE(offer.done()) << "a question came after the load";
+    const int rowAgain = form->allSettingsModel().rowOfKey("URL", "ServerAddr");
+    ASSERT_GE(rowAgain, 0);
+    EXPECT_EQ(form->allSettingsModel().index(rowAgain, AllSettingsModel::ValueColumn).data().toString(),
+              "l2.example.org");
+}
+
 // Escape closes the window as it closes a dialog, once no value is being
 // edited (then it only cancels the edit). Its edits are kept: the window
 // opens again with them, and the main window counts them as changes not

@@ -245,9 +245,9 @@ TEST_P(TextFit, HelpTextsFitThePanel)
     }
 }
 
-// The all-settings window as it opens: its title, its buttons, its note and
-// its column headings show whole, and the window at its first size is no
-// smaller than its layout needs.
+// The all-settings window as it opens before a load: its title, its
+// buttons, its notes and its column headings show whole, and the window at
+// its first size is no smaller than its layout needs.
 TEST_P(TextFit, TheAllSettingsWindowShowsItsTextsWhole)
 {
     ClickOn(NamedChild<QLabel>(*form, "allSettingsLink"));
@@ -265,9 +265,13 @@ TEST_P(TextFit, TheAllSettingsWindowShowsItsTextsWhole)
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
         EXPECT_TRUE(window->rect().contains(button->geometry()));
     }
-    auto* note = NamedChild<QLabel>(window, "allSettingsNote");
-    ASSERT_TRUE(note->wordWrap());
-    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << note->text().toStdString();
+    // Nothing is loaded yet: the note saying what to do first shows too.
+    for (const char* name : {"allSettingsNote", "loadFirstNote"}) {
+        auto* note = NamedChild<QLabel>(window, name);
+        ASSERT_TRUE(note->isVisible()) << name;
+        ASSERT_TRUE(note->wordWrap()) << name;
+        EXPECT_GE(note->height(), note->heightForWidth(note->width())) << note->text().toStdString();
+    }
     auto* field = NamedChild<QLineEdit>(window, "filterField");
     EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()), field->width())
         << field->placeholderText().toStdString();
