@@ -22,6 +22,10 @@ add_executable(memory_bench ${CMAKE_CURRENT_LIST_DIR}/memory_bench.cpp)
 target_link_libraries(memory_bench PRIVATE fakecodec_support Qt6::Core)
 add_dependencies(startup_bench quellmark_probe plain_probe)
 add_dependencies(memory_bench quellmark_probe plain_probe)
+add_executable(all_settings_open_bench ${CMAKE_CURRENT_LIST_DIR}/all_settings_open_bench.cpp)
+target_link_libraries(all_settings_open_bench PRIVATE fakecodec_support Qt6::Core)
+target_compile_definitions(all_settings_open_bench PRIVATE QUELLMARK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+add_dependencies(all_settings_open_bench quellmark_probe)
 
 # The codec tool through real wine: built where the Windows build of the
 # codec double is (mingw-w64 installed). The save from Enter to the game's

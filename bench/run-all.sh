@@ -13,10 +13,18 @@ cmake --build "$BUILD_DIR" -j2
 
 echo "== machine"
 echo "cores: $(nproc); CPU: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'); RAM: $(free -h | awk '/^Mem:/ {print $2}')"
-for program in action_latency_bench startup_bench memory_bench ini_engine_bench all_settings_bench codec_bench save_end_to_end_bench wine_first_load_bench; do
+for program in action_latency_bench startup_bench memory_bench ini_engine_bench all_settings_bench all_settings_open_bench codec_bench save_end_to_end_bench wine_first_load_bench; do
   if [ -x "$BUILD_DIR/bin/$program" ]; then
     echo
     echo "== $program"
     "$BUILD_DIR/bin/$program"
   fi
 done
+
+# Opening the all-settings window once more in a real X window, where making
+# and mapping the native window count as they do for a player.
+if [ -x "$BUILD_DIR/bin/all_settings_open_bench" ] && command -v xvfb-run >/dev/null; then
+  echo
+  echo "== all_settings_open_bench under X (Xvfb)"
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD_DIR/bin/all_settings_open_bench"
+fi
