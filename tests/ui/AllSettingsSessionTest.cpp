@@ -88,6 +88,21 @@ protected:
         return listed;
     }
 
+    // Loads the game, sets [URL] ServerAddr (named in lower case, as any
+    // letter case finds it) to the new address in the model and saves.
+    void loadAndSaveNewAddress()
+    {
+        ClickOn(NamedChild<QLabel>(*form, "loadLink"));
+        ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+        AllSettingsModel& model = form->allSettingsModel();
+        const int row = model.rowOfKey("url", "serveraddr");
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(model.setData(model.index(row, AllSettingsModel::ValueColumn), QString::fromLatin1(kNewAddress),
+                                  Qt::EditRole));
+        saveAndList();
+        ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    }
+
     QByteArray loaded;
     QByteArray original;
 };
@@ -177,15 +192,7 @@ TEST_F(AllSettingsSession, FindTheLoginServerChangeItSaveItAndUndoIt)
 // offers it again, and a save writes it.
 TEST_F(AllSettingsSession, ASavedKeyIsOfferedAgainAfterAnUpdate)
 {
-    ClickOn(NamedChild<QLabel>(*form, "loadLink"));
-    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
-    AllSettingsModel& model = form->allSettingsModel();
-    const int row = model.rowOfKey("url", "serveraddr");
-    ASSERT_GE(row, 0);
-    ASSERT_TRUE(model.setData(model.index(row, AllSettingsModel::ValueColumn), QString::fromLatin1(kNewAddress),
-                              Qt::EditRole));
-    saveAndList();
-    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(loadAndSaveNewAddress());
     QByteArray expected = loaded;
     expected.replace("\r\nServerAddr=l2.example.org\r\n", "\r\nServerAddr=" + kNewAddress + "\r\n");
     ASSERT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
@@ -226,15 +233,7 @@ TEST_F(AllSettingsSession, ASavedKeyIsOfferedAgainAfterAnUpdate)
 // back, the next load offers nothing.
 TEST_F(AllSettingsSession, ARemovedKeyIsNotOfferedAgainAfterAnUpdate)
 {
-    ClickOn(NamedChild<QLabel>(*form, "loadLink"));
-    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
-    AllSettingsModel& model = form->allSettingsModel();
-    const int row = model.rowOfKey("URL", "ServerAddr");
-    ASSERT_GE(row, 0);
-    ASSERT_TRUE(model.setData(model.index(row, AllSettingsModel::ValueColumn), QString::fromLatin1(kNewAddress),
-                              Qt::EditRole));
-    saveAndList();
-    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(loadAndSaveNewAddress());
 
     // The line removed from the window, and saved.
     ClickOn(NamedChild<QLabel>(*form, "allSettingsLink"));
