@@ -9,10 +9,11 @@
 # It unpacks the package zip into an empty folder whose name has Cyrillic
 # letters and a space, puts the double beside quellmark.exe, starts the
 # program from another folder, loads a game folder through Wine's folder
-# dialog (typing Z:\... and Enter), edits the cache size, saves with the
-# offered number, hovers a "?" mark, drags the window by its picture and
-# closes it with the exit link. The game's file must then decode to the loaded file
-# with that one value changed, and its backup must be the file as loaded.
+# dialog (typing Z:\... and Enter), edits the cache size, sets the login
+# server's address in the all-settings window, saves with the offered
+# number, hovers a "?" mark, drags the window by its picture and closes it
+# with the exit link. The game's file must then decode to the loaded file
+# with those two values changed, and its backup must be the file as loaded.
 # Screenshots of each step and the measured times (start to window, load,
 # save) go into ARTIFACTS_FOLDER. QUELLMARK_E2E_CODEC=own puts no double
 # beside the program: its own codec works, and the oracle kept with the
@@ -151,6 +152,10 @@ xdotool type --delay 20 "$(winpath "$GAME")"
 finish_load
 
 edit_cache_size
+# The login server's address from the all-settings window, as on Linux; the
+# Windows program starts in English here.
+ALL_SETTINGS_TITLE="All settings of l2.ini"
+edit_server_address
 
 open_number_dialog
 finish_save
@@ -167,7 +172,7 @@ if [ "$INSTALLER" = 1 ]; then
 fi
 
 if [ "$INSTALLER" = 1 ]; then
-  echo "PASS: under Wine: installed, loaded, hovered, dragged, edited, saved, closed, installed again and uninstalled; screenshots in $ARTIFACTS"
+  echo "PASS: under Wine: installed, loaded, hovered, dragged, edited (the address in the all-settings window too), saved, closed, installed again and uninstalled; screenshots in $ARTIFACTS"
 else
-  echo "PASS: under Wine: loaded, hovered, dragged, edited, saved and closed; screenshots in $ARTIFACTS"
+  echo "PASS: under Wine: loaded, hovered, dragged, edited (the address in the all-settings window too), saved and closed; screenshots in $ARTIFACTS"
 fi
