@@ -23,10 +23,10 @@
 // Everything a handler changes belongs to this window (`this`).
 
 #include "ActionPrompts.h"
+#include "DecodedSettings.h"
 #include "ExchangeSession.h"
 #include "LoadAction.h"
 #include "MainWindowEnvironment.h"
-#include "RememberedValues.h"
 #include "RestoreAction.h"
 #include "WorkFolder.h"
 

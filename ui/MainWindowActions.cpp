@@ -10,7 +10,6 @@
 #include "CodecProgress.h"
 #include "FormSettingControls.h"
 #include "LoadAction.h"
-#include "NativePath.h"
 #include "NumberFields.h"
 #include "RememberedGameFolder.h"
 #include "SaveAction.h"

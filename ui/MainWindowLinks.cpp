@@ -6,7 +6,6 @@
 #include "MainWindow.h"
 
 #include "Controls.h"
-#include "Language.h"
 #include "NativePath.h"
 #include "SettingsCatalogue.h"
 

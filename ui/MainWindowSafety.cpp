@@ -7,7 +7,6 @@
 
 #include "MainWindow.h"
 
-#include "ActionRunner.h"
 #include "AllSettingsModel.h"
 #include "Controls.h"
 #include "FixedFolderPrompt.h"
