@@ -6,8 +6,8 @@
 // Everything else about the settings (the window's captions, the number
 // checks, the reads and writes) is derived from these rows. The captions and
 // help texts are English and translated in context "SettingsCatalogue"
-// (CaptionOf, HelpOf); the help texts of the window's two action links are
-// kept here too (ActionLinkHelp).
+// (CaptionOf, HelpOf); the help texts of the window's load and save links
+// are kept here too (ActionLinkHelp).
 
 #include <QCoreApplication>
 #include <QString>
@@ -136,7 +136,7 @@ QString HelpOf(const SettingRow& row);
 QString SettingCaption(const char* control);
 QString SettingHelp(const char* control);
 
-// The help texts of the window's two action links, by the link's object
+// The help texts of the window's load and save links, by the link's object
 // name ("loadLink", "saveLink"), in English.
 struct ActionLinkHelpRow {
     const char* link;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: a frameless 798 x 531 window with a painted background,
-// the sixteen setting controls, the two action links, the help panel, the
-// exit link and the language link beside it. Every control has an object name that says what it is
+// the sixteen setting controls, the load and save links, the work folder
+// line under the load link, the undo link under the save link, the
+// all-settings link, the help panel, the exit link and the language link
+// beside it. Every control has an object name that says what it is
 // ("loadLink", "cacheSizeEdit", "vsyncHelpMark"); a member that keeps a
 // control is named the same with the m_ prefix. Tests find the controls by
 // those names.
@@ -12,7 +14,7 @@
 //   MainWindowLayout.cpp   the controls, their places and their texts
 //   MainWindowLinks.cpp    the links: one row each (place, text, help, action)
 //   MainWindowEvents.cpp   routing Qt's events to the handlers below
-//   MainWindowActions.cpp  the two action links, run through the ActionRunner
+//   MainWindowActions.cpp  the load and save links, run through the ActionRunner
 //   MainWindowHelp.cpp     the help panel
 //   MainWindowDrag.cpp     moving and closing the frameless window
 //   MainWindowLanguage.cpp the language link: its menu, switching and remembering
@@ -20,6 +22,10 @@
 //   MainWindowPlainFile.cpp the note that the loaded game file is plain text
 //   MainWindowWorkFolder.cpp the work folder line: its tip, a click opens the folder
 //   MainWindowLeaving.cpp  unsaved changes asked about before leaving or loading
+//   MainWindowChangedElsewhere.cpp a save that found the game's file changed
+//                          by another program: loading it again with the changes
+//   MainWindowAllSettings.cpp the all-settings link: its window and the model
+//                          both windows edit
 // Everything a handler changes belongs to this window (`this`).
 
 #include "ActionPrompts.h"
@@ -134,7 +140,7 @@ private:
     QLabel* addMark(const char* name, QPoint place);
     QLabel* addHeading(const char* name, QPoint place);
     void addRule(const char* name, const QRect& place);
-    void fixLinkAndPanelSizes();
+    void fixHelpPanelSize();
     // The language link's text, and its width where the text needs more
     // (MainWindowLanguage.cpp).
     void showLanguageLinkText();

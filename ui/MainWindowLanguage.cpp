@@ -28,7 +28,7 @@ QString LanguageLinkText()
 
 void MainWindow::showLanguageLinkText()
 {
-    // As wide as the exit link, its twin (fixLinkAndPanelSizes), unless the
+    // As wide as the exit link, its twin (the link table), unless the
     // name needs more: then it grows to the left, into the bare picture,
     // and keeps its right edge beside the exit link.
     static constexpr int kTwinWidth = 73;

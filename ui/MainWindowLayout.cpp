@@ -20,8 +20,8 @@
 
 namespace {
 
-// The window's own texts, in the context "MainWindow"; their Russian is in
-// translations/quellmark_ru.ts. The setting captions come from the settings
+// The window's own texts, in the context "MainWindow"; their translations
+// are in translations/quellmark_<code>.ts. The setting captions come from the settings
 // table, the help texts from MainWindowHelp.cpp, the links' texts from
 // MainWindowLinks.cpp.
 const char* const kCacheTip = QT_TRANSLATE_NOOP("MainWindow", "Set it to half of your RAM");
@@ -110,7 +110,7 @@ void MainWindow::buildControls()
 
     addWindowlessControls();
     addLinks();
-    fixLinkAndPanelSizes();
+    fixHelpPanelSize();
     addWindowedControls();
     stackLinks(m_cacheSizeEdit);
     addSaveNote();
@@ -176,9 +176,9 @@ void MainWindow::addRule(const char* name, const QRect& place)
     control->setGeometry(place);
 }
 
-// The controls whose size does not follow their text (the links say so in
-// their table).
-void MainWindow::fixLinkAndPanelSizes()
+// The help panel does not size itself to its text: it has a fixed box and
+// wraps its text (the links whose size is fixed say so in their table).
+void MainWindow::fixHelpPanelSize()
 {
     m_helpPanel->setGeometry(531, 32, 235, 105);  // text below is cut
     m_helpPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
