@@ -94,11 +94,9 @@ public:
     // changes the save lists (MainWindowLeaving.cpp).
     bool hasUnsavedChanges() const;
 
-    // Undoing the last save, as the undo link starts it, and the question
-    // it asks: the real box unless a test puts its own in place
-    // (MainWindowSafety.cpp).
+    // Undoing the last save, as the undo link starts it; it asks the real
+    // box's question (MainWindowSafety.cpp).
     void startRestore();
-    void setRestorePrompt(std::unique_ptr<RestorePrompt> prompt);
 
     // True while a press on the background picture drags the window, and
     // the picture point that press was at (MainWindowDrag.cpp).

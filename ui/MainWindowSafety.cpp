@@ -51,11 +51,6 @@ void MainWindow::takeUpEarlierRestorePoint(const QString& rememberedGameFolder)
     updateUndoLink();
 }
 
-void MainWindow::setRestorePrompt(std::unique_ptr<RestorePrompt> prompt)
-{
-    m_restorePrompt = std::move(prompt);
-}
-
 void MainWindow::startRestore()
 {
     runAction(m_undoLink, [this](FolderPrompt&, NumberPrompt&, ActionReporter& reporter) {
