@@ -200,6 +200,7 @@ private:
 
     // --- Undo and the remembered changes (MainWindowSafety.cpp) ---
     void updateUndoLink();  // enabled only when there is something to restore
+    QString undoLinkText() const;  // which of UndoLinkTexts a click does now
     // At the start: the undo an earlier run left for the remembered folder.
     void takeUpEarlierRestorePoint(const QString& rememberedGameFolder);
     void rememberSavedChanges(const ShownSettings& inFileBefore);

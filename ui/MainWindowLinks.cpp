@@ -89,7 +89,7 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          nullptr,
          {},
          Qt::AlignLeft,
-         [](const MainWindow& window) { return UndoLinkTexts().at(window.m_session.restoreRedoesSave ? 1 : 0); },
+         [](const MainWindow& window) { return window.undoLinkText(); },
          nullptr,
          &MainWindow::m_undoLink,
          [](MainWindow& window) { window.startRestore(); }},
