@@ -16,6 +16,11 @@ namespace {
 
 constexpr QRgb kDisabledLinkColour = 0xa0a0a0;
 
+// The exit link and its twin, the language link: the language link grows
+// from this width only when its text needs more (MainWindowLanguage.cpp).
+constexpr QSize kTopLinkSize(73, 19);
+constexpr QPoint kExitLinkPlace(724, 6);
+
 }  // namespace
 
 // Links are drawn in the link colour and font (the work folder line in its
@@ -65,18 +70,18 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          [](MainWindow& window) { window.startSave(); }},
         // The language link is the exit link's twin, just left of it.
         {"exitLink",
-         {724, 6},
+         kExitLinkPlace,
          "vsyncHelpMark",
-         {73, 19},
+         kTopLinkSize,
          Qt::AlignHCenter,
          [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "Exit"); },
          nullptr,
          &MainWindow::m_exitLink,
          [](MainWindow& window) { window.exitProgram(); }},
         {"languageLink",
-         {651, 6},
+         {kExitLinkPlace.x() - kTopLinkSize.width(), kExitLinkPlace.y()},
          "exitLink",
-         {73, 19},
+         kTopLinkSize,
          Qt::AlignHCenter,
          [](const MainWindow&) { return LanguageLinkText(); },
          nullptr,
