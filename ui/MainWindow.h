@@ -138,7 +138,7 @@ private:
     QLabel* addMark(const char* name, QPoint place);
     QLabel* addHeading(const char* name, QPoint place);
     void addRule(const char* name, const QRect& place);
-    void fixHelpPanelSize();
+    void fixHelpPanelSize(QSize size);
     // The language link's text, and its width where the text needs more
     // (MainWindowLanguage.cpp).
     void showLanguageLinkText();
