@@ -161,8 +161,11 @@ const QStringList& DetailItems();
 // settings; for flags the box stays unchecked, read as "false".
 QString DefaultValueFor(SettingKind kind);
 
-// True when the game takes a flag's stored value as on (see the .cpp for
-// which spellings those are).
+// The text a save writes for a flag: "True" or "False".
+QString FlagValue(bool on);
+
+// True when the game takes a flag's stored value as on: FlagValue(true) in
+// any letter case, or "1" (see the .cpp for why).
 bool IsFlagOn(const QString& value);
 
 // What the controls need to offer, found by object name.
