@@ -171,6 +171,9 @@ private:
         QString (*tip)() = nullptr;  // the tooltip; nullptr: none
     };
     static const std::vector<WindowLink>& windowLinks();
+    static std::vector<WindowLink> loadAndSaveLinks();
+    static std::vector<WindowLink> topLinks();
+    static std::vector<WindowLink> undoAndAllSettingsLinks();
     void addLinks();
     void stackLinks(QWidget* firstWindowed);
     void retranslateLinks();

@@ -25,12 +25,23 @@ constexpr QPoint kExitLinkPlace(724, 6);
 
 // Links are drawn in the link colour and font (the work folder line in its
 // own grey), with a hand cursor, and grey while disabled (only the undo link
-// ever is).
+// ever is). The rows are written in the class's own functions below, so that
+// their lambdas may read the window's state; their order is the table's.
 const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
 {
-    // The lambdas are written here, inside the class, so that they may read
-    // the window's state.
-    static const std::vector<WindowLink> links = {
+    static const std::vector<WindowLink> links = [] {
+        std::vector<WindowLink> rows;
+        for (const std::vector<WindowLink>& part : {loadAndSaveLinks(), topLinks(), undoAndAllSettingsLinks()})
+            rows.insert(rows.end(), part.begin(), part.end());
+        return rows;
+    }();
+    return links;
+}
+
+// The load link with the work folder line under it, and the save link.
+std::vector<MainWindow::WindowLink> MainWindow::loadAndSaveLinks()
+{
+    return {
         {"loadLink",
          {16, 24},
          "backgroundPicture",
@@ -68,7 +79,14 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          [] { return ActionLinkHelp("saveLink"); },
          &MainWindow::m_saveLink,
          [](MainWindow& window) { window.startSave(); }},
-        // The language link is the exit link's twin, just left of it.
+    };
+}
+
+// The exit link in the top right corner, and the language link, its twin,
+// just left of it.
+std::vector<MainWindow::WindowLink> MainWindow::topLinks()
+{
+    return {
         {"exitLink",
          kExitLinkPlace,
          "vsyncHelpMark",
@@ -87,6 +105,13 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          nullptr,
          &MainWindow::m_languageLink,
          [](MainWindow& window) { window.switchLanguage(); }},
+    };
+}
+
+// The links of the bottom line: undo, and every key of the file.
+std::vector<MainWindow::WindowLink> MainWindow::undoAndAllSettingsLinks()
+{
+    return {
         // Under the save link, in the same column; enabled only when there is
         // something to restore (MainWindowSafety.cpp).
         {"undoLink",
@@ -113,7 +138,6 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          nullptr,
          [](MainWindow& window) { window.openAllSettings(); }},
     };
-    return links;
 }
 
 void MainWindow::addLinks()
