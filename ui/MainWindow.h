@@ -202,7 +202,7 @@ private:
     LoadOutcome loadAndShowFolder(FolderPrompt& folderPrompt, ActionReporter& reporter);
 
     // --- Undo and the remembered changes (MainWindowSafety.cpp) ---
-    void updateUndoLink();  // enabled only when there is something to restore
+    void updateUndoLink();         // enabled only when there is something to restore
     QString undoLinkText() const;  // which of UndoLinkTexts a click does now
     // At the start: the undo an earlier run left for the remembered folder.
     void takeUpEarlierRestorePoint(const QString& rememberedGameFolder);

@@ -87,15 +87,9 @@ std::vector<MainWindow::WindowLink> MainWindow::loadAndSaveLinks()
 std::vector<MainWindow::WindowLink> MainWindow::topLinks()
 {
     return {
-        {"exitLink",
-         kExitLinkPlace,
-         "vsyncHelpMark",
-         kTopLinkSize,
-         Qt::AlignHCenter,
-         [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "Exit"); },
-         nullptr,
-         &MainWindow::m_exitLink,
-         [](MainWindow& window) { window.exitProgram(); }},
+        {"exitLink", kExitLinkPlace, "vsyncHelpMark", kTopLinkSize, Qt::AlignHCenter,
+         [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "Exit"); }, nullptr,
+         &MainWindow::m_exitLink, [](MainWindow& window) { window.exitProgram(); }},
         {"languageLink",
          {kExitLinkPlace.x() - kTopLinkSize.width(), kExitLinkPlace.y()},
          "exitLink",
