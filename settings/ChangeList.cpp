@@ -8,10 +8,15 @@
 
 QString ListedValue(const SettingRow& row, const std::optional<QString>& value)
 {
+    if (value && row.kind == SettingKind::Flag)
+        return FlagWord(IsFlagOn(*value));
+    return ListedText(value);
+}
+
+QString ListedText(const std::optional<QString>& value)
+{
     if (!value)
         return MissingValueWord();
-    if (row.kind == SettingKind::Flag)
-        return FlagWord(IsFlagOn(*value));
     // An empty value is named: a blank after the arrow would read as a
     // missing word.
     return value->isEmpty() ? EmptyValueWord() : *value;

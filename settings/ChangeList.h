@@ -34,6 +34,10 @@ QString ChangeLine(const SettingChange& change);
 // flag (as IsFlagOn reads it), a missing or an empty value named.
 QString ListedValue(const SettingRow& row, const std::optional<QString>& value);
 
+// A value as the list shows it, whatever its kind: a missing or an empty
+// value named (MissingValueWord, EmptyValueWord), any other as it stands.
+QString ListedText(const std::optional<QString>& value);
+
 // How a flag reads in the list: "on" or "off" in the player's language.
 QString FlagWord(bool on);
 

@@ -22,11 +22,6 @@ std::size_t IndexOf(const SettingRow& row)
 
 }  // namespace
 
-QString FlagValue(bool on)
-{
-    return on ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 QString WrittenValue(const SettingRow& row, const SettingControls& controls)
 {
     const QString control = QString::fromLatin1(row.control);

@@ -43,11 +43,8 @@ ShownSettings ReadDecodedSettings(SettingControls& controls, const QString& deco
 // The same from the decoded file's bytes, already read.
 ShownSettings ReadDecodedSettings(SettingControls& controls, const QByteArray& decodedText);
 
-// The text a save writes for a flag: "True" or "False".
-QString FlagValue(bool on);
-
 // What a save writes for the setting as its control shows it now: a flag as
-// FlagValue, a text as it stands.
+// FlagValue (SettingsCatalogue.h), a text as it stands.
 QString WrittenValue(const SettingRow& row, const SettingControls& controls);
 
 // Puts a value as a file spells it into the setting's control: a flag is on

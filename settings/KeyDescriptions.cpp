@@ -3,8 +3,6 @@
 
 #include <QCoreApplication>
 
-#include <iterator>
-
 namespace {
 
 struct KeyDescriptionRow {
@@ -150,9 +148,4 @@ QString KeyDescription(const QString& section, const QString& key)
             return QCoreApplication::translate("KeyDescriptions", row.description);
     }
     return QString();
-}
-
-int KeyDescriptionCount()
-{
-    return int(std::size(kKeyDescriptions));
 }

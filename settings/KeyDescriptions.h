@@ -8,6 +8,3 @@
 // The description of the key in that section (letter case aside), else
 // nothing.
 QString KeyDescription(const QString& section, const QString& key);
-
-// How many keys the table describes.
-int KeyDescriptionCount();

@@ -130,12 +130,11 @@ ChangeList LostKeys(const RememberedValues& remembered, const AllSettingsModel& 
         const QModelIndex index = model.index(row, AllSettingsModel::ValueColumn);
         if (index.data(Qt::EditRole).toString() == value.value)
             continue;
-        const auto shown = [](const QString& text) { return text.isEmpty() ? EmptyValueWord() : text; };
         SettingChange change;
         change.section = value.section;
         change.key = value.key;
-        change.before = shown(index.data(AllSettingsModel::FileValueRole).toString());
-        change.after = shown(value.value);
+        change.before = ListedText(index.data(AllSettingsModel::FileValueRole).toString());
+        change.after = ListedText(value.value);
         lost.append(change);
     }
     return lost;

@@ -73,6 +73,11 @@ QString DefaultValueFor(SettingKind kind)
     return kind == SettingKind::Flag ? QStringLiteral("false") : QStringLiteral("none");
 }
 
+QString FlagValue(bool on)
+{
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
 bool IsFlagOn(const QString& value)
 {
     // The game's engine imports a switch from its settings file by comparing
@@ -83,5 +88,5 @@ bool IsFlagOn(const QString& value)
     // spellings it takes as on check the box here; an unreadable value shows
     // unchecked and, unless the player changes the box, stays in the file as
     // it was.
-    return value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || value == QLatin1String("1");
+    return value.compare(FlagValue(true), Qt::CaseInsensitive) == 0 || value == QLatin1String("1");
 }

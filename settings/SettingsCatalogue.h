@@ -6,8 +6,8 @@
 // Everything else about the settings (the window's captions, the number
 // checks, the reads and writes) is derived from these rows. The captions and
 // help texts are English and translated in context "SettingsCatalogue"
-// (CaptionOf, HelpOf); the help texts of the window's two action links are
-// kept here too (ActionLinkHelp).
+// (CaptionOf, HelpOf); the help texts of the window's load and save links
+// are kept here too (ActionLinkHelp).
 
 #include <QCoreApplication>
 #include <QString>
@@ -136,7 +136,7 @@ QString HelpOf(const SettingRow& row);
 QString SettingCaption(const char* control);
 QString SettingHelp(const char* control);
 
-// The help texts of the window's two action links, by the link's object
+// The help texts of the window's load and save links, by the link's object
 // name ("loadLink", "saveLink"), in English.
 struct ActionLinkHelpRow {
     const char* link;
@@ -161,8 +161,11 @@ const QStringList& DetailItems();
 // settings; for flags the box stays unchecked, read as "false".
 QString DefaultValueFor(SettingKind kind);
 
-// True when the game takes a flag's stored value as on (see the .cpp for
-// which spellings those are).
+// The text a save writes for a flag: "True" or "False".
+QString FlagValue(bool on);
+
+// True when the game takes a flag's stored value as on: FlagValue(true) in
+// any letter case, or "1" (see the .cpp for why).
 bool IsFlagOn(const QString& value);
 
 // What the controls need to offer, found by object name.

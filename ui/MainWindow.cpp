@@ -12,7 +12,6 @@
 #include "Dialogs.h"
 #include "FormSettingControls.h"
 #include "Language.h"
-#include "NativePath.h"
 #include "SafetyDialogs.h"
 #include "WindowPlacement.h"
 #include "WineServer.h"

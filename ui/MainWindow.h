@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: a frameless 798 x 531 window with a painted background,
-// the sixteen setting controls, the two action links, the help panel, the
-// exit link and the language link beside it. Every control has an object name that says what it is
+// the sixteen setting controls, the load and save links, the work folder
+// line under the load link, the undo link under the save link, the
+// all-settings link, the help panel, the exit link and the language link
+// beside it. Every control has an object name that says what it is
 // ("loadLink", "cacheSizeEdit", "vsyncHelpMark"); a member that keeps a
 // control is named the same with the m_ prefix. Tests find the controls by
 // those names.
@@ -12,7 +14,7 @@
 //   MainWindowLayout.cpp   the controls, their places and their texts
 //   MainWindowLinks.cpp    the links: one row each (place, text, help, action)
 //   MainWindowEvents.cpp   routing Qt's events to the handlers below
-//   MainWindowActions.cpp  the two action links, run through the ActionRunner
+//   MainWindowActions.cpp  the load and save links, run through the ActionRunner
 //   MainWindowHelp.cpp     the help panel
 //   MainWindowDrag.cpp     moving and closing the frameless window
 //   MainWindowLanguage.cpp the language link: its menu, switching and remembering
@@ -20,13 +22,17 @@
 //   MainWindowPlainFile.cpp the note that the loaded game file is plain text
 //   MainWindowWorkFolder.cpp the work folder line: its tip, a click opens the folder
 //   MainWindowLeaving.cpp  unsaved changes asked about before leaving or loading
+//   MainWindowChangedElsewhere.cpp a save that found the game's file changed
+//                          by another program: loading it again with the changes
+//   MainWindowAllSettings.cpp the all-settings link: its window and the model
+//                          both windows edit
 // Everything a handler changes belongs to this window (`this`).
 
 #include "ActionPrompts.h"
+#include "DecodedSettings.h"
 #include "ExchangeSession.h"
 #include "LoadAction.h"
 #include "MainWindowEnvironment.h"
-#include "RememberedValues.h"
 #include "RestoreAction.h"
 #include "WorkFolder.h"
 
@@ -88,11 +94,9 @@ public:
     // changes the save lists (MainWindowLeaving.cpp).
     bool hasUnsavedChanges() const;
 
-    // Undoing the last save, as the undo link starts it, and the question
-    // it asks: the real box unless a test puts its own in place
-    // (MainWindowSafety.cpp).
+    // Undoing the last save, as the undo link starts it; it asks the real
+    // box's question (MainWindowSafety.cpp).
     void startRestore();
-    void setRestorePrompt(std::unique_ptr<RestorePrompt> prompt);
 
     // True while a press on the background picture drags the window, and
     // the picture point that press was at (MainWindowDrag.cpp).
@@ -134,7 +138,7 @@ private:
     QLabel* addMark(const char* name, QPoint place);
     QLabel* addHeading(const char* name, QPoint place);
     void addRule(const char* name, const QRect& place);
-    void fixLinkAndPanelSizes();
+    void fixHelpPanelSize(QSize size);
     // The language link's text, and its width where the text needs more
     // (MainWindowLanguage.cpp).
     void showLanguageLinkText();
@@ -167,6 +171,9 @@ private:
         QString (*tip)() = nullptr;  // the tooltip; nullptr: none
     };
     static const std::vector<WindowLink>& windowLinks();
+    static std::vector<WindowLink> loadAndSaveLinks();
+    static std::vector<WindowLink> topLinks();
+    static std::vector<WindowLink> undoAndAllSettingsLinks();
     void addLinks();
     void stackLinks(QWidget* firstWindowed);
     void retranslateLinks();
@@ -195,7 +202,8 @@ private:
     LoadOutcome loadAndShowFolder(FolderPrompt& folderPrompt, ActionReporter& reporter);
 
     // --- Undo and the remembered changes (MainWindowSafety.cpp) ---
-    void updateUndoLink();  // enabled only when there is something to restore
+    void updateUndoLink();         // enabled only when there is something to restore
+    QString undoLinkText() const;  // which of UndoLinkTexts a click does now
     // At the start: the undo an earlier run left for the remembered folder.
     void takeUpEarlierRestorePoint(const QString& rememberedGameFolder);
     void rememberSavedChanges(const ShownSettings& inFileBefore);

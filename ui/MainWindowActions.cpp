@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two action links: load the game's settings, save them encoded. Both
+// The load and save links: load the game's settings, save them encoded. Both
 // run through the ActionRunner, with the window's own work state. The
 // folder of a successful load is kept for the folder prompt of later runs.
 
@@ -10,7 +10,6 @@
 #include "CodecProgress.h"
 #include "FormSettingControls.h"
 #include "LoadAction.h"
-#include "NativePath.h"
 #include "NumberFields.h"
 #include "RememberedGameFolder.h"
 #include "SaveAction.h"

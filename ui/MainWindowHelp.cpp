@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help panel: the speech bubble's label helpPanel shows a welcome text at
 // rest and a fixed help text while the pointer moves over one of the seven
-// "?" marks or one of the two action links. The help texts live in the
-// settings table (settings/SettingsCatalogue.h); the welcome text is here.
+// "?" marks or a link that has one (the load, save and all-settings links).
+// The marks' help texts and those of the load and save links live in the
+// settings table (settings/SettingsCatalogue.h), the all-settings link's in
+// the link table (MainWindowLinks.cpp); the welcome text is here.
 
 #include "MainWindow.h"
 

@@ -28,13 +28,13 @@ QString LanguageLinkText()
 
 void MainWindow::showLanguageLinkText()
 {
-    // As wide as the exit link, its twin (fixLinkAndPanelSizes), unless the
-    // name needs more: then it grows to the left, into the bare picture,
-    // and keeps its right edge beside the exit link.
-    static constexpr int kTwinWidth = 73;
+    // As wide as its row in the link table says (the exit link's width, its
+    // twin), unless the name needs more: then it grows to the left, into the
+    // bare picture, and keeps its right edge beside the exit link.
     static constexpr int kMargin = 4;
+    const int rowWidth = m_links.value(m_languageLink)->fixedSize.width();
     const QString text = LanguageLinkText();
-    const int width = std::max(kTwinWidth, m_languageLink->fontMetrics().horizontalAdvance(text) + 2 * kMargin);
+    const int width = std::max(rowWidth, m_languageLink->fontMetrics().horizontalAdvance(text) + 2 * kMargin);
     const QRect place = m_languageLink->geometry();
     m_languageLink->setGeometry(place.right() + 1 - width, place.y(), width, place.height());
     m_languageLink->setText(text);

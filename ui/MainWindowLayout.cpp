@@ -20,8 +20,8 @@
 
 namespace {
 
-// The window's own texts, in the context "MainWindow"; their Russian is in
-// translations/quellmark_ru.ts. The setting captions come from the settings
+// The window's own texts, in the context "MainWindow"; their translations
+// are in translations/quellmark_<code>.ts. The setting captions come from the settings
 // table, the help texts from MainWindowHelp.cpp, the links' texts from
 // MainWindowLinks.cpp.
 const char* const kCacheTip = QT_TRANSLATE_NOOP("MainWindow", "Set it to half of your RAM");
@@ -31,7 +31,7 @@ const char* const kTerrainTip = QT_TRANSLATE_NOOP("MainWindow", "Less lag when t
 enum class Look {
     Caption,    // text: the object name of the setting control it names
     Rule,       // an etched line; size: its own
-    HelpPanel,  // the welcome text
+    HelpPanel,  // the welcome text; size: its own, the text wrapped in it and cut below
     Mark,       // a "?" beside the setting it explains
     Heading,    // text: the heading's source text
 };
@@ -52,7 +52,7 @@ const Piece kWindowless[] = {
     {Look::Caption, "terrainTextureCaption", {20, 268}, "terrainDetailBox"},
     {Look::Rule, "saveLinkRule", {20, 439}, "", {505, 9}},  // between the settings and the save link
     {Look::Rule, "miscRule", {67, 66}, "", {302, 9}},       // after the heading "Other"
-    {Look::HelpPanel, "helpPanel", {531, 32}},
+    {Look::HelpPanel, "helpPanel", {531, 32}, "", {235, 105}},
     {Look::Mark, "cacheSizeHelpMark", {118, 88}},
     {Look::Mark, "mipBiasHelpMark", {118, 136}},
     {Look::Mark, "terrainHelpMark", {118, 176}},
@@ -110,7 +110,6 @@ void MainWindow::buildControls()
 
     addWindowlessControls();
     addLinks();
-    fixLinkAndPanelSizes();
     addWindowedControls();
     stackLinks(m_cacheSizeEdit);
     addSaveNote();
@@ -123,6 +122,7 @@ void MainWindow::addWindowlessControls()
         switch (piece.look) {
         case Look::HelpPanel:
             m_helpPanel = addLabel(piece.name, piece.place, QString(), FormFont());
+            fixHelpPanelSize(piece.size);
             break;
         case Look::Caption:
             addLabel(piece.name, piece.place, QString(), FormFont());
@@ -176,11 +176,12 @@ void MainWindow::addRule(const char* name, const QRect& place)
     control->setGeometry(place);
 }
 
-// The controls whose size does not follow their text (the links say so in
+// The help panel does not size itself to its text: it keeps the size its
+// row gives and wraps its text (the links whose size is fixed say so in
 // their table).
-void MainWindow::fixLinkAndPanelSizes()
+void MainWindow::fixHelpPanelSize(QSize size)
 {
-    m_helpPanel->setGeometry(531, 32, 235, 105);  // text below is cut
+    m_helpPanel->resize(size);
     m_helpPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_helpPanel->setWordWrap(true);
 }

@@ -6,7 +6,6 @@
 #include "MainWindow.h"
 
 #include "Controls.h"
-#include "Language.h"
 #include "NativePath.h"
 #include "SettingsCatalogue.h"
 
@@ -17,16 +16,32 @@ namespace {
 
 constexpr QRgb kDisabledLinkColour = 0xa0a0a0;
 
+// The exit link and its twin, the language link: the language link grows
+// from this width only when its text needs more (MainWindowLanguage.cpp).
+constexpr QSize kTopLinkSize(73, 19);
+constexpr QPoint kExitLinkPlace(724, 6);
+
 }  // namespace
 
 // Links are drawn in the link colour and font (the work folder line in its
 // own grey), with a hand cursor, and grey while disabled (only the undo link
-// ever is).
+// ever is). The rows are written in the class's own functions below, so that
+// their lambdas may read the window's state; their order is the table's.
 const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
 {
-    // The lambdas are written here, inside the class, so that they may read
-    // the window's state.
-    static const std::vector<WindowLink> links = {
+    static const std::vector<WindowLink> links = [] {
+        std::vector<WindowLink> rows;
+        for (const std::vector<WindowLink>& part : {loadAndSaveLinks(), topLinks(), undoAndAllSettingsLinks()})
+            rows.insert(rows.end(), part.begin(), part.end());
+        return rows;
+    }();
+    return links;
+}
+
+// The load link with the work folder line under it, and the save link.
+std::vector<MainWindow::WindowLink> MainWindow::loadAndSaveLinks()
+{
+    return {
         {"loadLink",
          {16, 24},
          "backgroundPicture",
@@ -64,25 +79,33 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          [] { return ActionLinkHelp("saveLink"); },
          &MainWindow::m_saveLink,
          [](MainWindow& window) { window.startSave(); }},
-        // The language link is the exit link's twin, just left of it.
-        {"exitLink",
-         {724, 6},
-         "vsyncHelpMark",
-         {73, 19},
-         Qt::AlignHCenter,
-         [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "Exit"); },
-         nullptr,
-         &MainWindow::m_exitLink,
-         [](MainWindow& window) { window.exitProgram(); }},
+    };
+}
+
+// The exit link in the top right corner, and the language link, its twin,
+// just left of it.
+std::vector<MainWindow::WindowLink> MainWindow::topLinks()
+{
+    return {
+        {"exitLink", kExitLinkPlace, "vsyncHelpMark", kTopLinkSize, Qt::AlignHCenter,
+         [](const MainWindow&) { return QCoreApplication::translate("MainWindow", "Exit"); }, nullptr,
+         &MainWindow::m_exitLink, [](MainWindow& window) { window.exitProgram(); }},
         {"languageLink",
-         {651, 6},
+         {kExitLinkPlace.x() - kTopLinkSize.width(), kExitLinkPlace.y()},
          "exitLink",
-         {73, 19},
+         kTopLinkSize,
          Qt::AlignHCenter,
          [](const MainWindow&) { return LanguageLinkText(); },
          nullptr,
          &MainWindow::m_languageLink,
          [](MainWindow& window) { window.switchLanguage(); }},
+    };
+}
+
+// The links of the bottom line: undo, and every key of the file.
+std::vector<MainWindow::WindowLink> MainWindow::undoAndAllSettingsLinks()
+{
+    return {
         // Under the save link, in the same column; enabled only when there is
         // something to restore (MainWindowSafety.cpp).
         {"undoLink",
@@ -90,7 +113,7 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          nullptr,
          {},
          Qt::AlignLeft,
-         [](const MainWindow& window) { return UndoLinkTexts().at(window.m_session.restoreRedoesSave ? 1 : 0); },
+         [](const MainWindow& window) { return window.undoLinkText(); },
          nullptr,
          &MainWindow::m_undoLink,
          [](MainWindow& window) { window.startRestore(); }},
@@ -109,7 +132,6 @@ const std::vector<MainWindow::WindowLink>& MainWindow::windowLinks()
          nullptr,
          [](MainWindow& window) { window.openAllSettings(); }},
     };
-    return links;
 }
 
 void MainWindow::addLinks()

@@ -7,7 +7,6 @@
 
 #include "MainWindow.h"
 
-#include "ActionRunner.h"
 #include "AllSettingsModel.h"
 #include "Controls.h"
 #include "FixedFolderPrompt.h"
@@ -27,10 +26,16 @@ QStringList UndoLinkTexts()
 }
 
 // The link says what a click does now: undo the last save, or, after an
-// undo, put back what that save wrote. Greyed, its tip says why not.
+// undo, put back what that save wrote.
+QString MainWindow::undoLinkText() const
+{
+    return UndoLinkTexts().at(m_session.restoreRedoesSave ? 1 : 0);
+}
+
+// Greyed, the link's tip says why not.
 void MainWindow::updateUndoLink()
 {
-    m_undoLink->setText(UndoLinkTexts().at(m_session.restoreRedoesSave ? 1 : 0));
+    m_undoLink->setText(undoLinkText());
     AutoSize(m_undoLink);
     const bool restorable = HasRestorePoint(m_session);
     m_undoLink->setEnabled(restorable);
@@ -50,11 +55,6 @@ void MainWindow::takeUpEarlierRestorePoint(const QString& rememberedGameFolder)
 {
     m_undoUnavailable = TakeUpRestorePoint(m_workFolder, m_session, rememberedGameFolder).value_or(QString());
     updateUndoLink();
-}
-
-void MainWindow::setRestorePrompt(std::unique_ptr<RestorePrompt> prompt)
-{
-    m_restorePrompt = std::move(prompt);
 }
 
 void MainWindow::startRestore()

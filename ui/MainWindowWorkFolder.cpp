@@ -6,7 +6,6 @@
 
 #include "MainWindow.h"
 
-#include "Controls.h"
 #include "NativePath.h"
 
 #include <QDesktopServices>

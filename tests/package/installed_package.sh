@@ -55,10 +55,19 @@ installed || fail "apt did not install the package"
 [ "$(dpkg-query -W -f='${Version}' quellmark)" = "$(dpkg-deb -f "$PACKAGE" Version)" ] \
   || fail "the installed version is not the package's"
 dpkg -L quellmark | LC_ALL=C sort > "$ARTIFACTS/package-files.txt"
+# A manual page in each language that has one in the source tree
+# (resources/linux/quellmark.<code>.1.in), as the install rule lays them out.
+man_pages=(/usr/share/man/man1/quellmark.1.gz)
+for page in "$HERE"/../../resources/linux/quellmark.*.1.in; do
+  [ -f "$page" ] || continue
+  code="${page##*/quellmark.}"
+  code="${code%.1.in}"
+  man_pages+=("/usr/share/man/$code/man1/quellmark.1.gz")
+done
+[ ${#man_pages[@]} -gt 1 ] || fail "no translated manual page found in $HERE/../../resources/linux"
 for expected in /usr/bin/quellmark /usr/share/applications/quellmark.desktop \
                 /usr/share/icons/hicolor/16x16/apps/quellmark.png /usr/share/icons/hicolor/128x128/apps/quellmark.png \
-                /usr/share/man/man1/quellmark.1.gz /usr/share/man/ru/man1/quellmark.1.gz \
-                /usr/share/man/pt_BR/man1/quellmark.1.gz /usr/share/man/es/man1/quellmark.1.gz \
+                "${man_pages[@]}" \
                 /usr/share/doc/quellmark/README.md \
                 /usr/share/doc/quellmark/Readme-EN.txt /usr/share/doc/quellmark/Readme-RU.txt \
                 /usr/share/doc/quellmark/Readme-PT_BR.txt /usr/share/doc/quellmark/Readme-ES.txt \

@@ -74,6 +74,28 @@ inline void PrintTo(const ToolFault& fault, std::ostream* out)
     *out << fault.name;
 }
 
+// Every way the codec tool can fail while it is in its place, for the load
+// and the save tests alike. A tool that writes a complete-looking file and
+// then crashes, or half a file and then reports failure, must not have its
+// output used: only a tool that ended by itself with exit code 0 has
+// finished its work.
+inline const ToolFault kBrokenToolFaults[] = {
+    {"ExitsWithOneWithoutOutput", {{"mode", "no-output"}, {"exit_code", "1"}}},
+    {"WritesNothing", {{"mode", "no-output"}}},
+    {"WritesAnEmptyFile", {{"mode", "empty"}}},
+    {"WritesSomethingElse", {{"mode", "garbage"}}},
+    {"Aborts", {{"mode", "abort"}}},
+    {"Segfaults", {{"mode", "segfault"}}},
+    {"CrashesAfterWriting", {{"mode", "abort-after-write"}}},
+    {"WritesHalfAndExitsWithOne", {{"mode", "half"}, {"exit_code", "1"}}},
+    {"WritesWholeAndExitsWithOne", {{"exit_code", "1"}}},
+    {"Hangs", {{"mode", "hang"}}, false, 1000},
+    {"SlowerThanTheLimit", {{"delay_ms", "5000"}}, false, 1000},
+};
+
+// The tool taken out of its place.
+inline const ToolFault kMissingTool{"Missing", {}, true};
+
 // Names a parameterised case after its fault.
 inline std::string ToolFaultName(const ::testing::TestParamInfo<ToolFault>& info)
 {

@@ -96,20 +96,9 @@ TEST_P(LoadToolFaultTest, SaysSoAndKeepsTheControls)
     EXPECT_EQ(controls, FixtureControls());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tools, LoadToolFaultTest,
-    ::testing::Values(ToolFault{"Missing", {}, true},
-                      ToolFault{"ExitsWithOneWithoutOutput", {{"mode", "no-output"}, {"exit_code", "1"}}},
-                      ToolFault{"WritesNothing", {{"mode", "no-output"}}},
-                      ToolFault{"WritesAnEmptyFile", {{"mode", "empty"}}},
-                      ToolFault{"WritesSomethingElse", {{"mode", "garbage"}}},
-                      ToolFault{"Aborts", {{"mode", "abort"}}},
-                      ToolFault{"Segfaults", {{"mode", "segfault"}}},
-                      ToolFault{"CrashesAfterWriting", {{"mode", "abort-after-write"}}},
-                      ToolFault{"WritesHalfAndExitsWithOne", {{"mode", "half"}, {"exit_code", "1"}}},
-                      ToolFault{"Hangs", {{"mode", "hang"}}, false, 1000},
-                      ToolFault{"SlowerThanTheLimit", {{"delay_ms", "5000"}}, false, 1000}),
-    ToolFaultName);
+INSTANTIATE_TEST_SUITE_P(Tools, LoadToolFaultTest, ::testing::ValuesIn(kBrokenToolFaults), ToolFaultName);
+// Without the tool the own codec takes over, and cannot read the double's form.
+INSTANTIATE_TEST_SUITE_P(NoTool, LoadToolFaultTest, ::testing::Values(kMissingTool), ToolFaultName);
 
 TEST_F(LoadActionTest, FolderWithoutTheGameFile)
 {

@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+#include <ostream>
+
 namespace {
 
 constexpr auto kReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
@@ -47,27 +50,6 @@ protected:
 
     bool delegated = false;
 };
-
-TEST_F(UnprivilegedTest, ProgramFolderNotWritableStopsTheSaveWithTheIniMessage)
-{
-    if (delegated)
-        return;
-    loadAndEdit();
-    const auto runs = toolRuns().size();
-    ASSERT_TRUE(QFile::setPermissions(programFolder, kReadOnlyFolder));
-
-    reporter.errors.clear();
-    SaveOutcome outcome = SaveOutcome::Saved;
-    EXPECT_NO_THROW(outcome = save("413"));
-    EXPECT_EQ(outcome, SaveOutcome::Failed);
-    EXPECT_EQ(reporter.errors, QStringList{"Unable to write to " + programFile("dec-l2.ini") + "."});
-    EXPECT_EQ(toolRuns().size(), runs);
-    EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
-    EXPECT_FALSE(Exists(gameIni + ".bak"));
-
-    ASSERT_TRUE(QFile::setPermissions(programFolder, kOpenFolder));
-    expectSavedWithEdit();
-}
 
 TEST_F(UnprivilegedTest, ProgramFolderNotWritableStopsTheLoad)
 {
@@ -106,44 +88,96 @@ TEST_F(UnprivilegedTest, GameFileUnreadableStopsTheLoad)
     EXPECT_EQ(controls, FixtureControls());
 }
 
-TEST_F(UnprivilegedTest, GameSystemFolderNotWritable)
+// What a save finds it may not write, one case each: the save fails with
+// the message its row gives, the game's file stays as it was, and once the
+// bits are put right the next save writes the edit.
+enum class Locked { ProgramFolder, GameSystemFolder, GameFile };
+
+struct UnwritableForSave {
+    const char* name;
+    Locked locked;
+    QFileDevice::Permissions lockedBits;
+    QFileDevice::Permissions openBits;
+    bool russian;                // the words players have always read
+    const char* message;         // %1: the decoded working file
+    bool wholeMessage;           // the error is message itself, else it contains it
+    bool toolNeverRuns;          // the save stops before the codec tool runs
+    bool noBackup;               // no .bak of the game's file is made
+    bool systemFolderUntouched;  // nothing beside l2.ini, no encoded working file
+};
+
+void PrintTo(const UnwritableForSave& unwritable, std::ostream* out)
+{
+    *out << unwritable.name;
+}
+
+const UnwritableForSave kUnwritableForSave[] = {
+    {"ProgramFolderNotWritableStopsTheSaveWithTheIniMessage", Locked::ProgramFolder, kReadOnlyFolder, kOpenFolder,
+     false, "Unable to write to %1.", true, true, true, false},
+    {"GameSystemFolderNotWritable", Locked::GameSystemFolder, kReadOnlyFolder, kOpenFolder, true, "не изменён", false,
+     false, true, true},
+    {"GameFileReadOnly", Locked::GameFile, QFileDevice::ReadOwner | QFileDevice::ReadOther,
+     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther, true, "только для чтения", false, false,
+     false, false},
+};
+
+class UnprivilegedSaveTest : public UnprivilegedTest, public ::testing::WithParamInterface<UnwritableForSave> {
+protected:
+    QString lockedPath(Locked locked) const
+    {
+        switch (locked) {
+        case Locked::ProgramFolder:
+            return programFolder;
+        case Locked::GameSystemFolder:
+            return QFileInfo(gameIni).absolutePath();
+        case Locked::GameFile:
+            return gameIni;
+        }
+        return {};
+    }
+};
+
+TEST_P(UnprivilegedSaveTest, FailsLeavesTheGameFileAndTheNextSaveWorks)
 {
     if (delegated)
         return;
-    const ScopedLanguage russian(Language::Russian);  // the words players have always read
+    const UnwritableForSave& unwritable = GetParam();
+    std::optional<ScopedLanguage> language;
+    if (unwritable.russian)
+        language.emplace(Language::Russian);
     loadAndEdit();
-    const QString systemFolder = QFileInfo(gameIni).absolutePath();
-    ASSERT_TRUE(QFile::setPermissions(systemFolder, kReadOnlyFolder));
+    const auto runs = toolRuns().size();
+    const QString locked = lockedPath(unwritable.locked);
+    ASSERT_TRUE(QFile::setPermissions(locked, unwritable.lockedBits));
 
-    EXPECT_EQ(save("413"), SaveOutcome::Failed);
+    reporter.errors.clear();
+    SaveOutcome outcome = SaveOutcome::Saved;
+    EXPECT_NO_THROW(outcome = save("413"));
+    EXPECT_EQ(outcome, SaveOutcome::Failed);
     EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
-    EXPECT_FALSE(Exists(gameIni + ".bak"));
     ASSERT_EQ(reporter.errors.size(), 1);
-    EXPECT_TRUE(reporter.errors[0].contains("не изменён")) << reporter.errors[0].toStdString();
-    EXPECT_EQ(QDir(systemFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"l2.ini"});
-    EXPECT_FALSE(Exists(programFile("enc-dec-l2.ini")));
+    const QString message = QString::fromUtf8(unwritable.message);
+    if (unwritable.wholeMessage)
+        EXPECT_EQ(reporter.errors[0], message.arg(programFile("dec-l2.ini")));
+    else
+        EXPECT_TRUE(reporter.errors[0].contains(message)) << reporter.errors[0].toStdString();
+    if (unwritable.toolNeverRuns)
+        EXPECT_EQ(toolRuns().size(), runs);
+    if (unwritable.noBackup)
+        EXPECT_FALSE(Exists(gameIni + ".bak"));
+    if (unwritable.systemFolderUntouched) {
+        EXPECT_EQ(QDir(QFileInfo(gameIni).absolutePath())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"l2.ini"});
+        EXPECT_FALSE(Exists(programFile("enc-dec-l2.ini")));
+    }
 
-    ASSERT_TRUE(QFile::setPermissions(systemFolder, kOpenFolder));
+    ASSERT_TRUE(QFile::setPermissions(locked, unwritable.openBits));
     expectSavedWithEdit();
 }
 
-TEST_F(UnprivilegedTest, GameFileReadOnly)
-{
-    if (delegated)
-        return;
-    const ScopedLanguage russian(Language::Russian);  // the words players have always read
-    loadAndEdit();
-    ASSERT_TRUE(QFile::setPermissions(gameIni, QFileDevice::ReadOwner | QFileDevice::ReadOther));
-
-    EXPECT_EQ(save("413"), SaveOutcome::Failed);
-    EXPECT_EQ(ReadBytes(gameIni), gameEncoded);
-    ASSERT_EQ(reporter.errors.size(), 1);
-    EXPECT_TRUE(reporter.errors[0].contains("только для чтения")) << reporter.errors[0].toStdString();
-
-    ASSERT_TRUE(QFile::setPermissions(gameIni, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
-    expectSavedWithEdit();
-}
+INSTANTIATE_TEST_SUITE_P(Unwritable, UnprivilegedSaveTest, ::testing::ValuesIn(kUnwritableForSave),
+                         [](const ::testing::TestParamInfo<UnwritableForSave>& info) { return info.param.name; });
 
 TEST_F(UnprivilegedTest, GameFileOfAnotherUserThatWeMayNotWrite)
 {

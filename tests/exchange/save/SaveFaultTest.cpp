@@ -72,23 +72,9 @@ TEST_P(SaveToolFaultTest, LeavesTheGameFile)
     expectNextSaveWorks();
 }
 
-// A tool that writes a complete-looking file and then crashes, or half a file
-// and then reports failure, must not have its output used: only a tool that
-// ended by itself with exit code 0 has finished its work.
-INSTANTIATE_TEST_SUITE_P(
-    Tools, SaveToolFaultTest,
-    ::testing::Values(ToolFault{"ExitsWithOneWithoutOutput", {{"mode", "no-output"}, {"exit_code", "1"}}},
-                      ToolFault{"WritesNothing", {{"mode", "no-output"}}},
-                      ToolFault{"WritesAnEmptyFile", {{"mode", "empty"}}},
-                      ToolFault{"WritesSomethingElse", {{"mode", "garbage"}}},
-                      ToolFault{"Aborts", {{"mode", "abort"}}},
-                      ToolFault{"Segfaults", {{"mode", "segfault"}}},
-                      ToolFault{"CrashesAfterWriting", {{"mode", "abort-after-write"}}},
-                      ToolFault{"WritesHalfAndExitsWithOne", {{"mode", "half"}, {"exit_code", "1"}}},
-                      ToolFault{"WritesWholeAndExitsWithOne", {{"exit_code", "1"}}},
-                      ToolFault{"Hangs", {{"mode", "hang"}}, false, 1000},
-                      ToolFault{"SlowerThanTheLimit", {{"delay_ms", "5000"}}, false, 1000}),
-    ToolFaultName);
+// The tool's faults the load test puts in place too (ActionTest.h); the
+// missing tool is the case below.
+INSTANTIATE_TEST_SUITE_P(Tools, SaveToolFaultTest, ::testing::ValuesIn(kBrokenToolFaults), ToolFaultName);
 
 // The tool taken away after it loaded a file in a key the own codec does
 // not know (the double's form stands for a server's own key): the own codec
@@ -97,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveFaultTest, ToolTakenAwayAfterTheLoadRefusesAFileInAnotherKey)
 {
     const ScopedLanguage russian(Language::Russian);  // the words players have always read
-    const ToolFault gone{"Missing", {}, true};
+    const ToolFault& gone = kMissingTool;
     ASSERT_NO_FATAL_FAILURE(breakTool(gone));
 
     EXPECT_EQ(save("413"), SaveOutcome::Refused);
