@@ -519,7 +519,7 @@ int AllSettingsModel::rowForNewKey(const QString& section) const
 int AllSettingsModel::addKey(const QString& section, const QString& key, const QString& value)
 {
     if (!m_holdsFile || !IsSectionName(section) || !IsKeyName(key) || !IsOneLineValue(value)
-        || rowHoldingKey(section, key) >= 0)
+        || IsMainWindowKey(section, key) || rowHoldingKey(section, key) >= 0)
         return -1;
     Row row;
     row.added = true;
@@ -539,4 +539,12 @@ int AllSettingsModel::addKey(const QString& section, const QString& key, const Q
     m_rows.insert(m_rows.begin() + at, row);
     endInsertRows();
     return at;
+}
+
+bool AllSettingsModel::IsMainWindowKey(const QString& section, const QString& key)
+{
+    IniLines::Line line;
+    line.key = key;
+    line.readByGame = true;
+    return BoundRow(section, line) != nullptr;
 }

@@ -87,8 +87,9 @@ public:
     // A key the file lacks added to section (added to the file's end when
     // the file lacks the section too) with value, as an edit; returns its
     // row, or -1 when no file is loaded, a name is not one a file can hold
-    // (IsKeyName, IsSectionName), the value is not one line, or the section
-    // already holds the key (rowHoldingKey).
+    // (IsKeyName, IsSectionName), the value is not one line, the key is one
+    // of the main window's (IsMainWindowKey), or the section already holds
+    // the key (rowHoldingKey).
     int addKey(const QString& section, const QString& key, const QString& value);
     // The first row of key in section, the first section of that name as a
     // read takes it (letter case aside; a line added here or removed alike);
@@ -96,6 +97,10 @@ public:
     int rowHoldingKey(const QString& section, const QString& key) const;
     // The sections of the file and those added here, each once, in file order.
     QStringList sectionNames() const;
+
+    // Whether section and key name one of the main window's settings, which
+    // addKey leaves to it.
+    static bool IsMainWindowKey(const QString& section, const QString& key);
 
     // Whether value is acceptable for a row of kind.
     static bool Accepts(ValueKind kind, const QString& value);
