@@ -10,11 +10,6 @@
 
 namespace {
 
-QString PasteText(const char* text)
-{
-    return QCoreApplication::translate("PastedSettings", text);
-}
-
 bool IsPasteBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
@@ -49,19 +44,25 @@ QString ReadPastedLine(QStringView line, int number, QString& section, PastedSet
     if (text.startsWith(u'[') && close > 0) {
         section = TrimmedBlanks(QStringView(text).mid(1, close - 1));
         if (!IsSectionName(section))
-            return PasteText("Line %1: a section needs a name without “[” or “]”.").arg(number);
+            return QCoreApplication::translate("PastedSettings", "Line %1: a section needs a name without “[” or “]”.")
+                .arg(number);
         return {};
     }
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
-        return PasteText("Line %1 is neither a [Section] line nor a Key=Value line.").arg(number);
+        return QCoreApplication::translate("PastedSettings",
+                                           "Line %1 is neither a [Section] line nor a Key=Value line.")
+            .arg(number);
     const QString key = TrimmedBlanks(QStringView(text).left(equals));
     if (key.isEmpty())
-        return PasteText("Line %1 has no key name before “=”.").arg(number);
+        return QCoreApplication::translate("PastedSettings", "Line %1 has no key name before “=”.").arg(number);
     if (!IsKeyName(key))
-        return PasteText("Line %1: “%2” cannot be a key name.").arg(number).arg(key);
+        return QCoreApplication::translate("PastedSettings", "Line %1: “%2” cannot be a key name.")
+            .arg(number)
+            .arg(key);
     if (section.isEmpty())
-        return PasteText("Line %1 is a key line before any [Section] line.").arg(number);
+        return QCoreApplication::translate("PastedSettings", "Line %1 is a key line before any [Section] line.")
+            .arg(number);
     read.keys.append({number, section, key, TrimmedBlanks(QStringView(text).mid(equals + 1))});
     return {};
 }
@@ -72,7 +73,8 @@ PastedSettings ReadPastedSettings(const QString& text)
 {
     PastedSettings read;
     if (text.size() > kMaxPastedText) {
-        read.problem = PasteText("The text is longer than 100 KB: paste only the lines for l2.ini.");
+        read.problem = QCoreApplication::translate("PastedSettings",
+                                                   "The text is longer than 100 KB: paste only the lines for l2.ini.");
         return read;
     }
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
@@ -80,7 +82,10 @@ PastedSettings ReadPastedSettings(const QString& text)
     QSet<QString> seen;  // "folded section / folded key"
     for (int i = 0; i < int(lines.size()) && read.problem.isEmpty(); ++i) {
         if (HasControlCharacter(lines[i])) {
-            read.problem = PasteText("Line %1 holds control characters: paste the text of l2.ini only.").arg(i + 1);
+            read.problem =
+                QCoreApplication::translate("PastedSettings",
+                                            "Line %1 holds control characters: paste the text of l2.ini only.")
+                    .arg(i + 1);
             break;
         }
         read.problem = ReadPastedLine(lines[i], i + 1, section, read);
@@ -89,15 +94,18 @@ PastedSettings ReadPastedSettings(const QString& text)
         const PastedKey& key = read.keys.last();
         const QString id = key.section.toCaseFolded() + u'/' + key.key.toCaseFolded();
         if (seen.contains(id)) {
-            read.problem = PasteText("Line %1 writes %2 in [%3] a second time: add the lines of a list one by one "
-                                     "with “Add a line” in the window.")
+            read.problem = QCoreApplication::translate(
+                               "PastedSettings",
+                               "Line %1 writes %2 in [%3] a second time: add the lines of a list one by one "
+                               "with “Add a line” in the window.")
                                .arg(i + 1)
                                .arg(key.key, key.section);
         }
         seen.insert(id);
     }
     if (read.problem.isEmpty() && read.keys.isEmpty())
-        read.problem = PasteText("The text holds no Key=Value line under a [Section] line.");
+        read.problem = QCoreApplication::translate("PastedSettings",
+                                                   "The text holds no Key=Value line under a [Section] line.");
     if (!read.problem.isEmpty())
         read.keys.clear();
     return read;
@@ -120,15 +128,19 @@ QString PlanHeldKey(const AllSettingsModel& model, int row, PasteStep& step)
     const QModelIndex value = model.index(row, AllSettingsModel::ValueColumn);
     const PastedKey& key = step.key;
     if (value.data(AllSettingsModel::ListRole).toBool())
-        return PasteText("Line %1: l2.ini writes %2 in [%3] several times (a list): change its lines in the window.")
+        return QCoreApplication::translate(
+                   "PastedSettings",
+                   "Line %1: l2.ini writes %2 in [%3] several times (a list): change its lines in the window.")
             .arg(key.lineNumber)
             .arg(key.key, key.section);
     const auto kind = AllSettingsModel::ValueKind(value.data(AllSettingsModel::ValueKindRole).toInt());
     if (!AllSettingsModel::Accepts(kind, key.value))
-        return PasteText("Line %1: %2 in l2.ini takes %3, not “%4”.")
+        return QCoreApplication::translate("PastedSettings", "Line %1: %2 in l2.ini takes %3, not “%4”.")
             .arg(key.lineNumber)
             .arg(key.key,
-                 kind == AllSettingsModel::ValueKind::Flag ? PasteText("True or False") : PasteText("a number"),
+                 kind == AllSettingsModel::ValueKind::Flag
+                     ? QCoreApplication::translate("PastedSettings", "True or False")
+                     : QCoreApplication::translate("PastedSettings", "a number"),
                  key.value);
     const bool removed = value.data(AllSettingsModel::RemovedRole).toBool();
     step.before = removed ? MissingValueWord() : value.data(Qt::EditRole).toString();
@@ -148,7 +160,8 @@ PastePlan PlanPaste(const QList<PastedKey>& keys, const AllSettingsModel& model)
         if (row >= 0) {
             plan.problem = PlanHeldKey(model, row, step);
         } else if (AllSettingsModel::IsMainWindowKey(key.section, key.key)) {
-            plan.problem = PasteText("Line %1: %2 is a setting of the main window: set it there.")
+            plan.problem = QCoreApplication::translate("PastedSettings",
+                                                       "Line %1: %2 is a setting of the main window: set it there.")
                                .arg(key.lineNumber)
                                .arg(key.key);
         } else if (!sections.contains(key.section, Qt::CaseInsensitive)) {
@@ -189,14 +202,16 @@ QString PasteStepLine(const PasteStep& step)
     switch (step.kind) {
     case PasteStep::Kind::Changed:
         //: A line of the list of what pasted lines do: section, key, value now, value pasted.
-        return PasteText("Changed: %1 / %2: %3 → %4")
+        return QCoreApplication::translate("PastedSettings", "Changed: %1 / %2: %3 → %4")
             .arg(key.section, key.key, step.before.isEmpty() ? EmptyValueWord() : step.before, value);
     case PasteStep::Kind::Added:
-        return PasteText("Added: %1 / %2 = %3").arg(key.section, key.key, value);
+        return QCoreApplication::translate("PastedSettings", "Added: %1 / %2 = %3").arg(key.section, key.key, value);
     case PasteStep::Kind::AddedWithSection:
-        return PasteText("Added with a new section: %1 / %2 = %3").arg(key.section, key.key, value);
+        return QCoreApplication::translate("PastedSettings", "Added with a new section: %1 / %2 = %3")
+            .arg(key.section, key.key, value);
     case PasteStep::Kind::Unchanged:
-        return PasteText("Unchanged: %1 / %2 = %3").arg(key.section, key.key, value);
+        return QCoreApplication::translate("PastedSettings", "Unchanged: %1 / %2 = %3")
+            .arg(key.section, key.key, value);
     }
     return {};
 }
