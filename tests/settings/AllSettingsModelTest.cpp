@@ -383,6 +383,39 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{"BlankSection", " ", "Addr", "1", -1, ""}),
     [](const ::testing::TestParamInfo<AddCase>& info) { return std::string(info.param.name); });
 
+// The file's text in UTF-16 (little-endian) or UTF-8, each with its
+// byte-order mark, as the game's tools write them.
+QByteArray InEncoding(const QString& text, bool utf16)
+{
+    if (!utf16)
+        return "\xEF\xBB\xBF" + text.toUtf8();
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+// A key and a section added to a file with a byte-order mark are written in
+// its encoding and its line endings, and the rest of it stays as it was.
+TEST(AllSettingsModel, AddsKeysInTheFilesEncoding)
+{
+    for (const bool utf16 : {true, false}) {
+        SCOPED_TRACE(utf16 ? "UTF-16" : "UTF-8");
+        const QString file = QStringLiteral("[URL]\r\nPort=7777\r\n\r\n[Имя]\r\nA=1\r\n");
+        AllSettingsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        model.load(InEncoding(file, utf16));
+        ASSERT_GE(model.addKey("URL", "ServerName", QStringLiteral("Сервер")), 0);
+        ASSERT_GE(model.addKey(QStringLiteral("Новая"), "B", "2"), 0);
+        EXPECT_EQ(model.editedText(),
+                  InEncoding(QStringLiteral("[URL]\r\nPort=7777\r\nServerName=Сервер\r\n\r\n[Имя]\r\nA=1\r\n"
+                                            "[Новая]\r\nB=2\r\n"),
+                             utf16));
+    }
+}
+
 // An added key is told as missing before, remembered once saved, forgotten
 // once removed and saved, and offered back (added again) by a load of a
 // file that lacks it.
