@@ -2,8 +2,10 @@
 // The all-settings model over a small file shaped like the game's: each
 // edit by kind gives exactly the expected text, byte for byte, every other
 // line staying as it was; the filter finds key lines in any letter case,
-// never comment lines; each key reads its own section's description; the
-// model keeps Qt's rules (QAbstractItemModelTester).
+// never comment lines; each key reads its own section's description; a key
+// or a section the file lacks is added where the INI rules put it, in the
+// file's encoding, or refused; the model keeps Qt's rules
+// (QAbstractItemModelTester).
 
 #include "AllSettingsFilter.h"
 #include "AllSettingsModel.h"

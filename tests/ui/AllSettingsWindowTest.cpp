@@ -5,7 +5,10 @@
 // gets each typed value in its own line, a cancelled add leaves nothing
 // behind, a typed filter finds keys and never comment lines, the columns
 // show their texts whole up to a sensible width (a cut value whole in its
-// tip), and before any load the window says what to do first.
+// tip), before any load the window says what to do first, "Add a key..."
+// adds a key or a section the file lacks or goes to the key the section
+// holds, and "Paste settings..." shows what a server's lines do before it
+// makes them edits.
 
 #include "AllSettingsModel.h"
 #include "AllSettingsWindow.h"
