@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AllSettingsModel.h"
 
+#include "IniDocument.h"
 #include "KeyDescriptions.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,39 @@ const SettingRow* BoundRow(const QString& section, const IniLines::Line& line)
     return nullptr;
 }
 
+// Not empty, one line, no blank or control character at either end, none of forbidden.
+bool IsPlainName(const QString& name, const QString& forbidden)
+{
+    if (name.isEmpty() || name.front().isSpace() || name.back().isSpace())
+        return false;
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control || forbidden.contains(c))
+            return false;
+    }
+    return true;
+}
+
+// The first of names that is name in any letter case; -1: none.
+int IndexOfName(const QStringList& names, const QString& name)
+{
+    for (int i = 0; i < int(names.size()); ++i) {
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
 }  // namespace
+
+bool IsKeyName(const QString& name)
+{
+    return IsPlainName(name, QStringLiteral("=[];"));
+}
+
+bool IsSectionName(const QString& name)
+{
+    return IsPlainName(name, QStringLiteral("[]"));
+}
 
 AllSettingsModel::ValueKind KindOfValue(const QString& value)
 {
@@ -95,7 +128,15 @@ void AllSettingsModel::boundSettingsChanged()
 
 const IniLines::Line& AllSettingsModel::lineOf(const Row& row) const
 {
-    return m_lines->lines()[row.line];
+    return row.newLine ? *row.newLine : m_lines->lines()[row.line];
+}
+
+QString AllSettingsModel::sectionOf(const Row& row) const
+{
+    if (row.newLine)
+        return row.newSection;
+    const int section = lineOf(row).section;
+    return section >= 0 ? m_lines->sections()[section] : QString();
 }
 
 QString AllSettingsModel::fileValue(const Row& row) const
@@ -122,7 +163,7 @@ bool AllSettingsModel::isChanged(const Row& row) const
 bool AllSettingsModel::isList(const Row& row) const
 {
     const IniLines::Line& line = lineOf(row);
-    if (line.kind != IniLines::Kind::Key || row.bound)
+    if (line.kind != IniLines::Kind::Key || row.bound || row.newLine)
         return false;
     int count = 0;
     for (const IniLines::Line& other : m_lines->lines()) {
@@ -175,15 +216,13 @@ QVariant AllSettingsModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         switch (index.column()) {
         case SectionColumn:
-            return line.section >= 0 ? m_lines->sections()[line.section] : QString();
+            return sectionOf(row);
         case KeyColumn:
             return line.key;
         case ValueColumn:
             return currentValue(row);
         case DescriptionColumn:
-            return row.kind == ValueKind::Comment
-                       ? QString()
-                       : KeyDescription(line.section >= 0 ? m_lines->sections()[line.section] : QString(), line.key);
+            return row.kind == ValueKind::Comment ? QString() : KeyDescription(sectionOf(row), line.key);
         }
         return {};
     default:
@@ -330,8 +369,8 @@ QByteArray AllSettingsModel::editedText() const
 {
     QList<IniLines::Edit> edits;
     for (const Row& row : m_rows) {
-        if (row.bound)
-            continue;  // the save writes the main window's keys
+        if (row.bound || row.newLine)
+            continue;  // the save writes the main window's keys; new keys follow
         if (edits.isEmpty() || edits.last().line != row.line)
             edits.append({row.line, std::nullopt, false, {}});
         IniLines::Edit& edit = edits.last();
@@ -344,7 +383,14 @@ QByteArray AllSettingsModel::editedText() const
         if (row.value)
             edit.value = row.value;
     }
-    return m_lines->withEdits(edits);
+    const QByteArray text = m_lines->withEdits(edits);
+    // Keys the file lacks go where the INI rules put a missing key.
+    IniDocument document{IniText(text)};
+    for (const Row& row : m_rows) {
+        if (row.newLine && !row.removed)
+            document.setValue(row.newSection, row.newLine->key, currentValue(row));
+    }
+    return document.hasChanges() ? document.toBytes() : text;
 }
 
 bool AllSettingsModel::hasEdits() const
@@ -372,7 +418,7 @@ ChangeList AllSettingsModel::changes() const
             return value->isEmpty() ? EmptyValueWord() : *value;
         };
         SettingChange change;
-        change.section = line.section >= 0 ? m_lines->sections()[line.section] : QString();
+        change.section = sectionOf(row);
         change.key = line.key;
         change.before = shown(row.inGameFile);
         change.after = shown(now);
@@ -385,13 +431,12 @@ RememberedValues AllSettingsModel::unsavedKeys() const
 {
     RememberedValues keys;
     for (const Row& row : m_rows) {
-        if (row.bound || row.added || row.removed || row.kind == ValueKind::Comment)
+        if (row.bound || (row.added && !row.newLine) || row.removed || row.kind == ValueKind::Comment)
             continue;
         const QString now = currentValue(row);
-        if (std::optional<QString>(now) == row.inGameFile || lineOf(row).section < 0 || isList(row))
+        if (std::optional<QString>(now) == row.inGameFile || (!row.newLine && lineOf(row).section < 0) || isList(row))
             continue;
-        const IniLines::Line& line = lineOf(row);
-        keys.append({m_lines->sections()[line.section], line.key, now});
+        keys.append({sectionOf(row), lineOf(row).key, now});
     }
     return keys;
 }
@@ -401,8 +446,9 @@ void AllSettingsModel::markSaved()
     m_removedByLastSave.clear();
     for (const Row& row : m_rows) {
         const IniLines::Line& line = lineOf(row);
-        if (row.removed && !row.bound && !row.added && row.inGameFile && line.section >= 0 && !isList(row))
-            m_removedByLastSave.append({m_lines->sections()[line.section], line.key, *row.inGameFile});
+        const bool once = row.newLine || (!row.added && line.section >= 0 && !isList(row));
+        if (row.removed && !row.bound && row.inGameFile && once)
+            m_removedByLastSave.append({sectionOf(row), line.key, *row.inGameFile});
     }
     m_savedByLastSave = unsavedKeys();
     for (Row& row : m_rows) {
@@ -416,11 +462,89 @@ int AllSettingsModel::rowOfKey(const QString& section, const QString& key) const
     for (int i = 0; i < int(m_rows.size()); ++i) {
         const Row& row = m_rows[size_t(i)];
         const IniLines::Line& line = lineOf(row);
-        if (row.added || row.bound || !line.readByGame || line.kind != IniLines::Kind::Key || line.section < 0)
+        if ((row.added && !row.newLine) || row.bound || !line.readByGame || line.kind != IniLines::Kind::Key
+            || (!row.newLine && line.section < 0))
             continue;
-        if (m_lines->sections()[line.section].compare(section, Qt::CaseInsensitive) == 0
+        if (sectionOf(row).compare(section, Qt::CaseInsensitive) == 0
             && line.key.compare(key, Qt::CaseInsensitive) == 0)
             return isList(row) ? -1 : i;
     }
     return -1;
+}
+
+int AllSettingsModel::rowHoldingKey(const QString& section, const QString& key) const
+{
+    const int first = IndexOfName(m_lines->sections(), section);  // the one a read uses
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        const Row& row = m_rows[size_t(i)];
+        const IniLines::Line& line = lineOf(row);
+        const bool inSection = row.newLine ? row.newSection.compare(section, Qt::CaseInsensitive) == 0
+                                           : first >= 0 && line.section == first;
+        if (line.kind == IniLines::Kind::Key && inSection && line.key.compare(key, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QStringList AllSettingsModel::sectionNames() const
+{
+    QStringList names;
+    const auto addOnce = [&names](const QString& name) {
+        if (!names.contains(name, Qt::CaseInsensitive))
+            names << name;
+    };
+    for (const QString& name : m_lines->sections())
+        addOnce(name);
+    for (const Row& row : m_rows) {
+        if (row.newLine)
+            addOnce(row.newSection);
+    }
+    return names;
+}
+
+// After the rows of the section's first occurrence and the keys added to it
+// before; a section the file lacks after every row.
+int AllSettingsModel::rowForNewKey(const QString& section) const
+{
+    const int first = IndexOfName(m_lines->sections(), section);
+    int at = first < 0 ? int(m_rows.size()) : 0;
+    for (int i = 0; first >= 0 && i < int(m_rows.size()); ++i) {
+        const Row& row = m_rows[size_t(i)];
+        if (row.newLine ? row.newSection.compare(section, Qt::CaseInsensitive) == 0 : lineOf(row).section <= first)
+            at = i + 1;
+    }
+    return at;
+}
+
+int AllSettingsModel::addKey(const QString& section, const QString& key, const QString& value)
+{
+    if (!m_holdsFile || !IsSectionName(section) || !IsKeyName(key) || !IsOneLineValue(value)
+        || IsMainWindowKey(section, key) || rowHoldingKey(section, key) >= 0)
+        return -1;
+    Row row;
+    row.added = true;
+    row.kind = KindOfValue(value);
+    row.value = value;
+    IniLines::Line line;
+    line.key = key;
+    line.value = value;
+    line.readByGame = true;
+    row.newLine = line;
+    // The section as the file, or a key added before, spells it.
+    const QStringList known = sectionNames();
+    const int spelled = IndexOfName(known, section);
+    row.newSection = spelled >= 0 ? known[spelled] : section;
+    const int at = rowForNewKey(row.newSection);
+    beginInsertRows({}, at, at);
+    m_rows.insert(m_rows.begin() + at, row);
+    endInsertRows();
+    return at;
+}
+
+bool AllSettingsModel::IsMainWindowKey(const QString& section, const QString& key)
+{
+    IniLines::Line line;
+    line.key = key;
+    line.readByGame = true;
+    return BoundRow(section, line) != nullptr;
 }

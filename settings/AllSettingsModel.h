@@ -10,6 +10,9 @@
 // - any other key line's value, its removal, and lines of a key written
 //   several times in one section (a list) added after one of them, are kept
 //   here and written by editedText();
+// - a key a section lacks, or a section the file lacks with its first key,
+//   can be added (addKey); it is kept here as any other edit and written
+//   where the INI rules put a missing key (IniDocument.h);
 // - comment lines are listed, greyed by the view, and never change.
 // Values are edited by kind, taken from the value the file holds: a flag
 // (True/False in any case) as a check state, written back in the file's
@@ -81,6 +84,24 @@ public:
     // line added here and never saved simply goes.
     bool removeLine(int row);
 
+    // A key the file lacks added to section (added to the file's end when
+    // the file lacks the section too) with value, as an edit; returns its
+    // row, or -1 when no file is loaded, a name is not one a file can hold
+    // (IsKeyName, IsSectionName), the value is not one line, the key is one
+    // of the main window's (IsMainWindowKey), or the section already holds
+    // the key (rowHoldingKey).
+    int addKey(const QString& section, const QString& key, const QString& value);
+    // The first row of key in section, the first section of that name as a
+    // read takes it (letter case aside; a line added here or removed alike);
+    // -1: none.
+    int rowHoldingKey(const QString& section, const QString& key) const;
+    // The sections of the file and those added here, each once, in file order.
+    QStringList sectionNames() const;
+
+    // Whether section and key name one of the main window's settings, which
+    // addKey leaves to it.
+    static bool IsMainWindowKey(const QString& section, const QString& key);
+
     // Whether value is acceptable for a row of kind.
     static bool Accepts(ValueKind kind, const QString& value);
 
@@ -109,8 +130,11 @@ public:
 
 private:
     struct Row {
-        int line = -1;  // into m_lines->lines(); for an added line, the line it follows
+        int line = -1;  // into m_lines->lines(); for an added line, the line it follows; -1: a new key
         bool added = false;
+        // A key the file lacks (added, line -1): its section and its line.
+        QString newSection;
+        std::optional<IniLines::Line> newLine;
         const SettingRow* bound = nullptr;
         ValueKind kind = ValueKind::Text;
         std::optional<QString> value;  // the player's value; nothing: the file's
@@ -118,6 +142,8 @@ private:
         std::optional<QString> inGameFile;  // what the game's file holds for it; nothing: no such line
     };
     const IniLines::Line& lineOf(const Row& row) const;
+    QString sectionOf(const Row& row) const;
+    int rowForNewKey(const QString& section) const;
     QString fileValue(const Row& row) const;
     QString currentValue(const Row& row) const;
     bool isChanged(const Row& row) const;
@@ -132,6 +158,13 @@ private:
     RememberedValues m_savedByLastSave;
     RememberedValues m_removedByLastSave;
 };
+
+// Whether name can be a key of the file: not empty, one line, no blank at
+// either end, no '=', '[', ']' or ';'.
+bool IsKeyName(const QString& name);
+// Whether name can be a section of the file: not empty, one line, no blank
+// at either end, no '[' or ']'.
+bool IsSectionName(const QString& name);
 
 // The kind of a value as a file spells it.
 AllSettingsModel::ValueKind KindOfValue(const QString& value);

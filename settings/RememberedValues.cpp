@@ -124,9 +124,14 @@ ChangeList LostKeys(const RememberedValues& remembered, const AllSettingsModel& 
     for (const RememberedValue& value : remembered) {
         if (IsMainWindowKey(value))
             continue;
+        const auto shown = [](const QString& text) { return text.isEmpty() ? EmptyValueWord() : text; };
         const int row = model.rowOfKey(value.section, value.key);
-        if (row < 0)
+        if (row < 0) {
+            // A key the loaded file lacks is offered to be added again.
+            if (model.holdsFile() && model.rowHoldingKey(value.section, value.key) < 0)
+                lost.append({nullptr, MissingValueWord(), shown(value.value), value.section, value.key});
             continue;
+        }
         const QModelIndex index = model.index(row, AllSettingsModel::ValueColumn);
         if (index.data(Qt::EditRole).toString() == value.value)
             continue;
@@ -149,5 +154,7 @@ void SetKeysAgain(const ChangeList& lost, const RememberedValues& remembered, Al
         const int row = value ? model.rowOfKey(value->section, value->key) : -1;
         if (row >= 0)
             model.setData(model.index(row, AllSettingsModel::ValueColumn), value->value, Qt::EditRole);
+        else if (value)
+            model.addKey(value->section, value->key, value->value);
     }
 }

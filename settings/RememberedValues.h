@@ -63,9 +63,11 @@ RememberedValues WithSavedKeys(RememberedValues remembered, const RememberedValu
 // The remembered values of keys other than the main window's that the model
 // (just loaded) does not show, each with the value the loaded file holds
 // and the remembered one, listed as "Section / Key". A key the loaded file
-// no longer has, or now writes as a list, is left out.
+// no longer has is offered to be added again (its value in the file named
+// missing); one it now writes as a list is left out.
 ChangeList LostKeys(const RememberedValues& remembered, const AllSettingsModel& model);
 
-// Puts the remembered values of these changes into the model; a save then
-// writes them as any other edit.
+// Puts the remembered values of these changes into the model, adding the
+// keys the file lacks (AllSettingsModel::addKey); a save then writes them as
+// any other edit.
 void SetKeysAgain(const ChangeList& lost, const RememberedValues& remembered, AllSettingsModel& model);

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AddKeyDialog</name>
+    <message>
+        <source>Add a key</source>
+        <translation>Agregar clave</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>A section l2.ini lacks is added at its end. A key the section already holds is shown instead of added twice.</source>
+        <translation>Una sección que l2.ini no tiene se agrega al final del archivo. Una clave que la sección ya tiene se muestra en lugar de agregarse dos veces.</translation>
+    </message>
+    <message>
+        <source>Section:</source>
+        <translation>Sección:</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Clave:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>A section needs a name without “[” or “]”.</source>
+        <translation>La sección necesita un nombre sin «[» ni «]».</translation>
+    </message>
+    <message>
+        <source>A key needs a name without “=”, “[”, “]” or “;”.</source>
+        <translation>La clave necesita un nombre sin «=», «[», «]» ni «;».</translation>
+    </message>
+    <message>
+        <source>%1 is a setting of the main window: set it there.</source>
+        <translation>%1 es una opción de la ventana principal: cámbiala allí.</translation>
+    </message>
+    <message>
+        <source>A value must be one line.</source>
+        <translation>El valor debe ocupar una sola línea.</translation>
+    </message>
+</context>
+<context>
     <name>AllSettings</name>
     <message>
         <source>Section</source>
@@ -49,6 +96,14 @@
     <message>
         <source>Nothing is loaded yet: click “1. Choose the game folder...” in the main window and choose the game&apos;s folder. Its settings then show here.</source>
         <translation>Todavía no se cargó nada: haz clic en «1. Elige la carpeta del juego...» en la ventana principal y elige la carpeta del juego. Luego, la configuración del juego aparecerá aquí.</translation>
+    </message>
+    <message>
+        <source>Add a key...</source>
+        <translation>Agregar clave...</translation>
+    </message>
+    <message>
+        <source>Paste settings...</source>
+        <translation>Pegar opciones...</translation>
     </message>
 </context>
 <context>
@@ -904,6 +959,105 @@ Haz clic para abrirla en el administrador de archivos.</translation>
 A game reads its settings file only in its own format: written with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
         <translation>El archivo de configuración de tu juego tiene el número de formato %1, y escribiste %2.
 El juego solo lee su archivo de configuración en su propio formato: escrito con %2, puede que tu juego no lo lea, y entonces arranca con la configuración predeterminada o no arranca. Mantén %1, salvo que el servidor de tu juego pida otro número.</translation>
+    </message>
+</context>
+<context>
+    <name>PasteSettingsDialog</name>
+    <message>
+        <source>Paste settings</source>
+        <translation>Pegar opciones</translation>
+    </message>
+    <message>
+        <source>Paste the lines a server&apos;s guide gives for l2.ini: [Section] lines and Key=Value lines. Lines starting with “;” are left out.</source>
+        <translation>Pega las líneas que la guía del servidor indica para l2.ini: líneas [Sección] y líneas Clave=Valor. Las líneas que empiezan con «;» se omiten.</translation>
+    </message>
+    <message>
+        <source>What these lines do to l2.ini:</source>
+        <translation>Lo que estas líneas hacen en l2.ini:</translation>
+    </message>
+    <message>
+        <source>Make these changes</source>
+        <translation>Hacer estos cambios</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PastedSettings</name>
+    <message>
+        <source>Line %1: a section needs a name without “[” or “]”.</source>
+        <translation>Línea %1: la sección necesita un nombre sin «[» ni «]».</translation>
+    </message>
+    <message>
+        <source>Line %1 is neither a [Section] line nor a Key=Value line.</source>
+        <translation>La línea %1 no es una línea [Sección] ni una línea Clave=Valor.</translation>
+    </message>
+    <message>
+        <source>Line %1 has no key name before “=”.</source>
+        <translation>La línea %1 no tiene nombre de clave antes de «=».</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” cannot be a key name.</source>
+        <translation>Línea %1: «%2» no puede ser nombre de clave.</translation>
+    </message>
+    <message>
+        <source>Line %1 is a key line before any [Section] line.</source>
+        <translation>La línea %1 es una clave antes de cualquier línea [Sección].</translation>
+    </message>
+    <message>
+        <source>The text is longer than 100 KB: paste only the lines for l2.ini.</source>
+        <translation>El texto supera los 100 KB: pega solo las líneas para l2.ini.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds control characters: paste the text of l2.ini only.</source>
+        <translation>La línea %1 contiene caracteres de control: pega solo el texto de l2.ini.</translation>
+    </message>
+    <message>
+        <source>Line %1 writes %2 in [%3] a second time: add the lines of a list one by one with “Add a line” in the window.</source>
+        <translation>La línea %1 escribe %2 en [%3] por segunda vez: agrega las líneas de una lista una por una con «Agregar línea» en la ventana.</translation>
+    </message>
+    <message>
+        <source>The text holds no Key=Value line under a [Section] line.</source>
+        <translation>El texto no tiene ninguna línea Clave=Valor bajo una línea [Sección].</translation>
+    </message>
+    <message>
+        <source>Line %1: l2.ini writes %2 in [%3] several times (a list): change its lines in the window.</source>
+        <translation>Línea %1: l2.ini escribe %2 en [%3] varias veces (una lista): cambia sus líneas en la ventana.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 in l2.ini takes %3, not “%4”.</source>
+        <translation>Línea %1: %2 en l2.ini acepta %3, no «%4».</translation>
+    </message>
+    <message>
+        <source>True or False</source>
+        <translation>True o False</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is a setting of the main window: set it there.</source>
+        <translation>Línea %1: %2 es una opción de la ventana principal: cámbiala allí.</translation>
+    </message>
+    <message>
+        <source>Changed: %1 / %2: %3 → %4</source>
+        <extracomment>A line of the list of what pasted lines do: section, key, value now, value pasted.</extracomment>
+        <translation>Cambia: %1 / %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>Added: %1 / %2 = %3</source>
+        <translation>Se agrega: %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Added with a new section: %1 / %2 = %3</source>
+        <translation>Se agrega con una sección nueva: %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Unchanged: %1 / %2 = %3</source>
+        <translation>Sin cambios: %1 / %2 = %3</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AddKeyDialog</name>
+    <message>
+        <source>Add a key</source>
+        <translation>Adicionar chave</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>A section l2.ini lacks is added at its end. A key the section already holds is shown instead of added twice.</source>
+        <translation>Uma seção que o l2.ini não tem é adicionada ao final do arquivo. Uma chave que a seção já tem é mostrada em vez de ser adicionada duas vezes.</translation>
+    </message>
+    <message>
+        <source>Section:</source>
+        <translation>Seção:</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Chave:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>A section needs a name without “[” or “]”.</source>
+        <translation>A seção precisa de um nome sem “[” nem “]”.</translation>
+    </message>
+    <message>
+        <source>A key needs a name without “=”, “[”, “]” or “;”.</source>
+        <translation>A chave precisa de um nome sem “=”, “[”, “]” nem “;”.</translation>
+    </message>
+    <message>
+        <source>%1 is a setting of the main window: set it there.</source>
+        <translation>%1 é uma configuração da janela principal: altere-a lá.</translation>
+    </message>
+    <message>
+        <source>A value must be one line.</source>
+        <translation>O valor deve ter uma só linha.</translation>
+    </message>
+</context>
+<context>
     <name>AllSettings</name>
     <message>
         <source>Section</source>
@@ -49,6 +96,14 @@
     <message>
         <source>Nothing is loaded yet: click “1. Choose the game folder...” in the main window and choose the game&apos;s folder. Its settings then show here.</source>
         <translation>Nada foi carregado ainda: clique em “1. Escolha a pasta do jogo...” na janela principal e escolha a pasta do jogo. Em seguida, as configurações do jogo aparecerão aqui.</translation>
+    </message>
+    <message>
+        <source>Add a key...</source>
+        <translation>Adicionar chave...</translation>
+    </message>
+    <message>
+        <source>Paste settings...</source>
+        <translation>Colar configurações...</translation>
     </message>
 </context>
 <context>
@@ -904,6 +959,105 @@ Clique para abri-la no gerenciador de arquivos.</translation>
 A game reads its settings file only in its own format: written with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
         <translation>O arquivo de configurações do seu jogo tem o número do formato %1, e você digitou %2.
 O jogo só lê o arquivo de configurações no próprio formato: gravado com %2, o arquivo pode não ser lido pelo seu jogo, que então abre com as configurações padrão ou nem abre. Mantenha %1, a menos que o servidor do seu jogo peça outro número.</translation>
+    </message>
+</context>
+<context>
+    <name>PasteSettingsDialog</name>
+    <message>
+        <source>Paste settings</source>
+        <translation>Colar configurações</translation>
+    </message>
+    <message>
+        <source>Paste the lines a server&apos;s guide gives for l2.ini: [Section] lines and Key=Value lines. Lines starting with “;” are left out.</source>
+        <translation>Cole as linhas que o guia do servidor indica para o l2.ini: linhas [Seção] e linhas Chave=Valor. Linhas que começam com “;” são ignoradas.</translation>
+    </message>
+    <message>
+        <source>What these lines do to l2.ini:</source>
+        <translation>O que estas linhas fazem no l2.ini:</translation>
+    </message>
+    <message>
+        <source>Make these changes</source>
+        <translation>Fazer estas alterações</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PastedSettings</name>
+    <message>
+        <source>Line %1: a section needs a name without “[” or “]”.</source>
+        <translation>Linha %1: a seção precisa de um nome sem “[” nem “]”.</translation>
+    </message>
+    <message>
+        <source>Line %1 is neither a [Section] line nor a Key=Value line.</source>
+        <translation>A linha %1 não é uma linha [Seção] nem uma linha Chave=Valor.</translation>
+    </message>
+    <message>
+        <source>Line %1 has no key name before “=”.</source>
+        <translation>A linha %1 não tem nome de chave antes de “=”.</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” cannot be a key name.</source>
+        <translation>Linha %1: “%2” não pode ser nome de chave.</translation>
+    </message>
+    <message>
+        <source>Line %1 is a key line before any [Section] line.</source>
+        <translation>A linha %1 é uma chave antes de qualquer linha [Seção].</translation>
+    </message>
+    <message>
+        <source>The text is longer than 100 KB: paste only the lines for l2.ini.</source>
+        <translation>O texto tem mais de 100 KB: cole apenas as linhas para o l2.ini.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds control characters: paste the text of l2.ini only.</source>
+        <translation>A linha %1 contém caracteres de controle: cole apenas o texto do l2.ini.</translation>
+    </message>
+    <message>
+        <source>Line %1 writes %2 in [%3] a second time: add the lines of a list one by one with “Add a line” in the window.</source>
+        <translation>A linha %1 define %2 em [%3] pela segunda vez: adicione as linhas de uma lista uma a uma com “Adicionar linha” na janela.</translation>
+    </message>
+    <message>
+        <source>The text holds no Key=Value line under a [Section] line.</source>
+        <translation>O texto não tem nenhuma linha Chave=Valor sob uma linha [Seção].</translation>
+    </message>
+    <message>
+        <source>Line %1: l2.ini writes %2 in [%3] several times (a list): change its lines in the window.</source>
+        <translation>Linha %1: o l2.ini define %2 em [%3] várias vezes (uma lista): altere as linhas dela na janela.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 in l2.ini takes %3, not “%4”.</source>
+        <translation>Linha %1: %2 no l2.ini aceita %3, não “%4”.</translation>
+    </message>
+    <message>
+        <source>True or False</source>
+        <translation>True ou False</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>um número</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is a setting of the main window: set it there.</source>
+        <translation>Linha %1: %2 é uma configuração da janela principal: altere-a lá.</translation>
+    </message>
+    <message>
+        <source>Changed: %1 / %2: %3 → %4</source>
+        <extracomment>A line of the list of what pasted lines do: section, key, value now, value pasted.</extracomment>
+        <translation>Alterado: %1 / %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>Added: %1 / %2 = %3</source>
+        <translation>Adicionado: %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Added with a new section: %1 / %2 = %3</source>
+        <translation>Adicionado com uma nova seção: %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Unchanged: %1 / %2 = %3</source>
+        <translation>Sem alteração: %1 / %2 = %3</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AddKeyDialog</name>
+    <message>
+        <source>Add a key</source>
+        <translation>Добавление ключа</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>A section l2.ini lacks is added at its end. A key the section already holds is shown instead of added twice.</source>
+        <translation>Секция, которой нет в l2.ini, добавляется в конец файла. Если ключ в секции уже есть, он будет показан, а не добавлен второй раз.</translation>
+    </message>
+    <message>
+        <source>Section:</source>
+        <translation>Секция:</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Ключ:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Значение:</translation>
+    </message>
+    <message>
+        <source>A section needs a name without “[” or “]”.</source>
+        <translation>Нужно имя секции без «[» и «]».</translation>
+    </message>
+    <message>
+        <source>A key needs a name without “=”, “[”, “]” or “;”.</source>
+        <translation>Нужно имя ключа без «=», «[», «]» и «;».</translation>
+    </message>
+    <message>
+        <source>%1 is a setting of the main window: set it there.</source>
+        <translation>%1 — настройка главного окна: задайте её там.</translation>
+    </message>
+    <message>
+        <source>A value must be one line.</source>
+        <translation>Значение должно быть одной строкой.</translation>
+    </message>
+</context>
+<context>
     <name>AllSettings</name>
     <message>
         <source>Section</source>
@@ -49,6 +96,14 @@
     <message>
         <source>Nothing is loaded yet: click “1. Choose the game folder...” in the main window and choose the game&apos;s folder. Its settings then show here.</source>
         <translation>Пока ничего не загружено: нажмите «1.Укажите папку с игрой...» в главном окне и выберите папку игры. Тогда здесь появятся её настройки.</translation>
+    </message>
+    <message>
+        <source>Add a key...</source>
+        <translation>Добавить ключ...</translation>
+    </message>
+    <message>
+        <source>Paste settings...</source>
+        <translation>Вставить настройки...</translation>
     </message>
 </context>
 <context>
@@ -904,6 +959,105 @@ Click to open it in the file manager.</source>
 A game reads its settings file only in its own format: written with %2, the file may not be read by your game, which then starts with its default settings or does not start. Keep %1 unless your game&apos;s server asks for another number.</source>
         <translation>Номер формата файла настроек вашей игры — %1, а введён номер %2.
 Игра читает файл настроек только в своём формате: записанный с номером %2 файл ваша игра может не прочитать и тогда запустится с настройками по умолчанию или не запустится вовсе. Оставьте %1, если сервер вашей игры не просит другой номер.</translation>
+    </message>
+</context>
+<context>
+    <name>PasteSettingsDialog</name>
+    <message>
+        <source>Paste settings</source>
+        <translation>Вставка настроек</translation>
+    </message>
+    <message>
+        <source>Paste the lines a server&apos;s guide gives for l2.ini: [Section] lines and Key=Value lines. Lines starting with “;” are left out.</source>
+        <translation>Вставьте строки для l2.ini из инструкции сервера: строки [Секция] и строки Ключ=Значение. Строки, начинающиеся с «;», пропускаются.</translation>
+    </message>
+    <message>
+        <source>What these lines do to l2.ini:</source>
+        <translation>Что эти строки изменят в l2.ini:</translation>
+    </message>
+    <message>
+        <source>Make these changes</source>
+        <translation>Внести эти изменения</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>PastedSettings</name>
+    <message>
+        <source>Line %1: a section needs a name without “[” or “]”.</source>
+        <translation>Строка %1: нужно имя секции без «[» и «]».</translation>
+    </message>
+    <message>
+        <source>Line %1 is neither a [Section] line nor a Key=Value line.</source>
+        <translation>Строка %1 — не строка [Секция] и не строка Ключ=Значение.</translation>
+    </message>
+    <message>
+        <source>Line %1 has no key name before “=”.</source>
+        <translation>В строке %1 нет имени ключа перед «=».</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” cannot be a key name.</source>
+        <translation>Строка %1: «%2» не может быть именем ключа.</translation>
+    </message>
+    <message>
+        <source>Line %1 is a key line before any [Section] line.</source>
+        <translation>Строка %1 — ключ до первой строки [Секция].</translation>
+    </message>
+    <message>
+        <source>The text is longer than 100 KB: paste only the lines for l2.ini.</source>
+        <translation>Текст длиннее 100 КБ: вставьте только строки для l2.ini.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds control characters: paste the text of l2.ini only.</source>
+        <translation>В строке %1 есть управляющие символы: вставьте только текст l2.ini.</translation>
+    </message>
+    <message>
+        <source>Line %1 writes %2 in [%3] a second time: add the lines of a list one by one with “Add a line” in the window.</source>
+        <translation>Строка %1 задаёт %2 в [%3] второй раз: строки списка добавляйте по одной кнопкой «Добавить строку» в окне.</translation>
+    </message>
+    <message>
+        <source>The text holds no Key=Value line under a [Section] line.</source>
+        <translation>В тексте нет строк Ключ=Значение под строкой [Секция].</translation>
+    </message>
+    <message>
+        <source>Line %1: l2.ini writes %2 in [%3] several times (a list): change its lines in the window.</source>
+        <translation>Строка %1: в l2.ini %2 в [%3] записан несколько раз (список): меняйте его строки в окне.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 in l2.ini takes %3, not “%4”.</source>
+        <translation>Строка %1: %2 в l2.ini принимает %3, а не «%4».</translation>
+    </message>
+    <message>
+        <source>True or False</source>
+        <translation>True или False</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is a setting of the main window: set it there.</source>
+        <translation>Строка %1: %2 — настройка главного окна: задайте её там.</translation>
+    </message>
+    <message>
+        <source>Changed: %1 / %2: %3 → %4</source>
+        <extracomment>A line of the list of what pasted lines do: section, key, value now, value pasted.</extracomment>
+        <translation>Изменится: %1 / %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>Added: %1 / %2 = %3</source>
+        <translation>Добавится: %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Added with a new section: %1 / %2 = %3</source>
+        <translation>Добавится с новой секцией: %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Unchanged: %1 / %2 = %3</source>
+        <translation>Без изменений: %1 / %2 = %3</translation>
     </message>
 </context>
 <context>

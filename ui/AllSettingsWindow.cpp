@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AllSettingsWindow.h"
 
+#include "AddKeyDialog.h"
 #include "AllSettingsDelegate.h"
 #include "AllSettingsFilter.h"
 #include "AllSettingsModel.h"
+#include "PasteSettingsDialog.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -30,6 +32,8 @@ AllSettingsWindow::AllSettingsWindow(AllSettingsModel* model, QWidget* owner)
     , m_putBackButton(new QPushButton(this))
     , m_addLineButton(new QPushButton(this))
     , m_removeLineButton(new QPushButton(this))
+    , m_addKeyButton(new QPushButton(this))
+    , m_pasteButton(new QPushButton(this))
 {
     setObjectName(QStringLiteral("allSettingsWindow"));
     // Wide enough for the section, key and value columns at their widest
@@ -77,6 +81,10 @@ AllSettingsWindow::AllSettingsWindow(AllSettingsModel* model, QWidget* owner)
     connect(m_putBackButton, &QPushButton::clicked, this, &AllSettingsWindow::putBack);
     connect(m_addLineButton, &QPushButton::clicked, this, &AllSettingsWindow::addLine);
     connect(m_removeLineButton, &QPushButton::clicked, this, &AllSettingsWindow::removeLine);
+    m_addKeyButton->setObjectName(QStringLiteral("addKeyButton"));
+    m_pasteButton->setObjectName(QStringLiteral("pasteSettingsButton"));
+    connect(m_addKeyButton, &QPushButton::clicked, this, &AllSettingsWindow::askForKey);
+    connect(m_pasteButton, &QPushButton::clicked, this, &AllSettingsWindow::askForPaste);
 
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
@@ -89,6 +97,8 @@ AllSettingsWindow::AllSettingsWindow(AllSettingsModel* model, QWidget* owner)
     buttons->addWidget(m_addLineButton);
     buttons->addWidget(m_removeLineButton);
     buttons->addStretch();
+    buttons->addWidget(m_addKeyButton);
+    buttons->addWidget(m_pasteButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_filterField);
     layout->addWidget(m_table, 1);
@@ -118,6 +128,8 @@ void AllSettingsWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    if (event->type() == QEvent::ActivationChange)
+        editWhenActive();
 }
 
 void AllSettingsWindow::retranslate()
@@ -131,6 +143,8 @@ void AllSettingsWindow::retranslate()
     m_putBackButton->setText(tr("Put back the file's value"));
     m_addLineButton->setText(tr("Add a line"));
     m_removeLineButton->setText(tr("Remove the line"));
+    m_addKeyButton->setText(tr("Add a key..."));
+    m_pasteButton->setText(tr("Paste settings..."));
 }
 
 // Until a file is loaded an empty table would tell the player nothing: a
@@ -219,6 +233,8 @@ void AllSettingsWindow::updateButtons()
     const bool list = index.isValid() && index.data(AllSettingsModel::ListRole).toBool();
     m_addLineButton->setEnabled(list);
     m_removeLineButton->setEnabled(index.isValid() && index.data(AllSettingsModel::RemovableRole).toBool());
+    m_addKeyButton->setEnabled(m_model->holdsFile());
+    m_pasteButton->setEnabled(m_model->holdsFile());
 }
 
 void AllSettingsWindow::putBack()
@@ -267,4 +283,75 @@ void AllSettingsWindow::removeLine()
 {
     m_model->removeLine(currentSourceRow());
     updateButtons();
+}
+
+// The dialog starts in the current row's section.
+void AllSettingsWindow::askForKey()
+{
+    const int row = currentSourceRow();
+    const QString section = row >= 0 ? m_model->index(row, AllSettingsModel::SectionColumn).data().toString()
+                                     : QString();
+    auto* dialog = new AddKeyDialog(m_model->sectionNames(), section, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog] { addKey(dialog->section(), dialog->key(), dialog->value()); });
+    dialog->open();
+}
+
+// A key the section holds is not added twice: the player is taken to it.
+void AllSettingsWindow::addKey(const QString& section, const QString& key, const QString& value)
+{
+    const int held = m_model->rowHoldingKey(section, key);
+    if (held >= 0) {
+        goToRow(held, true);
+        return;
+    }
+    const int added = m_model->addKey(section, key, value);
+    if (added >= 0)
+        goToRow(added, false);
+    updateButtons();
+}
+
+void AllSettingsWindow::askForPaste()
+{
+    auto* dialog = new PasteSettingsDialog(*m_model, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        ApplyPaste(PlanPaste(dialog->keys(), *m_model), *m_model);  // against the model as it is now
+        updateButtons();
+    });
+    dialog->open();
+}
+
+// The row selected (shown first when the filter hides it), its value's
+// editor opened when asked and the value is edited as text.
+void AllSettingsWindow::goToRow(int row, bool edit)
+{
+    const QModelIndex value = m_model->index(row, AllSettingsModel::ValueColumn);
+    if (!m_filter->mapFromSource(value).isValid())
+        m_filterField->clear();
+    const QModelIndex shown = m_filter->mapFromSource(value);
+    if (!shown.isValid())
+        return;
+    m_table->setFocus(Qt::OtherFocusReason);
+    m_table->setCurrentIndex(shown);
+    m_table->scrollTo(shown);
+    if (edit && (shown.flags() & Qt::ItemIsEditable)) {
+        m_editWhenActive = shown;
+        if (!isActiveWindow())
+            activateWindow();  // from the dialog that closed
+        editWhenActive();
+    }
+}
+
+// The editor would lose the focus at once while the dialog that asked for
+// it still has it, and close.
+void AllSettingsWindow::editWhenActive()
+{
+    if (!m_editWhenActive.isValid() || !isActiveWindow() || QApplication::activeModalWidget())
+        return;
+    const QModelIndex index = std::exchange(m_editWhenActive, QPersistentModelIndex());
+    m_table->setFocus(Qt::OtherFocusReason);
+    m_table->setCurrentIndex(index);
+    m_table->edit(index);
 }

@@ -10,7 +10,11 @@
 // back alone; any key line but the main window's can be removed (struck
 // out until the save); a line of a key written several times in its
 // section can be added after, and Escape in the editor of a line just
-// added takes it away again. Before a file is loaded the window says to load
+// added takes it away again. "Add a key..." adds a key its section lacks, or
+// a section the file lacks with its first key (AddKeyDialog), and goes to
+// the key instead when the section holds it; "Paste settings..." makes a
+// server's lines edits once the player has seen what each does
+// (PasteSettingsDialog). Before a file is loaded the window says to load
 // one first. The main window's save writes what is changed here.
 
 #include <QAbstractItemDelegate>
@@ -47,6 +51,11 @@ private:
     void putBack();
     void addLine();
     void removeLine();
+    void askForKey();
+    void addKey(const QString& section, const QString& key, const QString& value);
+    void askForPaste();
+    void goToRow(int row, bool edit);
+    void editWhenActive();
     void editorClosed(QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
 
     AllSettingsModel* m_model;
@@ -58,9 +67,14 @@ private:
     QPushButton* m_putBackButton;
     QPushButton* m_addLineButton;
     QPushButton* m_removeLineButton;
+    QPushButton* m_addKeyButton;
+    QPushButton* m_pasteButton;
     bool m_columnsToFit = true;  // a file came while the window was hidden
     // The line "Add a line" added and the line it copied, while the editor
     // it opened has not confirmed a value.
     QPersistentModelIndex m_addedLine;
     QPersistentModelIndex m_addedFrom;
+    // A value whose editor opens once the window is active again (a dialog
+    // that closed gives the focus back to it).
+    QPersistentModelIndex m_editWhenActive;
 };

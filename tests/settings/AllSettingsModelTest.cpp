@@ -2,8 +2,10 @@
 // The all-settings model over a small file shaped like the game's: each
 // edit by kind gives exactly the expected text, byte for byte, every other
 // line staying as it was; the filter finds key lines in any letter case,
-// never comment lines; each key reads its own section's description; the
-// model keeps Qt's rules (QAbstractItemModelTester).
+// never comment lines; each key reads its own section's description; a key
+// or a section the file lacks is added where the INI rules put it, in the
+// file's encoding, or refused; the model keeps Qt's rules
+// (QAbstractItemModelTester).
 
 #include "AllSettingsFilter.h"
 #include "AllSettingsModel.h"
@@ -294,6 +296,157 @@ TEST(AllSettingsModel, ARemovedKeyIsForgottenByTheRememberedValues)
 
     f.model.markSaved();  // a later save with nothing new removes nothing again
     EXPECT_TRUE(f.model.removedByLastSave().isEmpty());
+}
+
+// A file with LF line endings, a section written twice, a comment after
+// a section's last key, and a section with no key.
+const QByteArray kAddFile = "[URL]\n"
+                            "Port=7777\n"
+                            "; the login server\n"
+                            "\n"
+                            "[Engine.GameEngine]\n"
+                            "CacheSizeMegs=32\n"
+                            "\n"
+                            "[Empty]\n"
+                            "\n"
+                            "[url]\n"
+                            "ServerAddr=10.0.0.1\n";
+
+struct AddCase {
+    const char* name;
+    const char* section;
+    const char* key;
+    const char* value;
+    int heldAt;            // the row already holding the key, -1: none
+    QByteArray expected;   // the edited text; empty: nothing is added
+};
+
+class AllSettingsAddKey : public ::testing::TestWithParam<AddCase> {};
+
+TEST_P(AllSettingsAddKey, GoesWhereAMissingKeyGoesOrIsRefused)
+{
+    AllSettingsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.load(kAddFile);
+    const int rows = model.rowCount();
+    const AddCase& c = GetParam();
+    EXPECT_EQ(model.rowHoldingKey(c.section, c.key), c.heldAt);
+    const int row = model.addKey(c.section, c.key, c.value);
+    if (c.expected.isEmpty()) {
+        EXPECT_EQ(row, -1);
+        EXPECT_EQ(model.rowCount(), rows);
+        EXPECT_EQ(model.editedText(), kAddFile);
+        return;
+    }
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(model.rowCount(), rows + 1);
+    EXPECT_EQ(model.index(row, AllSettingsModel::KeyColumn).data().toString(), c.key);
+    EXPECT_EQ(model.index(row, AllSettingsModel::ValueColumn).data().toString(), c.value);
+    EXPECT_TRUE(model.index(row, 0).data(AllSettingsModel::ChangedRole).toBool());
+    EXPECT_EQ(model.editedText().toStdString(), c.expected.toStdString());
+    EXPECT_EQ(model.rowHoldingKey(c.section, QString::fromLatin1(c.key).toUpper()), row);
+    EXPECT_EQ(model.addKey(c.section, c.key, "again"), -1);  // never a second line
+    ASSERT_EQ(model.changes().size(), 1);
+    EXPECT_EQ(model.changes()[0].before, MissingValueWord());
+    model.putBack(row);
+    EXPECT_EQ(model.rowCount(), rows);
+    EXPECT_EQ(model.editedText(), kAddFile);
+    EXPECT_FALSE(model.hasEdits());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AllSettingsAddKey,
+    ::testing::Values(
+        AddCase{"NewKeyAfterTheLastLineOfItsSection", "URL", "L2UseKeyCrypt", "True", -1,
+                "[URL]\nPort=7777\n; the login server\nL2UseKeyCrypt=True\n\n[Engine.GameEngine]\nCacheSizeMegs=32\n"
+                "\n[Empty]\n\n[url]\nServerAddr=10.0.0.1\n"},
+        AddCase{"SectionInOtherLetterCase", "engine.gameengine", "MaxFps", "60", -1,
+                "[URL]\nPort=7777\n; the login server\n\n[Engine.GameEngine]\nCacheSizeMegs=32\nMaxFps=60\n"
+                "\n[Empty]\n\n[url]\nServerAddr=10.0.0.1\n"},
+        AddCase{"SectionWithoutKeys", "Empty", "A.b_c-d", "x y", -1,
+                "[URL]\nPort=7777\n; the login server\n\n[Engine.GameEngine]\nCacheSizeMegs=32\n"
+                "\n[Empty]\nA.b_c-d=x y\n\n[url]\nServerAddr=10.0.0.1\n"},
+        // The game reads only the first [URL]: the key goes there, though
+        // the second one holds it (and is not read).
+        AddCase{"SectionWrittenTwice", "URL", "ServerAddr", "login.example.net", -1,
+                "[URL]\nPort=7777\n; the login server\nServerAddr=login.example.net\n\n[Engine.GameEngine]\n"
+                "CacheSizeMegs=32\n\n[Empty]\n\n[url]\nServerAddr=10.0.0.1\n"},
+        AddCase{"NewSectionAtTheEnd", "Server", "ServerAddr", "login.example.net", -1,
+                kAddFile + "[Server]\nServerAddr=login.example.net\n"},
+        AddCase{"KeyHeldInOtherLetterCase", "url", "PORT", "2106", 0, ""},
+        AddCase{"EqualsInName", "URL", "Server=Addr", "1", -1, ""},
+        AddCase{"BracketInName", "URL", "[Addr]", "1", -1, ""},
+        AddCase{"SemicolonInName", "URL", ";Addr", "1", -1, ""},
+        AddCase{"BlankAtTheEnd", "URL", "Addr ", "1", -1, ""},
+        AddCase{"EmptyName", "URL", "", "1", -1, ""},
+        AddCase{"LineBreakInName", "URL", "A\nB", "1", -1, ""},
+        AddCase{"LineBreakInValue", "URL", "Addr", "1\r\nPort=1", -1, ""},
+        AddCase{"BracketInSection", "Ser]ver", "Addr", "1", -1, ""},
+        AddCase{"BlankSection", " ", "Addr", "1", -1, ""}),
+    [](const ::testing::TestParamInfo<AddCase>& info) { return std::string(info.param.name); });
+
+// The file's text in UTF-16 (little-endian) or UTF-8, each with its
+// byte-order mark, as the game's tools write them.
+QByteArray InEncoding(const QString& text, bool utf16)
+{
+    if (!utf16)
+        return "\xEF\xBB\xBF" + text.toUtf8();
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+// A key and a section added to a file with a byte-order mark are written in
+// its encoding and its line endings, and the rest of it stays as it was.
+TEST(AllSettingsModel, AddsKeysInTheFilesEncoding)
+{
+    for (const bool utf16 : {true, false}) {
+        SCOPED_TRACE(utf16 ? "UTF-16" : "UTF-8");
+        const QString file = QStringLiteral("[URL]\r\nPort=7777\r\n\r\n[Имя]\r\nA=1\r\n");
+        AllSettingsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        model.load(InEncoding(file, utf16));
+        ASSERT_GE(model.addKey("URL", "ServerName", QStringLiteral("Сервер")), 0);
+        ASSERT_GE(model.addKey(QStringLiteral("Новая"), "B", "2"), 0);
+        EXPECT_EQ(model.editedText(),
+                  InEncoding(QStringLiteral("[URL]\r\nPort=7777\r\nServerName=Сервер\r\n\r\n[Имя]\r\nA=1\r\n"
+                                            "[Новая]\r\nB=2\r\n"),
+                             utf16));
+    }
+}
+
+// An added key is told as missing before, remembered once saved, forgotten
+// once removed and saved, and offered back (added again) by a load of a
+// file that lacks it.
+TEST(AllSettingsModel, AnAddedKeyIsListedRememberedAndAddedAgain)
+{
+    Fixture f;
+    const int row = f.model.addKey("URL", "ServerPort", "2106");
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(f.model.changes().size(), 1);
+    EXPECT_EQ(ChangeLine(f.model.changes()[0]), "URL / ServerPort: " + MissingValueWord() + " → 2106");
+    EXPECT_EQ(f.model.unsavedKeys(), RememberedValues({{"URL", "ServerPort", "2106"}}));
+    f.model.markSaved();
+    EXPECT_TRUE(f.model.changes().isEmpty());
+    EXPECT_EQ(f.model.savedByLastSave(), RememberedValues({{"URL", "ServerPort", "2106"}}));
+    EXPECT_EQ(f.model.rowOfKey("url", "serverport"), row);
+
+    // An update put the server's file back: the key is offered and added again.
+    AllSettingsModel again;
+    QAbstractItemModelTester tester(&again, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    again.load(kFile);
+    const ChangeList lost = LostKeys(f.model.savedByLastSave(), again);
+    ASSERT_EQ(lost.size(), 1);
+    EXPECT_EQ(lost[0].before, MissingValueWord());
+    SetKeysAgain(lost, f.model.savedByLastSave(), again);
+    EXPECT_EQ(again.editedText(), f.model.editedText());
+
+    ASSERT_TRUE(f.model.removeLine(row));
+    f.model.markSaved();
+    EXPECT_EQ(f.model.removedByLastSave(), RememberedValues({{"URL", "ServerPort", "2106"}}));
 }
 
 // A description belongs to its own section's key: a key of the same name

@@ -8,6 +8,7 @@
 // gives the game's file back byte for byte.
 
 #include "AllSettingsModel.h"
+#include "IniDocument.h"
 #include "GameWindowTest.h"
 #include "MainWindow.h"
 #include "NamedChild.h"
@@ -225,6 +226,47 @@ TEST_F(AllSettingsSession, ASavedKeyIsOfferedAgainAfterAnUpdate)
     const QStringList listed = saveAndList();
     ASSERT_EQ(listed.size(), 2) << listed.join('\n').toStdString();
     EXPECT_EQ(listed[1], "URL / ServerAddr: l2.example.org → " + QString::fromLatin1(kNewAddress));
+    EXPECT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
+}
+
+// A key the file lacks, added in the all-settings window, is listed by the
+// save as missing before, written where a missing key goes, and remembered:
+// after an update put the server's file back, the next load offers to add
+// it again, and a save writes it again.
+TEST_F(AllSettingsSession, AnAddedKeyIsSavedAndAddedAgainAfterAnUpdate)
+{
+    ClickOn(NamedChild<QLabel>(*form, "loadLink"));
+    ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
+    ASSERT_GE(form->allSettingsModel().addKey("URL", "ProxyAddr", "10.0.0.1"), 0);
+    const QString line = "URL / ProxyAddr: " + MissingValueWord() + " → 10.0.0.1";
+    const QStringList listed = saveAndList();
+    ASSERT_EQ(listed.size(), 2) << listed.join('\n').toStdString();
+    EXPECT_EQ(listed[1], line);
+    IniDocument document{IniText(loaded)};
+    ASSERT_TRUE(document.setValue("URL", "ProxyAddr", "10.0.0.1"));
+    const QByteArray expected = document.toBytes();
+    ASSERT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
+
+    ASSERT_TRUE(WriteBytes(game.gameIniFile(), original));
+    openWindow();
+    QString offered;
+    {
+        ModalAnswer offer([&offered](QWidget* modal) {
+            auto* list = modal->findChild<QLabel*>("rememberedList");
+            ASSERT_NE(list, nullptr);
+            offered = list->text();
+            auto* setAgain = modal->findChild<QPushButton*>("setAgainButton");
+            ASSERT_NE(setAgain, nullptr);
+            setAgain->click();
+        });
+        ClickOn(NamedChild<QLabel>(*form, "loadLink"));
+        ASSERT_TRUE(offer.done());
+    }
+    EXPECT_TRUE(offered.contains(line)) << offered.toStdString();
+    EXPECT_EQ(game.gameFileBytes(), original);  // shown, not yet written
+    const QStringList again = saveAndList();
+    ASSERT_EQ(again.size(), 2) << again.join('\n').toStdString();
+    EXPECT_EQ(again[1], line);
     EXPECT_EQ(game.decodedGameFile().toStdString(), expected.toStdString());
 }
 

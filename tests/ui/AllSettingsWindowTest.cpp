@@ -5,7 +5,10 @@
 // gets each typed value in its own line, a cancelled add leaves nothing
 // behind, a typed filter finds keys and never comment lines, the columns
 // show their texts whole up to a sensible width (a cut value whole in its
-// tip), and before any load the window says what to do first.
+// tip), before any load the window says what to do first, "Add a key..."
+// adds a key or a section the file lacks or goes to the key the section
+// holds, and "Paste settings..." shows what a server's lines do before it
+// makes them edits.
 
 #include "AllSettingsModel.h"
 #include "AllSettingsWindow.h"
@@ -13,10 +16,14 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -127,6 +134,33 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return table()->hasFocus(); }, 10000));
     }
 
+    // The dialog of that name once it shows.
+    QDialog* shownDialog(const char* name) const
+    {
+        QDialog* dialog = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                dialog = window->findChild<QDialog*>(QString::fromLatin1(name));
+                return dialog && dialog->isVisible();
+            },
+            10000);
+        return shown ? dialog : nullptr;
+    }
+
+    // "Add a key..." with a section, key and value typed and confirmed.
+    void addKeyThroughDialog(const QString& section, const QString& key, const QString& value)
+    {
+        click("addKeyButton");
+        QPointer<QDialog> dialog = shownDialog("addKeyDialog");
+        ASSERT_NE(dialog, nullptr);
+        auto* sectionBox = NamedChild<QComboBox>(dialog.data(), "addKeySection");
+        sectionBox->lineEdit()->selectAll();
+        QTest::keyClicks(sectionBox->lineEdit(), section);
+        QTest::keyClicks(NamedChild<QLineEdit>(dialog.data(), "addKeyName"), key);
+        QTest::keyClicks(NamedChild<QLineEdit>(dialog.data(), "addKeyValue"), value);
+        QTest::mouseClick(NamedChild<QPushButton>(dialog.data(), "addKeyOk"), Qt::LeftButton);
+    }
+
     // The file with `from` (found once) made `to`.
     static QByteArray fileWith(const QByteArray& from, const QByteArray& to)
     {
@@ -193,6 +227,92 @@ TEST_F(AllSettingsWindowTest, EscapeTakesBackALineJustAdded)
     EXPECT_EQ(model.editedText().toStdString(),
               fileWith("Paths=..\\Maps\\*.unr\r\n", "Paths=..\\Maps\\*.unr\r\nPaths=..\\Maps\\*.unr\r\n")
                   .toStdString());
+}
+
+// "Add a key..." adds a key the section lacks after its last line and shows
+// it; a key the section holds (in another letter case) is not added again,
+// its row is made current and its editor opens; a name the file cannot hold
+// keeps the dialog open with a note; a section the file lacks goes at the end.
+TEST_F(AllSettingsWindowTest, AddAKeyAddsOrGoesToTheKey)
+{
+    openWindow();
+    clickLine("Port", "7777");
+    addKeyThroughDialog("URL", "L2UseKeyCrypt", "True");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownRow("L2UseKeyCrypt", "True") >= 0; }, 10000));
+    EXPECT_EQ(table()->currentIndex().row(), shownRow("L2UseKeyCrypt", "True"));
+    EXPECT_EQ(model.editedText().toStdString(),
+              fileWith("Port=7777\r\n", "Port=7777\r\nL2UseKeyCrypt=True\r\n").toStdString());
+
+    const int rows = model.rowCount();
+    addKeyThroughDialog("url", "SERVERADDR", "10.0.0.1");
+    QLineEdit* editor = focusedEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "127.0.0.1");
+    EXPECT_EQ(table()->currentIndex().row(), shownRow("ServerAddr", "127.0.0.1"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(model.rowCount(), rows);
+
+    addKeyThroughDialog("Server", "Na;me", "Aden");
+    QPointer<QDialog> dialog = shownDialog("addKeyDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(NamedChild<QLabel>(dialog.data(), "addKeyProblem")->text().isEmpty());
+    auto* name = NamedChild<QLineEdit>(dialog.data(), "addKeyName");
+    name->clear();
+    QTest::keyClicks(name, "Name");
+    QTest::mouseClick(NamedChild<QPushButton>(dialog.data(), "addKeyOk"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownRow("Name", "Aden") >= 0; }, 10000));
+    EXPECT_EQ(model.editedText().toStdString(),
+              (fileWith("Port=7777\r\n", "Port=7777\r\nL2UseKeyCrypt=True\r\n") + "[Server]\r\nName=Aden\r\n")
+                  .toStdString());
+
+    // Put back one by one, the file is the loaded one again.
+    clickLine("Name", "Aden");
+    click("putBackButton");
+    clickLine("L2UseKeyCrypt", "True");
+    click("putBackButton");
+    EXPECT_EQ(model.editedText(), kWindowFile);
+}
+
+// "Paste settings..." starts with the clipboard's text, shows what each line
+// does, refuses a text with a fault (nothing to confirm) and makes the lines
+// edits once confirmed; Cancel changes nothing.
+TEST_F(AllSettingsWindowTest, PasteSettingsShowsThenMakesEdits)
+{
+    openWindow();
+    QGuiApplication::clipboard()->setText("[URL]\nServerAddr=login.example.net\nPort=7777\n[Server]\nName=Aden\n");
+    click("pasteSettingsButton");
+    QPointer<QDialog> dialog = shownDialog("pasteSettingsDialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* text = NamedChild<QPlainTextEdit>(dialog.data(), "pasteText");
+    EXPECT_EQ(text->toPlainText(), QGuiApplication::clipboard()->text());
+    EXPECT_EQ(NamedChild<QPlainTextEdit>(dialog.data(), "pasteSteps")->toPlainText(),
+              "Changed: URL / ServerAddr: 127.0.0.1 → login.example.net\nUnchanged: URL / Port = 7777\n"
+              "Added with a new section: Server / Name = Aden");
+    auto* ok = NamedChild<QPushButton>(dialog.data(), "pasteOk");
+    EXPECT_TRUE(ok->isEnabled());
+
+    // A key line before any section: refused, naming the line.
+    const QString good = text->toPlainText();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(text, "Port=1");
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_TRUE(NamedChild<QLabel>(dialog.data(), "pasteProblem")->text().contains("1"));
+    QTest::keyClick(dialog.data(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 10000));
+    EXPECT_EQ(model.editedText(), kWindowFile);
+
+    click("pasteSettingsButton");
+    dialog = shownDialog("pasteSettingsDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(NamedChild<QPlainTextEdit>(dialog.data(), "pasteText")->toPlainText(), good);
+    QTest::mouseClick(NamedChild<QPushButton>(dialog.data(), "pasteOk"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownRow("Name", "Aden") >= 0; }, 10000));
+    EXPECT_EQ(model.editedText().toStdString(),
+              (fileWith("ServerAddr=127.0.0.1\r\n", "ServerAddr=login.example.net\r\n") + "[Server]\r\nName=Aden\r\n")
+                  .toStdString());
+    ASSERT_EQ(model.changes().size(), 2);
 }
 
 // Where the buttons cannot act they are not offered: a comment line is
@@ -361,11 +481,15 @@ TEST_F(AllSettingsWindowTest, BeforeAnyLoadItSaysWhatToDoFirst)
     EXPECT_FALSE(note->text().isEmpty());
     EXPECT_FALSE(table()->isVisible());
     EXPECT_FALSE(field->isEnabled());
+    EXPECT_FALSE(button("addKeyButton")->isEnabled());  // nothing to add to yet
+    EXPECT_FALSE(button("pasteSettingsButton")->isEnabled());
 
     model.load(kWindowFile);
     ASSERT_TRUE(QTest::qWaitFor([&] { return table()->isVisible(); }, 10000));
     EXPECT_FALSE(note->isVisible());
     EXPECT_TRUE(field->isEnabled());
+    EXPECT_TRUE(button("addKeyButton")->isEnabled());
+    EXPECT_TRUE(button("pasteSettingsButton")->isEnabled());
     EXPECT_EQ(table()->model()->rowCount(), model.rowCount());
     // Its columns fit the file that came, as at an opening after a load.
     const QModelIndex longestSection = table()->model()->index(

@@ -5,14 +5,19 @@
 // gives it and inside the window. CTest runs this at 100 %, 150 % and 200 %
 // display scaling, each in a process of its own (tests/ui/CMakeLists.txt).
 
+#include "AddKeyDialog.h"
+#include "AllSettingsModel.h"
 #include "Controls.h"
 #include "MainWindow.h"
 #include "NamedChild.h"
+#include "PasteSettingsDialog.h"
 #include "ScopedLanguage.h"
 #include "UiTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
 #include <QHelpEvent>
 #include <QScreen>
 #include <QToolTip>
@@ -258,7 +263,8 @@ TEST_P(TextFit, TheAllSettingsWindowShowsItsTextsWhole)
     ASSERT_FALSE(window->windowTitle().isEmpty());
     EXPECT_GE(window->width(), window->minimumSizeHint().width());
     EXPECT_GE(window->height(), window->minimumSizeHint().height());
-    for (const char* name : {"putBackButton", "addLineButton", "removeLineButton"}) {
+    for (const char* name :
+         {"putBackButton", "addLineButton", "removeLineButton", "addKeyButton", "pasteSettingsButton"}) {
         SCOPED_TRACE(name);
         auto* button = NamedChild<QPushButton>(window, name);
         ASSERT_FALSE(button->text().isEmpty());
@@ -281,6 +287,39 @@ TEST_P(TextFit, TheAllSettingsWindowShowsItsTextsWhole)
         SCOPED_TRACE(heading.toStdString());
         EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(heading));
     }
+}
+
+// The dialogs for a key to add and for a server's lines, as they open:
+// their buttons show their texts whole, their notes wrap to show whole, and
+// a refused text's note (the longest) too.
+TEST_P(TextFit, TheAddAndPasteDialogsShowTheirTextsWhole)
+{
+    AllSettingsModel model;
+    model.load("[URL]\r\nServerAddr=127.0.0.1\r\n");
+    QGuiApplication::clipboard()->setText(
+        "[Core.System]\nPaths=a\nPaths=b\n");  // refused: the longest note of all
+    AddKeyDialog addKey({"URL"}, "URL", form.get());
+    PasteSettingsDialog paste(model, form.get());
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&addKey, &paste}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        ASSERT_FALSE(dialog->windowTitle().isEmpty());
+        EXPECT_GE(dialog->width(), dialog->minimumSizeHint().width());
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_GE(button->width(), button->sizeHint().width());
+            EXPECT_TRUE(dialog->rect().contains(button->mapTo(dialog, button->rect().topLeft())));
+        }
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->isVisible() || !label->wordWrap())
+                continue;
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        }
+        dialog->hide();
+    }
+    EXPECT_FALSE(NamedChild<QLabel>(paste, "pasteProblem")->text().isEmpty());
 }
 
 // The work folder line's tip, as the pointer resting on the line shows it,
