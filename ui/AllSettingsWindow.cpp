@@ -86,6 +86,13 @@ AllSettingsWindow::AllSettingsWindow(AllSettingsModel* model, QWidget* owner)
     connect(m_addKeyButton, &QPushButton::clicked, this, &AllSettingsWindow::askForKey);
     connect(m_pasteButton, &QPushButton::clicked, this, &AllSettingsWindow::askForPaste);
 
+    // Ctrl+V on the table pastes a server's lines as the button does; the
+    // filter field keeps Ctrl+V for its own text.
+    auto* paste = new QShortcut(QKeySequence::Paste, m_table, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(paste, &QShortcut::activated, this, [this] {
+        if (m_pasteButton->isEnabled())
+            askForPaste();
+    });
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
         m_filterField->setFocus(Qt::ShortcutFocusReason);

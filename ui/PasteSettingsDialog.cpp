@@ -52,6 +52,14 @@ PasteSettingsDialog::PasteSettingsDialog(const AllSettingsModel& model, QWidget*
     if (const QClipboard* clipboard = QGuiApplication::clipboard(); clipboard && !clipboard->text().isEmpty())
         m_text->setPlainText(clipboard->text());
     showSteps();
+    // Lines taken from the clipboard that can be made edits: Enter confirms
+    // them once the player has read the steps; otherwise the text has the
+    // keyboard.
+    QPushButton* ok = m_buttons->button(QDialogButtonBox::Ok);
+    if (ok->isEnabled())
+        ok->setFocus();
+    else
+        m_text->setFocus();
 }
 
 // Each line's step, or the reason nothing can be done, as the text changes.

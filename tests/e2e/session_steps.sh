@@ -35,24 +35,28 @@ speak_session_language() {
       FOLDER_DIALOG_TITLE="Choose the Lineage II folder"
       NUMBER_DIALOG_TITLE="Encoding"
       ALL_SETTINGS_TITLE="All settings of l2.ini"
+      PASTE_TITLE="Paste settings"
       ;;
     ru)
       SESSION_LOCALE=ru_RU.UTF-8
       FOLDER_DIALOG_TITLE="Укажите каталог lineageII"
       NUMBER_DIALOG_TITLE="Кодирование"
       ALL_SETTINGS_TITLE="Все настройки l2.ini"
+      PASTE_TITLE="Вставка настроек"
       ;;
     pt_BR)
       SESSION_LOCALE=pt_BR.UTF-8
       FOLDER_DIALOG_TITLE="Escolha a pasta do Lineage II"
       NUMBER_DIALOG_TITLE="Codificação"
       ALL_SETTINGS_TITLE="Todas as configurações do l2.ini"
+      PASTE_TITLE="Colar configurações"
       ;;
     es)
       SESSION_LOCALE=es_ES.UTF-8
       FOLDER_DIALOG_TITLE="Elige la carpeta de Lineage II"
       NUMBER_DIALOG_TITLE="Codificación"
       ALL_SETTINGS_TITLE="Toda la configuración de l2.ini"
+      PASTE_TITLE="Pegar opciones"
       ;;
     *)
       # A language just added to the list has no session of its own yet.
@@ -393,6 +397,42 @@ edit_server_address() {
   wait_until_painted "$WID" "the main window after the all-settings window"
 }
 
+# A server's block of two sections pasted in the all-settings window, as a
+# player does it: the lines are copied (xclip), the link opens the window,
+# Down goes to the table, Ctrl+V opens the paste question holding the lines
+# and what each does, Enter makes them edits, Escape closes the window. The
+# save must then write both: [URL] Port changed, and a section the file
+# lacked added at its end ($WORK/expected.ini).
+paste_server_lines() {
+  printf '[URL]\nPort=7000\n\n[L2Server.Launcher]\nShowNews=False\n' \
+    | xclip -selection clipboard -i >/dev/null 2>&1
+  xdotool mousemove --window "$WID" 350 508 click 1
+  wait_for 15 "the all-settings window ($ALL_SETTINGS_TITLE)" all_settings_window
+  local window paste
+  window="$(all_settings_window)"
+  wait_until_painted "$window" "the all-settings window"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key Down ctrl+v
+  paste_dialog() { dialog_titled "$PASTE_TITLE"; }
+  wait_for 15 "the paste question ($PASTE_TITLE)" paste_dialog
+  paste="$(paste_dialog)"
+  wait_until_painted "$paste" "the paste question"
+  shot "paste-question"
+  xdotool windowfocus --sync "$paste" 2>/dev/null || true
+  xdotool key Return
+  wait_for 15 "the paste question to close" window_gone "$paste"
+  wait_until_painted "$window" "the all-settings window after the paste"
+  shot "all-settings-pasted"
+  # The question is gone; with no window manager here, the keyboard goes
+  # back to the all-settings window only when it is given back.
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key Escape
+  wait_for 15 "the all-settings window to close" window_gone "$window"
+  sed -i 's/^Port=7777\r$/Port=7000\r/' "$WORK/expected.ini"
+  printf '[L2Server.Launcher]\r\nShowNews=False\r\n' >> "$WORK/expected.ini"
+  wait_until_painted "$WID" "the main window after the all-settings window"
+}
+
 # Click the save link and wait for the number dialog: NUMBER.
 open_number_dialog() {
   xdotool mousemove --window "$WID" 124 483 click 1
@@ -512,6 +552,7 @@ load_edit_save_through_qt_dialogs() {
   finish_load
   edit_cache_size
   edit_server_address
+  paste_server_lines
   open_number_dialog
   [ "$(xdotool getwindowname "$NUMBER")" = "$NUMBER_DIALOG_TITLE" ] \
     || fail "number dialog title: '$(xdotool getwindowname "$NUMBER")', not '$NUMBER_DIALOG_TITLE'"

@@ -275,7 +275,8 @@ TEST_F(AllSettingsWindowTest, AddAKeyAddsOrGoesToTheKey)
 
 // "Paste settings..." starts with the clipboard's text, shows what each line
 // does, refuses a text with a fault (nothing to confirm) and makes the lines
-// edits once confirmed; Cancel changes nothing.
+// edits once confirmed; Cancel changes nothing. Ctrl+V on the table opens it
+// too, ready for Enter.
 TEST_F(AllSettingsWindowTest, PasteSettingsShowsThenMakesEdits)
 {
     openWindow();
@@ -303,11 +304,16 @@ TEST_F(AllSettingsWindowTest, PasteSettingsShowsThenMakesEdits)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 10000));
     EXPECT_EQ(model.editedText(), kWindowFile);
 
-    click("pasteSettingsButton");
+    // From the keyboard: Ctrl+V on the table opens it with the clipboard's
+    // lines and the confirm button focused, so Enter makes them edits.
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
     dialog = shownDialog("pasteSettingsDialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(NamedChild<QPlainTextEdit>(dialog.data(), "pasteText")->toPlainText(), good);
-    QTest::mouseClick(NamedChild<QPushButton>(dialog.data(), "pasteOk"), Qt::LeftButton);
+    auto* confirm = NamedChild<QPushButton>(dialog.data(), "pasteOk");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == confirm; }, 10000));
+    QTest::keyClick(confirm, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownRow("Name", "Aden") >= 0; }, 10000));
     EXPECT_EQ(model.editedText().toStdString(),
               (fileWith("ServerAddr=127.0.0.1\r\n", "ServerAddr=login.example.net\r\n") + "[Server]\r\nName=Aden\r\n")
