@@ -202,18 +202,7 @@ TEST_F(AllSettingsSession, ASavedKeyIsOfferedAgainAfterAnUpdate)
     ASSERT_TRUE(WriteBytes(game.gameIniFile(), original));
     openWindow();
     QString offered;
-    {
-        ModalAnswer offer([&offered](QWidget* modal) {
-            auto* list = modal->findChild<QLabel*>("rememberedList");
-            ASSERT_NE(list, nullptr);
-            offered = list->text();
-            auto* setAgain = modal->findChild<QPushButton*>("setAgainButton");
-            ASSERT_NE(setAgain, nullptr);
-            setAgain->click();
-        });
-        ClickOn(NamedChild<QLabel>(*form, "loadLink"));
-        ASSERT_TRUE(offer.done());
-    }
+    ASSERT_TRUE(loadSettingAgain(offered));
     EXPECT_TRUE(offered.contains("URL / ServerAddr: l2.example.org → " + QString::fromLatin1(kNewAddress)))
         << offered.toStdString();
     EXPECT_EQ(offered.count(QStringLiteral(" → ")), 1) << offered.toStdString();
@@ -250,18 +239,7 @@ TEST_F(AllSettingsSession, AnAddedKeyIsSavedAndAddedAgainAfterAnUpdate)
     ASSERT_TRUE(WriteBytes(game.gameIniFile(), original));
     openWindow();
     QString offered;
-    {
-        ModalAnswer offer([&offered](QWidget* modal) {
-            auto* list = modal->findChild<QLabel*>("rememberedList");
-            ASSERT_NE(list, nullptr);
-            offered = list->text();
-            auto* setAgain = modal->findChild<QPushButton*>("setAgainButton");
-            ASSERT_NE(setAgain, nullptr);
-            setAgain->click();
-        });
-        ClickOn(NamedChild<QLabel>(*form, "loadLink"));
-        ASSERT_TRUE(offer.done());
-    }
+    ASSERT_TRUE(loadSettingAgain(offered));
     EXPECT_TRUE(offered.contains(line)) << offered.toStdString();
     EXPECT_EQ(game.gameFileBytes(), original);  // shown, not yet written
     const QStringList again = saveAndList();

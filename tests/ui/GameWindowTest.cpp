@@ -66,3 +66,18 @@ void GameWindowTest::typeCacheSize(const QString& text)
     QTest::keyClick(cacheSize(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(cacheSize(), text);
 }
+
+bool GameWindowTest::loadSettingAgain(QString& offered)
+{
+    ModalAnswer offer([&offered](QWidget* modal) {
+        EXPECT_EQ(modal->objectName(), "rememberedChangesDialog");
+        auto* list = modal->findChild<QLabel*>("rememberedList");
+        ASSERT_NE(list, nullptr);
+        offered = list->text();
+        auto* setAgain = modal->findChild<QPushButton*>("setAgainButton");
+        ASSERT_NE(setAgain, nullptr);
+        setAgain->click();
+    });
+    load();
+    return offer.done();
+}

@@ -34,6 +34,10 @@ protected:
     // Undoes through the real question, answering it with its restore
     // button; false when no question came.
     bool undoConfirmed();
+    // Loads through the real offer of the remembered changes, answering it
+    // with "Set them again" and keeping the list it showed in offered;
+    // false when no offer came.
+    bool loadSettingAgain(QString& offered);
     LabeledEdit* cacheSize();
     void typeCacheSize(const QString& text);
 

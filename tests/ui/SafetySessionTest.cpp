@@ -172,19 +172,7 @@ TEST_F(SafetySession, SeeUndoAndGetTheChangesBackAfterAnUpdate)
     WriteBytes(game.gameIniFile(), original);
     openWindow();
     QString offered;
-    {
-        ModalAnswer offer([&offered](QWidget* modal) {
-            EXPECT_EQ(modal->objectName(), "rememberedChangesDialog");
-            auto* list = modal->findChild<QLabel*>("rememberedList");
-            ASSERT_NE(list, nullptr);
-            offered = list->text();
-            auto* setAgain = modal->findChild<QPushButton*>("setAgainButton");
-            ASSERT_NE(setAgain, nullptr);
-            setAgain->click();
-        });
-        load();
-        ASSERT_TRUE(offer.done());
-    }
+    ASSERT_TRUE(loadSettingAgain(offered));
     for (const QString& line : BothChangeLines())
         EXPECT_TRUE(offered.contains(line)) << offered.toStdString();
     EXPECT_EQ(offered.count(QStringLiteral(" → ")), 2) << offered.toStdString();
