@@ -104,6 +104,24 @@ protected:
         ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     }
 
+    // Opens the all-settings window from its link and, from the keyboard,
+    // finds "serveraddr" and goes down to it: the window and its table, which
+    // has the focus.
+    void goToServerAddress(QWidget*& window, QTableView*& table)
+    {
+        ClickOn(NamedChild<QLabel>(*form, "allSettingsLink"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return allSettingsWindow() != nullptr; }, 10000));
+        window = allSettingsWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto* field = NamedChild<QLineEdit>(window, "filterField");
+        table = NamedChild<QTableView>(window, "allSettingsTable");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 10000));
+        QTest::keyClicks(field, QStringLiteral("serveraddr"));
+        QTest::keyClick(field, Qt::Key_Down);
+        QTableView* shown = table;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown->hasFocus(); }, 10000));
+    }
+
     QByteArray loaded;
     QByteArray original;
 };
@@ -256,16 +274,9 @@ TEST_F(AllSettingsSession, ARemovedKeyIsNotOfferedAgainAfterAnUpdate)
     ASSERT_NO_FATAL_FAILURE(loadAndSaveNewAddress());
 
     // The line removed from the window, and saved.
-    ClickOn(NamedChild<QLabel>(*form, "allSettingsLink"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return allSettingsWindow() != nullptr; }, 10000));
-    QWidget* window = allSettingsWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    auto* field = NamedChild<QLineEdit>(window, "filterField");
-    auto* table = NamedChild<QTableView>(window, "allSettingsTable");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 10000));
-    QTest::keyClicks(field, QStringLiteral("serveraddr"));
-    QTest::keyClick(field, Qt::Key_Down);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }, 10000));
+    QWidget* window = nullptr;
+    QTableView* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(goToServerAddress(window, table));
     ASSERT_EQ(table->currentIndex().siblingAtColumn(AllSettingsModel::KeyColumn).data().toString(), "ServerAddr");
     auto* remove = NamedChild<QPushButton>(window, "removeLineButton");
     ASSERT_TRUE(remove->isEnabled());
@@ -306,16 +317,9 @@ TEST_F(AllSettingsSession, EscapeClosesTheWindowAndKeepsItsEditsAsUnsavedChanges
     ClickOn(NamedChild<QLabel>(*form, "loadLink"));
     ASSERT_TRUE(messages->errors.isEmpty()) << messages->errors.join('\n').toStdString();
     ASSERT_FALSE(form->hasUnsavedChanges());
-    ClickOn(NamedChild<QLabel>(*form, "allSettingsLink"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return allSettingsWindow() != nullptr; }, 10000));
-    QWidget* window = allSettingsWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    auto* field = NamedChild<QLineEdit>(window, "filterField");
-    auto* table = NamedChild<QTableView>(window, "allSettingsTable");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 10000));
-    QTest::keyClicks(field, QStringLiteral("serveraddr"));
-    QTest::keyClick(field, Qt::Key_Down);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }, 10000));
+    QWidget* window = nullptr;
+    QTableView* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(goToServerAddress(window, table));
     QTest::keyClick(table, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return focusedEditor() != nullptr; }, 10000));
 
