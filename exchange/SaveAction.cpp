@@ -138,6 +138,14 @@ struct SaveRun {
                          // file itself for a game file kept as plain text
 };
 
+// True when now, the game's file as just read, holds other bytes than
+// this load read or its last save wrote; a file that could not be read is
+// left to the steps that report why.
+bool HoldsOtherBytes(const WholeFile& now, const ExchangeSession& session)
+{
+    return now.ok() && now.bytes != session.gameFileAsLeft;
+}
+
 // True once a load has given the save something to write.
 bool LoadedForSave(const ExchangeSession& session)
 {
@@ -245,12 +253,12 @@ std::optional<SaveOutcome> WriteSaveText(const WorkFolder& work, const ExchangeS
 SaveOutcome FinishSave(const WorkFolder& work, ExchangeSession& session, ActionReporter& reporter,
                        const SettingControls& controls, const SaveRun& run)
 {
-    if (GameFileChangedElsewhere(session)) {
+    // The game's file right before it is replaced: what "undo" puts back.
+    const WholeFile before = ReadWholeFile(session.GameIniPath);
+    if (HoldsOtherBytes(before, session)) {
         RemoveWorkingFiles(work);
         return SaveOutcome::ChangedElsewhere;
     }
-    // The game's file right before it is replaced: what "undo" puts back.
-    const WholeFile before = ReadWholeFile(session.GameIniPath);
     if (const SaveFault fault = ReplaceGameFile(session, run))
         return Fail(work, reporter, *fault);
     session.gameFileAsLeft = run.encoded;
@@ -290,8 +298,7 @@ SaveOutcome SavePlainFile(const WorkFolder& work, ExchangeSession& session, Numb
 
 bool GameFileChangedElsewhere(const ExchangeSession& session)
 {
-    const WholeFile now = ReadWholeFile(session.GameIniPath);
-    return now.ok() && now.bytes != session.gameFileAsLeft;
+    return HoldsOtherBytes(ReadWholeFile(session.GameIniPath), session);
 }
 
 const ShownSettings& ShownInGameFile(const ExchangeSession& session)
